@@ -1,0 +1,161 @@
+#include "dialogue/answers.h"
+
+#include <istream>
+#include <ostream>
+
+#include "dialogue/session.h"
+
+namespace talax {
+
+namespace {
+
+std::string columns(const std::string& raw, int n) {
+  std::string line = raw.substr(0, n);
+  line.resize(n, ' ');
+  return line;
+}
+
+bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// The next line of the replay file, opened on first use; nothing at its end
+// or when it cannot be opened.
+std::optional<std::string> replay_line(Session& s) {
+  if (!s.ifopen) {
+    s.ifopen = true;
+    s.replay = s.open_replay ? s.open_replay() : nullptr;
+  }
+  std::string raw;
+  if (!s.replay || !std::getline(*s.replay, raw)) return std::nullopt;
+  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  return raw;
+}
+
+}  // namespace
+
+std::string read_terminal_line(Session& s) {
+  s.screen.flush();
+  std::string raw;
+  if (!std::getline(s.terminal, raw)) throw InputEnded();
+  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  return raw;
+}
+
+Answer readln(Session& s, int n) {
+  std::string line;
+  bool from_file = s.iffile;
+  for (;;) {
+    if (!from_file) {
+      s.iffile = false;
+      line = columns(read_terminal_line(s), n);
+      if (line[0] != '#') break;
+      if (n > 1 && line[1] == '@') s.gui = true;
+    }
+    s.iffile = true;
+    const auto raw = replay_line(s);
+    if (raw && (*raw).substr(0, 1) != "#") {
+      line = columns(*raw, n);
+      s.screen << line << '\n';
+      break;
+    }
+    from_file = false;
+  }
+  s.log << line << '\n';
+  s.log.flush();
+  return Answer{line, all_blank(line)};
+}
+
+bool ifyes(Session& s) {
+  s.screen << "|---- Enter yes or no\n";
+  for (;;) {
+    const char c = readln(s, 3).line[0];
+    if (c == 'y' || c == 'Y') return true;
+    if (c == 'n' || c == 'N') return false;
+    s.screen << "|---- What?  yes or no, starting in first column please.\n";
+  }
+}
+
+void gui(Session& s) {
+  if (s.gui) s.streams.put("C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
+}
+
+std::string ifmt(long long value, int w) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) > w) return std::string(w, '*');
+  return std::string(w - digits.size(), ' ') + digits;
+}
+
+std::string delblk(std::string_view buf) {
+  std::string out;
+  for (char c : buf) {
+    if (c != ' ') out += c == '$' ? ' ' : c;
+  }
+  out.resize(buf.size(), ' ');
+  return out;
+}
+
+std::string range_phrase(int lo, int hi) {
+  const bool has_lo = lo >= -9999, has_hi = hi <= 9999;
+  std::string phrase;
+  if (has_lo && has_hi) {
+    phrase = "in$the$range$" + ifmt(lo, 10) + "$to$" + ifmt(hi, 10);
+  } else if (has_hi) {
+    phrase = "in$the$range$-INFINITY$to$" + ifmt(hi, 10) + " ";
+  } else if (has_lo) {
+    phrase = "in$the$range$" + ifmt(lo, 10) + "$to$+INFINITY ";
+  } else {
+    phrase = std::string(37, ' ');
+  }
+  return delblk(phrase);
+}
+
+std::optional<int> parse_integer(std::string_view line) {
+  const auto last = line.find_last_not_of(' ');
+  if (last == std::string_view::npos) return std::nullopt;
+  const long long L = static_cast<long long>(last);
+  long long value = 0;
+  bool overflow = false;
+  for (long long j = L; j >= 0; --j) {
+    const char c = line[j];
+    const long long power = L - j;
+    if (c >= '0' && c <= '9') {
+      const int d = c - '0';
+      if (d == 0) continue;
+      if (power >= 10) {
+        overflow = true;
+        continue;
+      }
+      long long p = 1;
+      for (long long k = 0; k < power; ++k) p *= 10;
+      value += d * p;
+      if (value > 2147483648LL) overflow = true;
+    } else if (c == ' ') {
+      continue;
+    } else if (c == '+' || c == '-') {
+      if (c == '-') value = -value;
+      if (!all_blank(line.substr(0, j))) return std::nullopt;
+      if (overflow || value > 2147483647LL) return std::nullopt;
+      return static_cast<int>(value);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (overflow || value > 2147483647LL) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+int iread(Session& s, std::string_view name, int lo, int hi) {
+  const std::string phrase = range_phrase(lo, hi);
+  const bool named = !all_blank(name);
+  if (named) s.screen << "  " << name << " =\n";
+  s.screen << "|---- Enter an integer value " << phrase << '\n';
+  for (;;) {
+    const auto value = parse_integer(readln(s, 72).line);
+    if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) {
+      if (named) s.streams.put("      " + std::string(name) + " = " + ifmt(*value, 10));
+      return *value;
+    }
+    s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
+  }
+}
+
+}  // namespace talax

@@ -1,0 +1,48 @@
+// Answer input: every answer comes through readln, from the terminal or,
+// after a "#" line, from the replay file "talax.in"; every answer used is
+// logged to "echo.out". Yes/no and integer answers are read on top of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talax {
+
+struct Session;
+
+// One line from the terminal, without its line end; the screen is flushed
+// first. Throws InputEnded at the end of standard input.
+std::string read_terminal_line(Session& s);
+
+// The next answer, n columns (1 to 72), blank-padded or cut.
+struct Answer {
+  std::string line;
+  bool blank = false;
+};
+Answer readln(Session& s, int n);
+
+// A yes/no answer.
+bool ifyes(Session& s);
+
+// The marker comment before answers a front end supplies, in GUI mode.
+void gui(Session& s);
+
+// An integer within the bounds (a bound outside -9999..9999 does not count).
+// A non-blank name also writes "      NAME = value" into the current output.
+int iread(Session& s, std::string_view name, int lo, int hi);
+
+// The integer of an answer line, or nothing when it is not one (or does not
+// fit 32 bits). Embedded blanks count as zero digits.
+std::optional<int> parse_integer(std::string_view line);
+
+// The 37-character range phrase of iread.
+std::string range_phrase(int lo, int hi);
+
+// Blanks squeezed out, then "$" turned into blanks; the length is kept.
+std::string delblk(std::string_view buf);
+
+// An integer right-aligned in w columns, or w asterisks when it does not fit.
+std::string ifmt(long long value, int w);
+
+}  // namespace talax

@@ -1,0 +1,57 @@
+// The message catalogue "TALAX.SEQ": loaded once into a store of fixed
+// records with an index from message number to first record, then shown on
+// the screen, copied as a comment box into the generated program, or both.
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talax {
+
+struct Session;
+
+// A catalogue that cannot be read; the text names the file and, where it
+// applies, the line.
+struct CatalogueError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Catalogue {
+ public:
+  struct Record {
+    int number = 0;
+    char tag = ' ';
+    std::string text;  // exactly 72 characters
+  };
+
+  static constexpr int kMaxLines = 20000;
+  static constexpr int kPageLength = 22;
+
+  // Reads the catalogue; `file` names it in diagnostics.
+  void load(std::istream& in, const std::string& file);
+
+  // The records of message n (empty when it has no lines).
+  std::vector<const Record*> message(int n) const;
+
+ private:
+  std::vector<Record> records_;   // record i + 1 of the store
+  std::array<int, 1002> index_{};  // first record of each message, 1-based
+};
+
+// The screen and program form of a line that is not an example line: name
+// markers "$$n" replaced by the names of the unknowns, then every "$" of
+// columns 1 to 71 removed.
+std::string substitute_names(const std::string& text, const std::vector<std::string>& unknowns);
+
+// Shows message n. Mode 1: screen only; mode 2: comment box only; any other
+// mode: both.
+void mess(Session& s, int mode, int n);
+
+// The screen pause: always reads the terminal, never the replay file.
+void paws(Session& s);
+
+}  // namespace talax

@@ -1,0 +1,107 @@
+#include "dialogue/coefficients.h"
+
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/session.h"
+#include "dialogue/writer.h"
+
+namespace talax {
+
+namespace {
+
+std::string right7(std::string_view name) {
+  std::string head(name.substr(0, 7));
+  head.insert(0, 7 - head.size(), ' ');
+  return head;
+}
+
+const char* const kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
+
+void element(Session& s, const std::string& label, Blank flag) {
+  s.screen << "  " << label;
+  if (flag == Blank::keeps_default) s.screen << "   (Press [RETURN] to default)";
+  s.screen << '\n';
+  const Expression e = readex(s, flag);
+  if (e.blank) return;
+  s.streams.put("      " + label);
+  s.streams.put("     & " + e.line);
+}
+
+// The branch "if (<condition>) LHS =" with the answer, or commented out.
+void branch(Session& s, const std::string& condition, std::string_view lhs, const Expression& e) {
+  const std::string head = "if (" + condition + ") " + std::string(lhs) + " =";
+  if (e.blank) {
+    s.streams.put("C     " + head);
+    s.streams.put(kCommentedOut);
+  } else {
+    s.streams.put("      " + head);
+    s.streams.put("     & " + e.line);
+  }
+}
+
+}  // namespace
+
+std::string vector_label(std::string_view name, int i) {
+  return delblk(right7(name) + "(" + ifmt(i, 10) + ")$=");
+}
+
+std::string matrix_label(std::string_view name, int i, int j) {
+  return delblk(right7(name) + "(" + ifmt(i, 10) + "," + ifmt(j, 10) + ")$=");
+}
+
+std::string with_suffix(std::string_view label, int i, int n) {
+  std::string out(label);
+  if (n >= 2) out += ifmt(i, i <= 9 ? 1 : 2);
+  return out;
+}
+
+void invec(Session& s, std::string_view name, int i1, int i2, Blank flag) {
+  for (int i = i1; i <= i2; ++i) element(s, vector_label(name, i), flag);
+}
+
+void inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Blank flag) {
+  for (int j = j1; j <= j2; ++j) {
+    if (i2 > i1) spacer(s);
+    for (int i = i1; i <= i2; ++i) element(s, matrix_label(name, i, j), flag);
+  }
+}
+
+void vecfun(Session& s, std::string_view label, int i, int n, int key, std::string_view lhs, Kind kind,
+            std::string_view sel) {
+  const std::string full = with_suffix(label, i, n);
+  Expression e{"", true};
+  switch (kind) {
+    case Kind::required:
+      s.screen << " " << full << " =\n";
+      e = readex(s, Blank::refused);
+      break;
+    case Kind::keeps_default:
+      s.screen << " " << full << " =         (Press [RETURN] to default)\n";
+      e = readex(s, Blank::keeps_default);
+      break;
+    case Kind::default_zero:
+      s.screen << " " << full << " =         (Press [RETURN] to default to 0)\n";
+      e = readex(s, Blank::keeps_default);
+      break;
+    case Kind::silent:
+      break;
+  }
+  s.streams.put("C" + std::string(50, ' ') + full + " DEFINED");
+  branch(s, std::string(sel) + ".eq." + ifmt(key, 5), lhs, e);
+}
+
+void matfun(Session& s, std::string_view label, int i, int n, std::string_view var, int ii, int jj,
+            std::string_view lhs, bool skip) {
+  const std::string full = with_suffix(label, i, n);
+  Expression e{"", true};
+  if (!skip) {
+    s.screen << " " << full << "." << var << " =   (Press [RETURN] to default, if " << full
+             << " is a linear function of " << var << ")\n";
+    e = readex(s, Blank::keeps_default);
+  }
+  s.streams.put("C" + std::string(50, ' ') + full + "." + std::string(var) + " DEFINED");
+  branch(s, "i8z.eq." + ifmt(ii, 5) + ".and.j8z.eq." + ifmt(jj, 5), lhs, e);
+}
+
+}  // namespace talax

@@ -1,0 +1,100 @@
+#include "dialogue/names.h"
+
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "dialogue/writer.h"
+
+namespace talax {
+
+namespace {
+
+bool among(char c, std::string_view table, int count) {
+  return table.substr(0, count).find(c) != std::string_view::npos;
+}
+
+bool forbidden(std::string_view first3, std::string_view forb, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (forb.substr(3 * k, 3) == first3) return true;
+  }
+  return false;
+}
+
+// The table checks shared by unknowns and global parameters; `name` has
+// column 1 non-blank.
+bool legal(const std::string& name, const NameTables& t, NameCounts c) {
+  if (name[1] == ' ') return among(name[0], t.let1, c.c1);
+  return among(name[0], t.let2, c.c2) && !forbidden(std::string_view(name).substr(0, 3), t.forb, c.c3);
+}
+
+}  // namespace
+
+void varnam(Session& s, const NameTables& t, NameCounts c, int neqn) {
+  s.unknowns.clear();
+  for (int i = 1; i <= neqn; ++i) {
+    for (;;) {
+      s.screen << " U" << ifmt(i, i <= 9 ? 1 : 2) << " =\n";
+      std::string name = readln(s, 4).line;
+      if (name[3] == ' ' && name[0] != ' ') {
+        if (name[1] == ' ') name[2] = ' ';
+        if (legal(name, t, c)) {
+          const int length = name[1] == ' ' ? 1 : name[2] == ' ' ? 2 : 3;
+          s.unknowns.push_back(name.substr(0, length));
+          break;
+        }
+      }
+      s.screen << "|---- Illegal variable name, re-enter in columns 1-3\n";
+    }
+  }
+}
+
+int globp(Session& s, const NameTables& t, NameCounts c) {
+  s.streams.select(Stream::body);
+  int count = 0;
+  for (;;) {
+    s.screen << " Parameter name = (type blank line to terminate)\n";
+    const Answer a = readln(s, 7);
+    if (a.blank) return count;
+    const std::string& typed = a.line;
+    if (typed[6] != ' ' || typed[0] == ' ' || !legal(typed, t, c)) {
+      s.screen << "|---- Illegal parameter name, re-enter in columns 1-6\n";
+      continue;
+    }
+    ++count;
+    const std::string name = typed.substr(0, 6);
+    if (std::string_view("IJKLMNijklmn").find(name[0]) != std::string_view::npos) {
+      const std::string note = " Note: " + name + " must be an integer.";
+      s.screen << note << '\n';
+      write_comment(s, 2, note);
+    }
+    invar(s, name, Blank::refused);
+    s.globals.push_back("," + name);
+    if (count == 176) {
+      s.screen << " Limit on number of global parameters reached\n";
+      return count;
+    }
+  }
+}
+
+std::vector<std::string> parm8z_lines(const std::vector<std::string>& globals) {
+  std::vector<std::string> lines;
+  std::string first = "      common/parm8z/ pi";
+  std::size_t k = 0;
+  for (; k < globals.size() && k < 6; ++k) first += globals[k];
+  lines.push_back(first);
+  while (k < globals.size()) {
+    std::string more = "     &";
+    for (std::size_t end = k + 9; k < globals.size() && k < end; ++k) more += globals[k];
+    lines.push_back(more);
+  }
+  if (globals.size() == 6) lines.push_back("     &");
+  return lines;
+}
+
+void parm8z(Session& s) {
+  for (const std::string& l : parm8z_lines(s.globals)) s.streams.put(l);
+}
+
+}  // namespace talax

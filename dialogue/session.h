@@ -1,0 +1,59 @@
+// The state of one dialogue run, passed explicitly to every routine: the
+// terminal and screen, the replay file and the log, the three output streams
+// of the generated program, the message store, and the run choices.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dialogue/catalogue.h"
+#include "frame/streams.h"
+
+namespace talax {
+
+// Thrown when standard input ends while the dialogue waits for an answer.
+struct InputEnded : std::runtime_error {
+  InputEnded() : std::runtime_error("standard input ended while an answer was expected") {}
+};
+
+struct Session {
+  Session(std::istream& terminal, std::ostream& screen, std::ostream& log, std::ostream& head,
+          std::function<std::unique_ptr<std::istream>()> open_replay);
+
+  std::istream& terminal;
+  std::ostream& screen;
+  std::ostream& log;  // "echo.out"
+  std::function<std::unique_ptr<std::istream>()> open_replay;  // "talax.in"
+
+  Streams streams;
+  Catalogue catalogue;
+
+  // Replay state.
+  bool iffile = false;
+  bool ifopen = false;
+  std::unique_ptr<std::istream> replay;
+  bool gui = false;
+
+  // Run choices.
+  int example = 0;
+  bool dbl = true;  // precision of the generated program
+  int block_level = 2;
+
+  // Names of the unknowns, each 1 to 3 characters, no padding.
+  std::vector<std::string> unknowns;
+  // Global parameters as parm8z entries: "," + the name in 6 columns.
+  std::vector<std::string> globals;
+
+  int label_counter = 78754;
+
+  // The library-name form of a fixed text: in single precision every "dqsv"
+  // becomes " qsv", so that lines keep their length.
+  std::string lib(std::string_view fixed) const;
+};
+
+}  // namespace talax

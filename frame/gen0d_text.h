@@ -1,0 +1,110 @@
+// Fixed text of the 0D program: declarations, routine bodies and the
+// commented example of the postprocessor.
+#pragma once
+
+#include "dialogue/names.h"
+#include "dialogue/writer.h"
+
+namespace talax::gen0d_text {
+
+inline constexpr NameTables kNames{
+    "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    "PI Pi pI pi DT Dt dT dt TF Tf tF tf T0 t0 ",
+};
+inline constexpr NameCounts kUnknownCounts{38, 40, 4};
+inline constexpr NameCounts kGlobalCounts{50, 52, 14};
+
+inline constexpr Fixed kDeclarations[] = {
+    {Fixed::text, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)"},
+    {Fixed::text, "allocatable iwrk8z(:),rwrk8z(:)"},
+    {Fixed::com2, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)"},
+    {Fixed::text, "character*40 title"},
+    {Fixed::text,
+     "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid"},
+    {Fixed::text, "common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"},
+    {Fixed::text, "common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx"},
+    {Fixed::text, "common/dqsv16/ p8z,evr8z(50),evi8z(50)"},
+    {Fixed::text, "common/dqsv19/ toler(neqnmx),adapt"},
+    {Fixed::text, "common/dqsv30/ econ8z,ncon8z"},
+    {Fixed::text, "common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
+    {Fixed::text, "pi = 4.0*atan(1.d0)"},
+};
+
+inline constexpr Fixed kWorkspaceAndSolver[] = {
+    {Fixed::text, "call dqsv1q(nxgrid,neqn,ii8z,ir8z)"},
+    {Fixed::text, "if (iiwk8z.gt.1) ii8z = iiwk8z"},
+    {Fixed::text, "if (irwk8z.gt.1) ir8z = irwk8z"},
+    {Fixed::com2, "   *******allocate workspace"},
+    {Fixed::text, "allocate (iwrk8z(ii8z),rwrk8z(ir8z))"},
+    {Fixed::text, "plot = .false."},
+    {Fixed::com2, "   *******call pde solver"},
+    {Fixed::text,
+     "call dqsv1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff, "
+     "npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, "
+     "restrt, gridid)"},
+    {Fixed::text, "deallocate (iwrk8z,rwrk8z)"},
+};
+
+inline constexpr Fixed kPostprocessorCall[] = {
+    {Fixed::com2, "   *******call user-written postprocessor"},
+    {Fixed::text, "call postpr(tout8z,nsave,uout,neqn)"},
+};
+
+// The routines of other classes that the library may name; each has a
+// heading, the implicit statement, the assignment if any, return and end.
+struct Dummy {
+  const char* heading;
+  const char* assignment;  // nullptr for none
+};
+inline constexpr Dummy kDummies[] = {
+    {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", nullptr},
+    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", nullptr},
+    {"subroutine dis8z(x,y,ktri,triden,shape)", nullptr},
+    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+    {"subroutine tran8z(itrans,x,y,z)", nullptr},
+};
+
+inline constexpr Fixed kPostprocessorHead[] = {
+    {Fixed::text, "dimension tout(0:nsave)"},
+    {Fixed::text, "dimension uout(2,neqn,0:nsave)"},
+};
+
+inline constexpr Fixed kPostprocessorBody[] = {
+    {Fixed::text, "common /dqsv27/ itask,npes,icomm"},
+    {Fixed::text, "common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
+    {Fixed::text, "data lun,lud/0,47/"},
+    {Fixed::text, "if (itask.gt.0) return"},
+    {Fixed::com2, "UOUT(1,IEQ,L) = U_IEQ"},
+    {Fixed::com2, "  (possibly as modified by UPRINT,..)"},
+    {Fixed::com2, "  at time/iteration TOUT(L)."},
+    {Fixed::com2, "  ******* ADD POSTPROCESSING CODE HERE:"},
+    {Fixed::com2, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,"},
+    {Fixed::com2, " talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"},
+    {Fixed::com3, " if (lun.eq.0) then"},
+    {Fixed::com3, "    lun = 46"},
+    {Fixed::com3, "    open (lun,file='talax.m')"},
+    {Fixed::com3, "    open (lud,file='talax.rdm')"},
+    {Fixed::com3, "    write (lun,*) 'fid = fopen(''talax.rdm'');'"},
+    {Fixed::com3, " endif"},
+    {Fixed::com3, " do 78753 l=0,nsave"},
+    {Fixed::com3, "    if (tout(l).ne.dqsvlx(2)) nsave0 = l"},
+    {Fixed::com4, "78753 continue"},
+    {Fixed::com3, " write (lud,78754) nsave0"},
+    {Fixed::com3, " write (lud,78754) neqn"},
+    {Fixed::com4, "78754 format (i8)"},
+    {Fixed::com3, " do 78756 l=0,nsave0"},
+    {Fixed::com3, "    write (lud,78757) tout(l)"},
+    {Fixed::com3, "    do 78755 ieq=1,neqn"},
+    {Fixed::com3, "       write (lud,78757) uout(1,ieq,l)"},
+    {Fixed::com4, "78755    continue"},
+    {Fixed::com4, "78756 continue"},
+    {Fixed::com4, "78757 format (e16.8)"},
+    {Fixed::com2, "  ******* WRITE talax.m "},
+    {Fixed::com3, " call mqsv0d(itype,lun)"},
+    {Fixed::text, "return"},
+    {Fixed::text, "end"},
+};
+
+}  // namespace talax::gen0d_text

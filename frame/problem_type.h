@@ -1,0 +1,29 @@
+// The problem-type block every class asks at the same point of its dialogue:
+// steady-state, time-dependent or eigenvalue settings of the solver call,
+// ending with the number of equations.
+#pragma once
+
+namespace talax {
+
+struct Session;
+
+enum class ProblemType { steady = 1, transient = 2, eigen = 3 };
+
+// The 0D block; the collocation classes ask Crank-Nicolson with message 65;
+// the Galerkin classes also write no LINEAR assignment, show the linearity
+// question on the screen only and write no GUI markers.
+enum class BlockVariant { zero_d, collocation, galerkin };
+
+struct ProblemSettings {
+  ProblemType type = ProblemType::steady;
+  bool linear = true;
+  int neqn = 1;
+  // min(NEQN - 1, 3): which of four consecutive messages explains a block of
+  // coefficients, for one, two, three, and four or more equations.
+  int variant() const { return neqn - 1 < 3 ? neqn - 1 : 3; }
+};
+
+// Starts and ends in the body stream.
+ProblemSettings problem_type_block(Session& s, BlockVariant variant);
+
+}  // namespace talax

@@ -1,0 +1,81 @@
+#include "frame/steps.h"
+
+#include <string>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "dialogue/writer.h"
+
+namespace talax {
+
+void open_routine(Session& s, std::string_view heading) {
+  text(s, " ");
+  text(s, " ");
+  text(s, heading);
+  prec(s);
+}
+
+void size_parameter(Session& s, std::string_view name, int value) {
+  line(s, "      parameter ($name$=$v$)", {{"name", std::string(name)}, {"v", ifmt(value, 4)}});
+}
+
+bool fdiff_question(Session& s, const ProblemSettings& p) {
+  bool fdiff = false;
+  if (!p.linear) {
+    mess(s, 0, 27);
+    fdiff = ifyes(s);
+  }
+  text(s, fdiff ? "FDIFF = .TRUE." : "FDIFF = .FALSE.");
+  return fdiff;
+}
+
+void work_array_sizes(Session& s) {
+  com(s, 2, "   DIMENSIONS OF WORK ARRAYS");
+  com(s, 2, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
+  line(s, "      PARAMETER (IRWK8Z=$v$)", {{"v", ifmt(1, 12)}});
+  line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
+}
+
+void saved_solutions(Session& s, const ProblemSettings& p) {
+  s.streams.select(Stream::head);
+  if (p.type == ProblemType::transient) {
+    mess(s, 0, 53);
+    inparm(s, "NSAVE", 1, 10000);
+    s.streams.select(Stream::body);
+  } else {
+    text(s, "PARAMETER (NSAVE = 1)");
+    s.streams.select(Stream::body);
+    com(s, 2, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
+    text(s, "NOUT = NSTEPS");
+  }
+}
+
+void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {
+  const std::string l = ifmt(loop_label, 5);
+  if (p.type == ProblemType::eigen) {
+    line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
+    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    line(s, "C      IF (.NOT.ECON8Z) GO TO $l$", {{"l", l}});
+  } else if (p.type == ProblemType::steady && !p.linear) {
+    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
+  }
+}
+
+void unknown_block(Session& s, int rows) {
+  // "U  = ", "Ux = ", "Uxx= ": the suffix takes the first two of three columns.
+  static constexpr std::string_view kSuffix[] = {"  ", "x ", "xx"};
+  for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
+    for (int row = 1; row <= rows; ++row) {
+      line(s, "      $n$$suffix$= uu8z($row$,$j$)",
+           {{"n", s.unknowns[j]},
+            {"suffix", std::string(kSuffix[row - 1])},
+            {"row", std::to_string(row)},
+            {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
+    }
+  }
+}
+
+}  // namespace talax
