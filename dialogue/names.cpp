@@ -29,9 +29,58 @@ bool legal(const std::string& name, const NameTables& t, NameCounts c) {
   return among(name[0], t.let2, c.c2) && !forbidden(std::string_view(name).substr(0, 3), t.forb, c.c3);
 }
 
+// Columns after the first hold letters, digits, underscores or blanks only:
+// anything else would not be a FORTRAN name.
+bool name_characters(std::string_view rest) {
+  for (char c : rest) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == ' ';
+    if (!ok) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-void varnam(Session& s, const NameTables& t, NameCounts c, int neqn) {
+std::string fortran_name(std::string_view typed) {
+  std::string out;
+  for (char c : typed) {
+    if (c == ' ') continue;
+    out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return out;
+}
+
+bool among_names(std::span<const std::string_view> table, std::string_view typed) {
+  const std::string name = fortran_name(typed);
+  for (std::string_view entry : table) {
+    if (fortran_name(entry) == name) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The names an unknown brings into the routines: itself and its derivatives.
+std::vector<std::string> derived_names(const std::string& name, const UnknownRules& rules) {
+  std::vector<std::string> out{fortran_name(name)};
+  for (std::string_view suffix : rules.suffixes) out.push_back(fortran_name(name + std::string(suffix)));
+  return out;
+}
+
+bool clashes(const Session& s, const std::vector<std::string>& names, const UnknownRules& rules) {
+  for (const std::string& n : names) {
+    if (s.taken.count(n) || among_names(rules.reserved, n)) return true;
+    for (const std::string& e : rules.extra) {
+      if (fortran_name(e) == n) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const UnknownRules& rules) {
   s.unknowns.clear();
   for (int i = 1; i <= neqn; ++i) {
     for (;;) {
@@ -39,9 +88,12 @@ void varnam(Session& s, const NameTables& t, NameCounts c, int neqn) {
       std::string name = readln(s, 4).line;
       if (name[3] == ' ' && name[0] != ' ') {
         if (name[1] == ' ') name[2] = ' ';
-        if (legal(name, t, c)) {
-          const int length = name[1] == ' ' ? 1 : name[2] == ' ' ? 2 : 3;
-          s.unknowns.push_back(name.substr(0, length));
+        const int length = name[1] == ' ' ? 1 : name[2] == ' ' ? 2 : 3;
+        const std::string typed = name.substr(0, length);
+        const auto derived = derived_names(typed, rules);
+        if (legal(name, t, c) && name_characters(name.substr(1, 2)) && !clashes(s, derived, rules)) {
+          s.unknowns.push_back(typed);
+          s.taken.insert(derived.begin(), derived.end());
           break;
         }
       }
@@ -50,7 +102,7 @@ void varnam(Session& s, const NameTables& t, NameCounts c, int neqn) {
   }
 }
 
-int globp(Session& s, const NameTables& t, NameCounts c) {
+int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::string_view> reserved) {
   s.streams.select(Stream::body);
   int count = 0;
   for (;;) {
@@ -58,7 +110,8 @@ int globp(Session& s, const NameTables& t, NameCounts c) {
     const Answer a = readln(s, 7);
     if (a.blank) return count;
     const std::string& typed = a.line;
-    if (typed[6] != ' ' || typed[0] == ' ' || !legal(typed, t, c)) {
+    if (typed[6] != ' ' || typed[0] == ' ' || !legal(typed, t, c) || !name_characters(typed.substr(1, 5)) ||
+        among_names(reserved, typed.substr(0, 6)) || s.taken.count(fortran_name(typed.substr(0, 6)))) {
       s.screen << "|---- Illegal parameter name, re-enter in columns 1-6\n";
       continue;
     }
@@ -71,6 +124,7 @@ int globp(Session& s, const NameTables& t, NameCounts c) {
     }
     invar(s, name, Blank::refused);
     s.globals.push_back("," + name);
+    s.taken.insert(fortran_name(name));
     if (count == 176) {
       s.screen << " Limit on number of global parameters reached\n";
       return count;

@@ -3,6 +3,7 @@
 // global parameters visible in every generated routine.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,30 @@ struct NameCounts {
   int c1, c2, c3;
 };
 
+// A name as FORTRAN reads it: blanks dropped, upper case.
+std::string fortran_name(std::string_view typed);
+
+// Whether a name the user typed is one of a table of names (any case).
+bool among_names(std::span<const std::string_view> table, std::string_view typed);
+
+// What an unknown's name must not clash with, besides the earlier names of
+// the run: the names the routines that copy the unknowns use themselves, and
+// the names the class derives from each unknown (its derivatives: suffixes
+// "x", "xx" ...; the name itself is always checked).
+struct UnknownRules {
+  std::span<const std::string_view> reserved;
+  std::vector<std::string> extra;  // reserved only in this run (rho, a10 ...)
+  std::span<const std::string_view> suffixes;
+};
+
 // Asks the names of unknowns 1 to neqn into the session.
-void varnam(Session& s, const NameTables& t, NameCounts c, int neqn);
+void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const UnknownRules& rules = {});
 
 // Asks global parameters until a blank answer, writes their values into the
 // body stream and adds them to the session's list. Returns their number.
-int globp(Session& s, const NameTables& t, NameCounts c);
+// A name in `reserved`, which the program uses itself where the parameters
+// are visible, or a name given earlier, is refused.
+int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::string_view> reserved = {});
 
 // The lines of the parm8z COMMON statement.
 std::vector<std::string> parm8z_lines(const std::vector<std::string>& globals);

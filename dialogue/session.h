@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ struct Session {
   std::vector<std::string> unknowns;
   // Global parameters as parm8z entries: "," + the name in 6 columns.
   std::vector<std::string> globals;
+  // Every FORTRAN name the user's answers have brought into the program so
+  // far (parameters, unknowns and their derived names, table functions), in
+  // upper case without blanks: no later name may take one of them.
+  std::set<std::string> taken;
 
   int label_counter = 78754;
 
