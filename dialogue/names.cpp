@@ -55,6 +55,8 @@ bool among_names(std::span<const std::string_view> table, std::string_view typed
   const std::string name = fortran_name(typed);
   for (std::string_view entry : table) {
     if (fortran_name(entry) == name) return true;
+    // A library name in single precision, " qsv...", reads as "qsv...".
+    if (entry.starts_with("dqsv") && fortran_name(entry.substr(1)) == name) return true;
   }
   return false;
 }

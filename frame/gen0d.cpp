@@ -220,13 +220,15 @@ void gen0d(Session& s) {
   const int loop = problem_loop_head(s);
   mess(s, 0, 9);
   gui(s);
-  globp(s, kNames, kGlobalCounts);
+  globp(s, kNames, kGlobalCounts, kProgramNames);
   block_level_question(s);
   com(s, 2, " ");
   text(s, "xgrid(1) = 0.0");
   r.p = problem_type_block(s, BlockVariant::zero_d);
   mess(s, 1, 26);
-  varnam(s, kNames, kUnknownCounts, r.p.neqn);
+  UnknownRules rules{kRoutineNames, {}, {}};
+  if (r.eigen()) rules.extra.push_back("rho");
+  varnam(s, kNames, kUnknownCounts, r.p.neqn, rules);
   r.v = r.p.variant();
   r.fdiff = fdiff_question(s, r.p);
   pdes8z(r);

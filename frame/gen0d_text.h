@@ -15,6 +15,40 @@ inline constexpr NameTables kNames{
 inline constexpr NameCounts kUnknownCounts{38, 40, 4};
 inline constexpr NameCounts kGlobalCounts{50, 52, 14};
 
+// The names the program uses itself in the main program and the routines
+// that carry the global parameters: no global parameter may take one.
+inline constexpr std::string_view kProgramNames[] = {
+    // statements and intrinsic functions
+    "allocatable", "allocate", "atan", "call", "character", "common", "continue", "data", "deallocate",
+    "dimension", "do", "double", "else", "end", "endif", "file", "format", "function", "go", "if",
+    "implicit", "logical", "max", "open", "parameter", "precision", "real", "return", "stop",
+    "subroutine", "then", "to", "write",
+    // routines defined or called
+    "pdes8z", "u8z", "pmod8z", "postpr", "gb8z", "xy8z", "dis8z", "fb8z", "axis8z", "tran8z", "endgks",
+    "dqsv1q", "dqsv1x", "dqsv1f", "dqsvzp", "dqsvsx", "dqsvxx", "dqsvlx", "mqsv0d",
+    // COMMON blocks and their members
+    "parm8z", "dqsv14", "dqsv15", "dqsv16", "dqsv19", "dqsv30", "dqsv46", "dqsv4x", "dqsv27", "pi",
+    "sint8z", "bint8z", "slim8z", "blim8z", "evlr8z", "ev0r", "evli8z", "ev0i", "evcmpx", "p8z", "evr8z",
+    "evi8z", "toler", "adapt", "econ8z", "ncon8z", "eps8z", "cgtl8z", "npmx8z", "itype", "near8z", "un8z",
+    "sint", "bint", "itask", "npes", "icomm",
+    // PARAMETER constants, variables and dummy arguments
+    "neqnmx", "neqn", "nxgrid", "nsave", "iiwk8z", "irwk8z", "xgrid", "xout8z", "tout8z", "uout",
+    "iwrk8z", "rwrk8z", "title", "linear", "crankn", "noupdt", "nodist", "fillin", "plot", "lsqfit",
+    "fdiff", "restrt", "gridid", "nprob", "iprob", "t0", "tf", "dt", "nsteps", "nint", "nbint", "iperdc",
+    "npts8z", "nout", "ii8z", "ir8z", "ivar", "ics8z", "umin", "umax", "is8z", "ix8z", "yd8z", "i8z",
+    "j8z", "kint8z", "x8z", "t", "uu8z", "rho", "uprint", "uxp8z", "tout", "lun", "lud", "l", "nsave0",
+    "ieq",
+};
+
+// The names of the routines that copy the unknowns (pdes8z, pmod8z): no
+// unknown may take one. rho is theirs only in an eigenvalue problem.
+inline constexpr std::string_view kRoutineNames[] = {
+    "call", "common", "dimension", "double", "else", "end", "endif", "if", "implicit", "parameter",
+    "precision", "real", "return", "subroutine", "then", "pdes8z", "pmod8z", "dqsvsx", "dqsv4x", "dqsv14",
+    "parm8z", "pi", "neqnmx", "neqn", "yd8z", "i8z", "j8z", "kint8z", "x8z", "t", "uu8z", "un8z",
+    "uprint", "uxp8z", "sint", "bint", "slim8z", "blim8z",
+};
+
 inline constexpr Fixed kDeclarations[] = {
     {Fixed::text, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)"},
     {Fixed::text, "allocatable iwrk8z(:),rwrk8z(:)"},
