@@ -61,6 +61,23 @@ bool among_names(std::span<const std::string_view> table, std::string_view typed
   return false;
 }
 
+std::vector<std::string_view> joined(std::initializer_list<std::span<const std::string_view>> tables) {
+  std::vector<std::string_view> out;
+  for (const auto& t : tables) out.insert(out.end(), t.begin(), t.end());
+  return out;
+}
+
+bool take_function_name(Session& s, std::string_view typed, std::span<const std::string_view> reserved) {
+  const std::string name = fortran_name(typed);
+  if (name.empty() || !name_characters(typed.substr(1)) || among_names(reserved, name) || s.taken.count(name))
+    return false;
+  for (std::string_view library : {"DQSV", "QSV", "MQSV"}) {
+    if (name.starts_with(library)) return false;
+  }
+  s.taken.insert(name);
+  return true;
+}
+
 namespace {
 
 // The names an unknown brings into the routines: itself and its derivatives.

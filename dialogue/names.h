@@ -3,6 +3,7 @@
 // global parameters visible in every generated routine.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,14 @@ std::string fortran_name(std::string_view typed);
 
 // Whether a name the user typed is one of a table of names (any case).
 bool among_names(std::span<const std::string_view> table, std::string_view typed);
+
+// Several tables of names as one.
+std::vector<std::string_view> joined(std::initializer_list<std::span<const std::string_view>> tables);
+
+// Whether a table function may take a name: not one the program uses itself
+// (`reserved`), no library routine (those begin with dqsv, qsv or mqsv) and no
+// name an earlier answer took. A free name is taken by the function.
+bool take_function_name(Session& s, std::string_view typed, std::span<const std::string_view> reserved);
 
 // What an unknown's name must not clash with, besides the earlier names of
 // the run: the names the routines that copy the unknowns use themselves, and
