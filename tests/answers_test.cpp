@@ -9,6 +9,8 @@
 namespace talax::testing {
 namespace {
 
+using namespace unit;
+
 struct ReplayCase {
   const char* what;
   std::string terminal;

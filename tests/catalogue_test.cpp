@@ -11,6 +11,8 @@
 namespace talax::testing {
 namespace {
 
+using namespace unit;
+
 const std::string kRule = "C" + std::string(78, '#');
 const std::string kPause = std::string(70, ' ') + "[RETURN]";
 

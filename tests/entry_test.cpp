@@ -17,6 +17,8 @@
 namespace talax::testing {
 namespace {
 
+using namespace unit;
+
 const std::string kRule = "C" + std::string(78, '#');
 const std::string kStars = "C     " + std::string(26, '*') + std::string(46, ' ');
 const std::vector<std::string> kBanner = {

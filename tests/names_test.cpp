@@ -10,6 +10,8 @@
 namespace talax::testing {
 namespace {
 
+using namespace unit;
+
 using gen0d_text::kGlobalCounts;
 using gen0d_text::kNames;
 using gen0d_text::kUnknownCounts;

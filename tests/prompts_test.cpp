@@ -9,6 +9,8 @@
 namespace talax::testing {
 namespace {
 
+using namespace unit;
+
 const std::string kExpression = "|----Enter constant or FORTRAN expression-----------------------|";
 const std::string kBlankExpression = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitle = "|----Enter title or name---------------|";

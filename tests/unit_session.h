@@ -12,7 +12,7 @@
 #include "dialogue/session.h"
 #include "tests/harness.h"
 
-namespace talax::testing {
+namespace talax::testing::unit {
 
 class Rig {
  public:
@@ -65,4 +65,4 @@ inline std::string pad(const std::string& text, std::size_t w) {
   return out;
 }
 
-}  // namespace talax::testing
+}  // namespace talax::testing::unit

@@ -12,6 +12,8 @@
 namespace talax::testing {
 namespace {
 
+using namespace unit;
+
 // A statement of n characters "0123456789012...".
 std::string digits(std::size_t n) {
   std::string out;
