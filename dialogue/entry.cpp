@@ -8,6 +8,8 @@
 #include "dialogue/session.h"
 #include "dialogue/writer.h"
 #include "frame/gen0d.h"
+#include "generators/gen1dc.h"
+#include "generators/gen1dg.h"
 
 namespace talax {
 
@@ -46,8 +48,12 @@ int dispatch(Session& s) {
       return 0;
     case 1:
       mess(s, 1, 5);
-      iread(s, " ", 1, 2);
-      return not_available(s, "one-dimensional");
+      if (iread(s, " ", 1, 2) == 1) {
+        gen1dg(s);
+      } else {
+        gen1dc(s);
+      }
+      return 0;
     case 2:
       mess(s, 1, 6);
       iread(s, " ", 1, 2);

@@ -65,17 +65,51 @@ void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {
 }
 
 void unknown_block(Session& s, int rows) {
+  for (std::size_t j = 0; j < s.unknowns.size(); ++j) unknown_lines(s, j, rows);
+}
+
+void unknown_lines(Session& s, std::size_t j, int rows) {
   // "U  = ", "Ux = ", "Uxx= ": the suffix takes the first two of three columns.
   static constexpr std::string_view kSuffix[] = {"  ", "x ", "xx"};
-  for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
-    for (int row = 1; row <= rows; ++row) {
-      line(s, "      $n$$suffix$= uu8z($row$,$j$)",
-           {{"n", s.unknowns[j]},
-            {"suffix", std::string(kSuffix[row - 1])},
-            {"row", std::to_string(row)},
-            {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
-    }
+  for (int row = 1; row <= rows; ++row) {
+    line(s, "      $n$$suffix$= uu8z($row$,$j$)",
+         {{"n", s.unknowns[j]},
+          {"suffix", std::string(kSuffix[row - 1])},
+          {"row", std::to_string(row)},
+          {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
   }
 }
+
+namespace {
+
+constexpr Fixed kPostprocessorCommons[] = {
+    {Fixed::text, "common /dqsv27/ itask,npes,icomm"},
+    {Fixed::text, "common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
+    {Fixed::text, "data lun,lud/0,47/"},
+    {Fixed::text, "if (itask.gt.0) return"},
+};
+
+constexpr Fixed kPlotFileOpening[] = {
+    {Fixed::com2, "  ******* ADD POSTPROCESSING CODE HERE:"},
+    {Fixed::com2, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,"},
+    {Fixed::com2, " talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"},
+    {Fixed::com3, " if (lun.eq.0) then"},
+    {Fixed::com3, "    lun = 46"},
+    {Fixed::com3, "    open (lun,file='talax.m')"},
+    {Fixed::com3, "    open (lud,file='talax.rdm')"},
+    {Fixed::com3, "    write (lun,*) 'fid = fopen(''talax.rdm'');'"},
+    {Fixed::com3, " endif"},
+    {Fixed::com3, " do 78753 l=0,nsave"},
+    {Fixed::com3, "    if (tout(l).ne.dqsvlx(2)) nsave0 = l"},
+    {Fixed::com4, "78753 continue"},
+    {Fixed::com3, " write (lud,78754) nsave0"},
+    {Fixed::com3, " write (lud,78754) neqn"},
+};
+
+}  // namespace
+
+void postprocessor_commons(Session& s) { emit(s, kPostprocessorCommons); }
+
+void plot_file_opening(Session& s) { emit(s, kPlotFileOpening); }
 
 }  // namespace talax

@@ -3,6 +3,7 @@
 // the convergence tests after the solver call.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "frame/problem_type.h"
@@ -34,5 +35,15 @@ void convergence_tests(Session& s, const ProblemSettings& p, int loop_label);
 // The lines that copy each unknown U out of uu8z, unknown by unknown: U,
 // then with two or three rows also Ux and Uxx.
 void unknown_block(Session& s, int rows);
+// The same lines for unknown j (0-based) alone.
+void unknown_lines(Session& s, std::size_t j, int rows);
+
+// The postprocessor's library blocks, and its return on all processes but
+// the first.
+void postprocessor_commons(Session& s);
+// The start of the postprocessor's commented-out example: the invitation to
+// add code, the opening of talax.m and talax.rdm, the last saved set that
+// holds a solution, and the first numbers of the data file.
+void plot_file_opening(Session& s);
 
 }  // namespace talax
