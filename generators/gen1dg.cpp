@@ -176,11 +176,28 @@ void pmod8z(Run& r) {
   emit(s, oned_text::kEnd);
 }
 
+// The class's own names, and a10 ... a99: the output modifier names the A of
+// the tenth equation on so, and a global parameter of such a name would be
+// overwritten there.
+std::span<const std::string_view> program_names() {
+  static const std::vector<std::string> high_a = [] {
+    std::vector<std::string> names;
+    for (int j = 10; j <= 99; ++j) names.push_back("a" + std::to_string(j));
+    return names;
+  }();
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out(std::begin(oned_names::kGalerkin), std::end(oned_names::kGalerkin));
+    out.insert(out.end(), high_a.begin(), high_a.end());
+    return out;
+  }();
+  return names;
+}
+
 }  // namespace
 
 void gen1dg(Session& s) {
   Run r{s, {}};
-  const int loop = oned::open_program(s, kProgram, {62, false, kNames, kGlobalCounts, oned_names::kGalerkin},
+  const int loop = oned::open_program(s, kProgram, {62, false, kNames, kGlobalCounts, program_names()},
                                       {.message = 63, .min_lines = 3, .markers = false});
   mess(s, 0, 64);
   iread(s, "IDEG", 1, 4);
@@ -201,8 +218,7 @@ void gen1dg(Session& s) {
   fb8z(r);
   gb8z(r);
   pmod8z(r);
-  oned::close_program(s, r.p, loop,
-                      {kSolver, 119, kDummies, kPostprocessor, kNames.let2, oned_names::kGalerkin});
+  oned::close_program(s, r.p, loop, {kSolver, 119, kDummies, kPostprocessor, kNames.let2, program_names()});
 }
 
 }  // namespace talax

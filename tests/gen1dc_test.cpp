@@ -20,25 +20,6 @@ namespace talax::testing {
 namespace {
 
 const std::string kMarker = "C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-');
-const std::string kBlank = "C";  // a style-2 comment of one blank, trimmed
-const std::string kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
-
-std::string defined(const std::string& label) { return "C" + std::string(50, ' ') + label + " DEFINED"; }
-
-// The prompt of an element whose RETURN keeps the default: the label in 21
-// columns.
-std::string element_prompt(std::string label) {
-  label.resize(21, ' ');
-  return "  " + label + "   (Press [RETURN] to default)";
-}
-
-// Runs the dialogue; every run must end normally and its main.f compile.
-Outcome generate(const OneDScript& d) {
-  Outcome o = run(d.terminal());
-  EXPECT_EQ(o.status, 0) << o.diag << o.screen.substr(o.screen.size() > 2000 ? o.screen.size() - 2000 : 0);
-  EXPECT_EQ(fortran_problems(o.mainf), "");
-  return o;
-}
 
 OneDScript collocation() { return OneDScript{}; }
 
@@ -94,44 +75,17 @@ OneDScript eigenvalue() {
 
 TEST(Gen1dcProgram, SteadyLinearHeadAndMainProgram) {
   const Outcome o = generate(collocation());
-  const auto head = trimmed({
-      "C     **************************",
-      "C     * TALAX 9.6 MAIN PROGRAM *",
-      "C     **************************",
-      "C     *** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***",
-  });
   const auto main_program = cat({
-      head,
-      box(7),
-      {"      implicit double precision (a-h,o-z)", "      parameter (neqnmx=  99)",
-       "C" + std::string(78, '#'), "C     NXGRID = number of X-grid lines" + std::string(41, ' ') + "#",
-       "C" + std::string(78, '#'), "      PARAMETER (NXGRID = 3)"},
-      box(25),
-      {"      PARAMETER (NEQN = 1)", "C        DIMENSIONS OF WORK ARRAYS", "C        SET TO 1 FOR AUTOMATIC ALLOCATION",
-       "      PARAMETER (IRWK8Z=           1)", "      PARAMETER (IIWK8Z=           1)",
-       "      PARAMETER (NXP8Z=1001,KDEG8Z=1)"},
-      box(115),
-      {"      PARAMETER (NX =          5)", "      PARAMETER (NSAVE = 1)", "      common/parm8z/ pi",
-       "      dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
-       "C      dimension xres8z(nxp8z),ures8z(neqn,nxp8z)", "      allocatable iwrk8z(:),rwrk8z(:)",
-       "C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)", "      character*40 title",
-       "      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfi",
-       "     &t,fdiff,econ8z,ncon8z,restrt,gridid",
-       "      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)",
-       "      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx", "      common/dqsv16/ p8z,evr8z(50),evi8z(50)",
-       "      common/dqsv19/ toler(neqnmx),adapt", "      common/dqsv30/ econ8z,ncon8z",
-       "      common/dqsv42/ nxa8z,kd8z", "      common/dqsv43/ work8z(nxp8z+3)",
-       "      common/dqsv45/ perdc(neqnmx)", "      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z",
-       "      common/dqsv62/ amin8z(2*neqnmx),amax8z(2*neqnmx)",
-       "      common/dqsv75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)", "      pi = 4.0*atan(1.d0)",
-       "      nxa8z = nxp8z", "      nx18z = nx+1", "      kd8z = kdeg8z"},
-      box(8),
-      {"      NPROB = 1", "      do 78755 iprob=1,nprob"},
-      box(135),
-      box(136),
-      {"      call dqsvwx(xgrid,nxgrid,0)", "C        XGRID DEFINED", "      XGRID(1) =", "     & 0.0",
-       "      XGRID(NXGRID) =", "     & 1.0", "      call dqsvwx(xgrid,nxgrid,1)",
-       "C        *******STEADY-STATE PROBLEM", "      itype = 1", "      t0 = 0.0", "      dt = 1.0",
+      expected_opening("*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***"),
+      expected_grid_size(),
+      expected_head_sizes(),
+      {"      dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)"},
+      expected_declarations(),
+      {"      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfi",
+       "     &t,fdiff,econ8z,ncon8z,restrt,gridid"},
+      expected_commons("", "      common/dqsv45/ perdc(neqnmx)"),
+      expected_loop_and_grid(135, 136),
+      {"C        *******STEADY-STATE PROBLEM", "      itype = 1", "      t0 = 0.0", "      dt = 1.0",
        "      crankn = .false.", "      noupdt = .false."},
       box(18),
       {"      LINEAR = .TRUE.", "C        Number of Newton iterations", "      NSTEPS = 1",
@@ -139,25 +93,16 @@ TEST(Gen1dcProgram, SteadyLinearHeadAndMainProgram) {
       box(28),
       {"      NINT =          0"},
       box(74),
-      {"      NBINT =          0", "      lsqfit = .false.", "      RESTRT = .FALSE.", "      GRIDID = .TRUE."},
+      {"      NBINT =          0", "      lsqfit = .false.", "      RESTRT = .FALSE.",
+       "      GRIDID = .TRUE."},
       box(159),
       {"      IPERDC =          0"},
-      box(117),
-      {"C        defaults for xa,xb", "      xa = xgrid(1)", "      xb = xgrid(nxgrid)",
-       "C        DEFINE XA,XB IMMEDIATELY BELOW:", "      call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)",
-       "C        SOLUTION SAVED EVERY NOUT ITERATIONS", "      NOUT = NSTEPS",
-       "      call dqsv1q(nxgrid,neqn,ii8z,ir8z)", "      if (iiwk8z.gt.1) ii8z = iiwk8z",
-       "      if (irwk8z.gt.1) ir8z = irwk8z", "C        *******allocate workspace",
-       "      allocate (iwrk8z(ii8z),rwrk8z(ir8z))", "C        *******DRAW GRID POINTS?", "      PLOT = .TRUE.",
-       "C        *******call pde solver",
-       "      call dqsv1x(xgrid, nxgrid, neqn, nint, nbint, xout8z, uout, tout8z",
+      expected_even_points(),
+      expected_workspace("      call dqsv1q(nxgrid,neqn,ii8z,ir8z)"),
+      {"      call dqsv1x(xgrid, nxgrid, neqn, nint, nbint, xout8z, uout, tout8z",
        "     &, iperdc, plot, lsqfit, fdiff, npts8z, t0, dt, nsteps, nout, nsave",
-       "     &, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restr", "     &t, gridid)",
-       "      deallocate (iwrk8z,rwrk8z)", "C        *******read from restart file to array ures8z",
-       "C      call dqsvr1(1,xres8z,nxp8z,ures8z,neqn)", "C        *******write array ures8z back to restart file",
-       "C      call dqsvr1(2,xres8z,nxp8z,ures8z,neqn)", "C        *******call user-written postprocessor",
-       "      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)", "78755 continue", "      call endgks", "      stop",
-       "      end"},
+       "     &, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restr", "     &t, gridid)"},
+      expected_main_program_end(),
   });
   const auto lines = trimmed_lines(o.mainf);
   ASSERT_GE(lines.size(), main_program.size());
@@ -168,8 +113,9 @@ TEST(Gen1dcProgram, HeadLinesKeepTheirLengthAndScratchLinesHave79Columns) {
   const Outcome o = generate(collocation());
   const auto lines = lines_of(o.mainf);
   // PARAMETER statements from a typed size fill 38 columns.
-  for (const char* head : {"      implicit double precision (a-h,o-z)", "      PARAMETER (NXGRID = 3)          ",
-                           "      PARAMETER (NX =          5)", "      common/parm8z/ pi"}) {
+  for (const char* head :
+       {"      implicit double precision (a-h,o-z)", "      PARAMETER (NXGRID = 3)          ",
+        "      PARAMETER (NX =          5)", "      common/parm8z/ pi"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), head), lines.end()) << head;
   }
   const auto start = std::find(lines.begin(), lines.end(), "      common/parm8z/ pi");
@@ -180,8 +126,8 @@ TEST(Gen1dcProgram, HeadLinesKeepTheirLengthAndScratchLinesHave79Columns) {
 TEST(Gen1dcRoutines, SteadyLinearRoutinesLineByLine) {
   const Outcome o = generate(collocation());
   EXPECT_EQ(unit_lines(o.mainf, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
-            cat({{"      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)", "      implicit double precision (a-h,o-z)",
-                  "      parameter (neqnmx=  99)",
+            cat({{"      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
+                  "      implicit double precision (a-h,o-z)", "      parameter (neqnmx=  99)",
                   "C        un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
                   "C        of UI,UIx,UIxx from the previous iteration or time step",
                   "      common /dqsv4x/un8z(3,neqnmx)", "      common /dqsv11/normx",
@@ -200,108 +146,44 @@ TEST(Gen1dcRoutines, SteadyLinearRoutinesLineByLine) {
   EXPECT_EQ(unit_lines(o.mainf, "function u8z(i8z,x,t0)"),
             trimmed({"      function u8z(i8z,x,t0)", "      implicit double precision (a-h,o-z)",
                      "      common/parm8z/ pi", "      u8z = 0.0", "      return", "      end"}));
-  EXPECT_EQ(unit_lines(o.mainf, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)"),
-            cat({boundary_head(),
-                 box(160),
-                 {"            if (ifac8z.eq. 1) then"},
-                 box(164),
-                 {"                          if (j8z.eq.0) then", defined("G"), "      if (i8z.eq.    1) gd8z =",
-                  "     & U", "                          else", "                          endif", "            endif",
-                  "            if (ifac8z.eq. 2) then"},
-                 box(165),
-                 {"                          if (j8z.eq.0) then", defined("G"), "      if (i8z.eq.    1) gd8z =",
-                  "     & U-1", "                          else", "                          endif",
-                  "            endif", "      return", "      end"}}));
-  EXPECT_EQ(unit_lines(o.mainf, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)"),
-            cat({{"      subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "      implicit double precision (a-h,o-z)",
-                  "      dimension uu8z(3,*),uprint(*),uxprint(*)",
-                  "      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)", "      common/parm8z/ pi",
-                  "      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)"},
-                 box(166),
-                 {"C        DEFINE UPRINT(*),UXPRINT(*) HERE:", "      return", "      end"}}));
+  EXPECT_EQ(
+      unit_lines(o.mainf, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)"),
+      cat({boundary_head(),
+           box(160),
+           {"            if (ifac8z.eq. 1) then"},
+           box(164),
+           {"                          if (j8z.eq.0) then", defined("G"),
+            "      if (i8z.eq.    1) gd8z =", "     & U", "                          else",
+            "                          endif", "            endif", "            if (ifac8z.eq. 2) then"},
+           box(165),
+           {"                          if (j8z.eq.0) then", defined("G"),
+            "      if (i8z.eq.    1) gd8z =", "     & U-1", "                          else",
+            "                          endif", "            endif", "      return", "      end"}}));
+  EXPECT_EQ(
+      unit_lines(o.mainf, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)"),
+      cat({{"      subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "      implicit double precision (a-h,o-z)",
+            "      dimension uu8z(3,*),uprint(*),uxprint(*)",
+            "      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)", "      common/parm8z/ pi",
+            "      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)"},
+           box(166),
+           {"C        DEFINE UPRINT(*),UXPRINT(*) HERE:", "      return", "      end"}}));
 }
 
 TEST(Gen1dcRoutines, DummyRoutinesAndPostprocessorEndTheProgram) {
   const Outcome o = generate(collocation());
-  const auto tail = trimmed({
-      "      end",
-      "C        dummy routines",
-      "      subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)",
-      "      implicit double precision (a-h,o-z)",
-      "      return",
-      "      end",
-      "      subroutine dis8z(x,y,ktri,triden,shape)",
-      "      implicit double precision (a-h,o-z)",
-      "      return",
-      "      end",
-      "      function fb8z(i8z,iarc8z,ktri,s,x,y,t)",
-      "      implicit double precision (a-h,o-z)",
-      "      fb8z = 0",
-      "      return",
-      "      end",
-      "      function axis8z(i8z,x,y,z,ical8z)",
-      "      implicit double precision (a-h,o-z)",
-      "      axis8z = 0",
-      "      return",
-      "      end",
-      "      subroutine tran8z(itrans,x,y,z)",
-      "      implicit double precision (a-h,o-z)",
-      "      return",
-      "      end",
-      "",
-      "",
-      "      subroutine postpr(tout,nsave,xout,nx,uout,neqn)",
-      "      implicit double precision (a-h,o-z)",
-      "      dimension xout(0:nx),tout(0:nsave)",
-      "      dimension uout(0:nx,2,neqn,0:nsave)",
-      "      common/parm8z/ pi",
-      "      common /dqsv27/ itask,npes,icomm",
-      "      common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z",
-      "      data lun,lud/0,47/",
-      "      if (itask.gt.0) return",
-      "C     UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1",
-      "C                          Ux_IEQ, if IDER=2",
-      "C       (possibly as modified by UPRINT,..)",
-      "C       at the point XOUT(I)",
-      "C       at time/iteration TOUT(L).",
-      "C       ******* ADD POSTPROCESSING CODE HERE:",
-      "C       IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,",
-      "C      talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)",
-      "C!      if (lun.eq.0) then",
-      "C!         lun = 46",
-      "C!         open (lun,file='talax.m')",
-      "C!         open (lud,file='talax.rdm')",
-      "C!         write (lun,*) 'fid = fopen(''talax.rdm'');'",
-      "C!      endif",
-      "C!      do 78753 l=0,nsave",
-      "C!         if (tout(l).ne.dqsvlx(2)) nsave0 = l",
-      "C!78753 continue",
-      "C!      write (lud,78754) nsave0",
-      "C!      write (lud,78754) neqn",
-      "C!      write (lud,78754) nx",
-      "C!78754 format (i8)",
-      "C!      do 78755 i=0,nx",
-      "C!         write (lud,78760) xout(i)",
-      "C!78755 continue",
-      "C!      do 78759 l=0,nsave0",
-      "C!         write (lud,78760) tout(l)",
-      "C!         do 78758 ieq=1,neqn",
-      "C!         do 78757 ider=1,2",
-      "C!         do 78756 i=0,nx",
-      "C!            write (lud,78760) uout(i,ider,ieq,l)",
-      "C!78756    continue",
-      "C!78757    continue",
-      "C!78758    continue",
-      "C!78759 continue",
-      "C!78760 format (e16.8)",
-      "C       ******* WRITE talax.m",
-      "C!      call mqsv1dc(itype,lun)",
-      "      return",
-      "      end",
-  });
-  const auto lines = trimmed_lines(o.mainf);
-  ASSERT_GE(lines.size(), tail.size());
-  EXPECT_EQ(std::vector<std::string>(lines.end() - tail.size(), lines.end()), tail);
+  const auto tail =
+      cat({{"      end", "C        dummy routines"},
+           expected_region_dummies(),
+           {"      function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "      implicit double precision (a-h,o-z)",
+            "      fb8z = 0", "      return", "      end", "      function axis8z(i8z,x,y,z,ical8z)",
+            "      implicit double precision (a-h,o-z)", "      axis8z = 0", "      return", "      end",
+            "      subroutine tran8z(itrans,x,y,z)", "      implicit double precision (a-h,o-z)",
+            "      return", "      end"},
+           expected_postprocessor_head(),
+           {"C     UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1", "C                          Ux_IEQ, if IDER=2"},
+           expected_plot_files(),
+           {"C!      call mqsv1dc(itype,lun)", "      return", "      end"}});
+  EXPECT_EQ(last_lines(o.mainf, tail.size()), tail);
 }
 
 // ---------------------------------------------------------------------------
@@ -319,7 +201,8 @@ class Gen1dcProblemType : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(Gen1dcProblemType, WritesItsSettingsAndRoutines) {
   const TypeCase& c = GetParam();
   const Outcome o = generate(c.script);
-  for (const auto& block : c.present) EXPECT_TRUE(has_lines(o.mainf, block)) << c.name << ": " << block.front();
+  for (const auto& block : c.present)
+    EXPECT_TRUE(has_lines(o.mainf, block)) << c.name << ": " << block.front();
   const auto lines = trimmed_lines(o.mainf);
   for (const auto& l : c.absent) {
     EXPECT_EQ(std::find(lines.begin(), lines.end(), l), lines.end()) << c.name << ": " << l;
@@ -327,66 +210,83 @@ TEST_P(Gen1dcProblemType, WritesItsSettingsAndRoutines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Types, Gen1dcProblemType,
+    Gen1dc, Gen1dcProblemType,
     ::testing::Values(
-        TypeCase{"SteadyLinear",
-                 collocation(),
-                 {{"      PARAMETER (NSAVE = 1)"},
-                  {"C        SOLUTION SAVED EVERY NOUT ITERATIONS", "      NOUT = NSTEPS"},
-                  {"      deallocate (iwrk8z,rwrk8z)", "C        *******read from restart file to array ures8z"}},
-                 {"      FDIFF = .TRUE.", "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"}},
+        TypeCase{
+            "SteadyLinear",
+            collocation(),
+            {{"      PARAMETER (NSAVE = 1)"},
+             {"C        SOLUTION SAVED EVERY NOUT ITERATIONS", "      NOUT = NSTEPS"},
+             {"      deallocate (iwrk8z,rwrk8z)", "C        *******read from restart file to array ures8z"}},
+            {"      FDIFF = .TRUE.", "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED"}},
         TypeCase{"SteadyNonlinear",
                  steady_nonlinear(),
                  {{"      LINEAR = .FALSE."},
                   cat({box(24), {"      NSTEPS = 15"}, box(27), {"      FDIFF = .FALSE."}, box(28)}),
-                  {"                else", defined("F.U"), "      if (i8z.eq.    1.and.j8z.eq.    1) yd8z =",
-                   "     & 2*U", defined("F.Ux"), "C     if (i8z.eq.    1.and.j8z.eq.    2) yd8z =", kCommentedOut,
-                   defined("F.Uxx"), "      if (i8z.eq.    1.and.j8z.eq.    3) yd8z =", "     & -1",
-                   "                endif"},
-                  cat({{"      u8z = 0.0"}, box(95),
+                  {"                else", defined("F.U"),
+                   "      if (i8z.eq.    1.and.j8z.eq.    1) yd8z =", "     & 2*U", defined("F.Ux"),
+                   "C     if (i8z.eq.    1.and.j8z.eq.    2) yd8z =", kCommentedOut, defined("F.Uxx"),
+                   "      if (i8z.eq.    1.and.j8z.eq.    3) yd8z =", "     & -1", "                endif"},
+                  cat({{"      u8z = 0.0"},
+                       box(95),
                        {defined("U0"), "      if (i8z.eq.    1) u8z =", "     & 0.5", "      return"}}),
-                  cat({box(74), {"      NBINT =          0", "      lsqfit = .false."}, box(48),
+                  cat({box(74),
+                       {"      NBINT =          0", "      lsqfit = .false."},
+                       box(48),
                        {"      RESTRT = .FALSE.",
                         "C     GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART",
                         "      GRIDID = .TRUE."},
                        box(159)}),
-                  {"                          else", defined("G.U"), "      if (i8z.eq.    1.and.j8z.eq.    1) gd8z =",
-                   "     & 1", defined("G.Ux"), "C     if (i8z.eq.    1.and.j8z.eq.    2) gd8z =", kCommentedOut,
+                  {"                          else", defined("G.U"),
+                   "      if (i8z.eq.    1.and.j8z.eq.    1) gd8z =", "     & 1", defined("G.Ux"),
+                   "C     if (i8z.eq.    1.and.j8z.eq.    2) gd8z =", kCommentedOut,
                    "                          endif"},
-                  {"      deallocate (iwrk8z,rwrk8z)", "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED",
-                   "C      IF (.NOT.NCON8Z) GO TO 78755", "C        *******read from restart file to array ures8z"},
+                  {"      deallocate (iwrk8z,rwrk8z)",
+                   "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED",
+                   "C      IF (.NOT.NCON8Z) GO TO 78755",
+                   "C        *******read from restart file to array ures8z"},
                   box(150)},
                  {"      if (itype.eq.4) go to 78755", "      NOUT ="}},
-        TypeCase{"TimeDependent",
-                 time_dependent(),
-                 {{"C        *******TIME-DEPENDENT PROBLEM", "      itype = 2"},
-                  cat({{"      ADAPT = .FALSE.", "      TOLER(1) = 0.01"}, box(20), {"      NOUPDT = .TRUE."}, box(22),
-                       {"      NSTEPS =", "     & 10", "      dt = (tf-t0)/max(nsteps,1)"}, box(65),
-                       {"      CRANKN = .FALSE.", "      FDIFF = .FALSE."}, box(28), {"      NINT =          0"}}),
-                  cat({box(154), {"                if (j8z.eq.0) then", "      yd8z = 0.0", defined("C"),
-                                  "C     if (i8z.eq. -101) yd8z =", kCommentedOut, defined("F"),
-                                  "      if (i8z.eq.    1) yd8z =", "     & Uxx", "                else",
-                                  "                endif"}}),
-                  cat({box(96), {defined("U0"), "      if (i8z.eq.    1) u8z =", "     & sin(pi*x)"}}),
-                  cat({{"      NBINT =          0"}, box(158), {"      LSQFIT = .FALSE."}, box(48)}),
-                  cat({box(53), {"      PARAMETER (NSAVE = 4)", "      common/parm8z/ pi"}}),
-                  {"      deallocate (iwrk8z,rwrk8z)", "C        *******read from restart file to array ures8z"}},
-                 {"      NOUT = NSTEPS", "      lsqfit = .false.", "      FDIFF = .TRUE."}},
+        TypeCase{
+            "TimeDependent",
+            time_dependent(),
+            {{"C        *******TIME-DEPENDENT PROBLEM", "      itype = 2"},
+             cat({{"      ADAPT = .FALSE.", "      TOLER(1) = 0.01"},
+                  box(20),
+                  {"      NOUPDT = .TRUE."},
+                  box(22),
+                  {"      NSTEPS =", "     & 10", "      dt = (tf-t0)/max(nsteps,1)"},
+                  box(65),
+                  {"      CRANKN = .FALSE.", "      FDIFF = .FALSE."},
+                  box(28),
+                  {"      NINT =          0"}}),
+             cat({box(154),
+                  {"                if (j8z.eq.0) then", "      yd8z = 0.0", defined("C"),
+                   "C     if (i8z.eq. -101) yd8z =", kCommentedOut, defined("F"),
+                   "      if (i8z.eq.    1) yd8z =", "     & Uxx", "                else",
+                   "                endif"}}),
+             cat({box(96), {defined("U0"), "      if (i8z.eq.    1) u8z =", "     & sin(pi*x)"}}),
+             cat({{"      NBINT =          0"}, box(158), {"      LSQFIT = .FALSE."}, box(48)}),
+             cat({box(53), {"      PARAMETER (NSAVE = 4)", "      common/parm8z/ pi"}}),
+             {"      deallocate (iwrk8z,rwrk8z)", "C        *******read from restart file to array ures8z"}},
+            {"      NOUT = NSTEPS", "      lsqfit = .false.", "      FDIFF = .TRUE."}},
         TypeCase{"Eigenvalue",
                  eigenvalue(),
-                 {cat({{"C        *******EIGENVALUE PROBLEM"}, box(12),
+                 {cat({{"C        *******EIGENVALUE PROBLEM"},
+                       box(12),
                        {"      ITYPE = 3", "C", "C      P8Z = 0.0", "      linear = .true."}}),
                   {"      parameter (neqnmx=  99)", "      parameter (NEQN=   1)",
                    "C        un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values"},
-                  {defined("F"), "      if (i8z.eq.    1) yd8z =", "     & -Uxx",
-                   defined("RHO"), "      RHO =", "     & 1.0",
-                   "      call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", "                else",
-                   "                endif"},
-                  cat({{"      u8z = dqsvxx()"}, box(94),
+                  {defined("F"), "      if (i8z.eq.    1) yd8z =", "     & -Uxx", defined("RHO"),
+                   "      RHO =", "     & 1.0", "      call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)",
+                   "                else", "                endif"},
+                  cat({{"      u8z = dqsvxx()"},
+                       box(94),
                        {defined("U0"), "C     if (i8z.eq.    1) u8z =", kCommentedOut, "      return"}}),
                   cat({{"      NBINT =          0", "      lsqfit = .false."}, box(48)}),
                   {"      deallocate (iwrk8z,rwrk8z)", "      if (itype.eq.4) go to 78755",
-                   "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED", "C      IF (.NOT.ECON8Z) GO TO 78755",
+                   "C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED",
+                   "C      IF (.NOT.ECON8Z) GO TO 78755",
                    "C        *******read from restart file to array ures8z"},
                   {"C        SOLUTION SAVED EVERY NOUT ITERATIONS", "      NOUT = NSTEPS"},
                   box(146)},
@@ -408,14 +308,16 @@ TEST(Gen1dcProblemTypes, OnlyNonlinearProblemsAskForFiniteDifferences) {
   // The library differences the derivatives: none are asked or written.
   EXPECT_EQ(occurrences(o.mainf, ".and.j8z.eq."), 0);
   EXPECT_TRUE(has_lines(o.mainf, {"     & -Uxx+U*U", "                else", "                endif"}));
-  EXPECT_TRUE(has_lines(o.mainf, {"     & U-1", "                          else", "                          endif"}));
+  EXPECT_TRUE(has_lines(o.mainf,
+                        {"     & U-1", "                          else", "                          endif"}));
 }
 
 TEST(Gen1dcProblemTypes, RestartAsksWhetherTheGridStaysTheSame) {
   OneDScript d = steady_nonlinear();
   d.initial = {"", "y", "n"};
   const Outcome o = generate(d);
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(48), {"      RESTRT = .TRUE."}, box(97), {"      GRIDID = .FALSE."}})));
+  EXPECT_TRUE(
+      has_lines(o.mainf, cat({box(48), {"      RESTRT = .TRUE."}, box(97), {"      GRIDID = .FALSE."}})));
 }
 
 TEST(Gen1dcProblemTypes, AnswersOutOfRangeAreAskedAgain) {
@@ -441,24 +343,25 @@ TEST(Gen1dcUnknowns, TwoUnknownsNumberTheirLabelsAndPickTheSecondMessageVariant)
   d.output_modifier = {"", "", "", ""};
   const Outcome o = generate(d);
   EXPECT_TRUE(has_lines(o.mainf, {"      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)",
-                                   "      V  = uu8z(1, 2)", "      Vx = uu8z(2, 2)", "      Vxx= uu8z(3, 2)",
-                                   "                          if (i8z.eq.0) then"}));
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(139), {defined("INTEGRAL"), "      if (kint8z.eq.    1) yd8z =",
-                                                 "     & U*V"},
-                                      box(143)})));
+                                  "      V  = uu8z(1, 2)", "      Vx = uu8z(2, 2)", "      Vxx= uu8z(3, 2)",
+                                  "                          if (i8z.eq.0) then"}));
   EXPECT_TRUE(has_lines(
-      o.mainf, cat({box(155),
-                    {"                if (j8z.eq.0) then", "      yd8z = 0.0", defined("C(1,1)"),
-                     "      if (i8z.eq. -101) yd8z =", "     & 1", defined("C(1,2)"), "C     if (i8z.eq. -102) yd8z =",
-                     kCommentedOut, defined("F1"), "      if (i8z.eq.    1) yd8z =", "     & Uxx+V", defined("C(2,1)"),
-                     "C     if (i8z.eq. -201) yd8z =", kCommentedOut, defined("C(2,2)"),
-                     "      if (i8z.eq. -202) yd8z =", "     & 2", defined("F2"), "      if (i8z.eq.    2) yd8z =",
-                     "     & Vxx", "                else"}})));
-  EXPECT_TRUE(has_lines(o.mainf, {defined("U0"), "C     if (i8z.eq.    1) u8z =", kCommentedOut, defined("V0"),
-                                   "C     if (i8z.eq.    2) u8z =", kCommentedOut}));
+      o.mainf,
+      cat({box(139), {defined("INTEGRAL"), "      if (kint8z.eq.    1) yd8z =", "     & U*V"}, box(143)})));
+  EXPECT_TRUE(has_lines(
+      o.mainf,
+      cat({box(155), {"                if (j8z.eq.0) then", "      yd8z = 0.0", defined("C(1,1)"),
+                      "      if (i8z.eq. -101) yd8z =",     "     & 1",         defined("C(1,2)"),
+                      "C     if (i8z.eq. -102) yd8z =",     kCommentedOut,      defined("F1"),
+                      "      if (i8z.eq.    1) yd8z =",     "     & Uxx+V",     defined("C(2,1)"),
+                      "C     if (i8z.eq. -201) yd8z =",     kCommentedOut,      defined("C(2,2)"),
+                      "      if (i8z.eq. -202) yd8z =",     "     & 2",         defined("F2"),
+                      "      if (i8z.eq.    2) yd8z =",     "     & Vxx",       "                else"}})));
+  EXPECT_TRUE(has_lines(o.mainf, {defined("U0"), "C     if (i8z.eq.    1) u8z =", kCommentedOut,
+                                  defined("V0"), "C     if (i8z.eq.    2) u8z =", kCommentedOut}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(161), {"            if (ifac8z.eq. 1) then"}})));
   EXPECT_TRUE(has_lines(o.mainf, {defined("G1"), "      if (i8z.eq.    1) gd8z =", "     & Ux", defined("G2"),
-                                   "      if (i8z.eq.    2) gd8z =", "     & Vx"}));
+                                  "      if (i8z.eq.    2) gd8z =", "     & Vx"}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(167), {"C        DEFINE UPRINT(*),UXPRINT(*) HERE:"}})));
   EXPECT_TRUE(has_lines(o.screen, {"      Replace U for postprocessing?", element_prompt("UPRINT(1) =")}));
   EXPECT_TRUE(has_lines(o.screen, {"      Replace Vx for postprocessing?", element_prompt("UXPRINT(2) =")}));
@@ -479,15 +382,18 @@ TEST(Gen1dcUnknowns, TenUnknownsUseTwoColumnLabelsAndTheLastMessageVariant) {
   d.output_modifier = Answers(20, "");
   d.output = {"1", "21", "20", "", "", "", "", "0"};
   const Outcome o = generate(d);
-  EXPECT_TRUE(has_lines(o.mainf, {"      U9  = uu8z(1, 9)", "      U9x = uu8z(2, 9)", "      U9xx= uu8z(3, 9)",
-                                   "      W0  = uu8z(1,10)", "      W0x = uu8z(2,10)", "      W0xx= uu8z(3,10)"}));
+  EXPECT_TRUE(
+      has_lines(o.mainf, {"      U9  = uu8z(1, 9)", "      U9x = uu8z(2, 9)", "      U9xx= uu8z(3, 9)",
+                          "      W0  = uu8z(1,10)", "      W0x = uu8z(2,10)", "      W0xx= uu8z(3,10)"}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(141)})));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(145)})));
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(157), {"                if (j8z.eq.0) then", "      yd8z = 0.0",
-                                                 defined("C( 1, 1)"), "      if (i8z.eq. -101) yd8z =", "     & 1",
-                                                 defined("C( 1, 2)")}})));
-  EXPECT_TRUE(has_lines(o.mainf, {defined("C(10,10)"), "      if (i8z.eq.-1010) yd8z =", "     & 1", defined("F10"),
-                                   "      if (i8z.eq.   10) yd8z =", "     & 0", "                else"}));
+  EXPECT_TRUE(
+      has_lines(o.mainf, cat({box(157),
+                              {"                if (j8z.eq.0) then", "      yd8z = 0.0", defined("C( 1, 1)"),
+                               "      if (i8z.eq. -101) yd8z =", "     & 1", defined("C( 1, 2)")}})));
+  EXPECT_TRUE(
+      has_lines(o.mainf, {defined("C(10,10)"), "      if (i8z.eq.-1010) yd8z =", "     & 1", defined("F10"),
+                          "      if (i8z.eq.   10) yd8z =", "     & 0", "                else"}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(163), {"            if (ifac8z.eq. 1) then"}})));
   EXPECT_TRUE(has_lines(o.mainf, {defined("G10"), "      if (i8z.eq.   10) gd8z =", "     & 0"}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(169), {"C        DEFINE UPRINT(*),UXPRINT(*) HERE:"}})));
@@ -512,13 +418,15 @@ TEST(Gen1dcUnknowns, ThreeUnknownsTakeTheThirdVariantAndDerivativesRunOverAllUnk
   const Outcome o = generate(d);
   EXPECT_TRUE(has_lines(o.mainf, box(152)));
   // F3 by W: keys i = 3 and 3k - 2, 3k - 1, 3k with k = 3.
-  EXPECT_TRUE(has_lines(o.mainf, {defined("F3.W"), "C     if (i8z.eq.    3.and.j8z.eq.    7) yd8z =", kCommentedOut,
-                                   defined("F3.Wx"), "C     if (i8z.eq.    3.and.j8z.eq.    8) yd8z =", kCommentedOut,
-                                   defined("F3.Wxx"), "C     if (i8z.eq.    3.and.j8z.eq.    9) yd8z =",
-                                   kCommentedOut, "                endif"}));
-  EXPECT_TRUE(has_lines(o.mainf, {defined("G3.W"), "C     if (i8z.eq.    3.and.j8z.eq.    7) gd8z =", kCommentedOut,
-                                   defined("G3.Wx"), "C     if (i8z.eq.    3.and.j8z.eq.    8) gd8z =", kCommentedOut,
-                                   "                          endif"}));
+  EXPECT_TRUE(has_lines(
+      o.mainf,
+      {defined("F3.W"), "C     if (i8z.eq.    3.and.j8z.eq.    7) yd8z =", kCommentedOut, defined("F3.Wx"),
+       "C     if (i8z.eq.    3.and.j8z.eq.    8) yd8z =", kCommentedOut, defined("F3.Wxx"),
+       "C     if (i8z.eq.    3.and.j8z.eq.    9) yd8z =", kCommentedOut, "                endif"}));
+  EXPECT_TRUE(has_lines(
+      o.mainf,
+      {defined("G3.W"), "C     if (i8z.eq.    3.and.j8z.eq.    7) gd8z =", kCommentedOut, defined("G3.Wx"),
+       "C     if (i8z.eq.    3.and.j8z.eq.    8) gd8z =", kCommentedOut, "                          endif"}));
   EXPECT_EQ(occurrences(o.mainf, ".and.j8z.eq."), 27 + 2 * 18);
 }
 
@@ -551,8 +459,14 @@ TEST(Gen1dcPeriodicity, PeriodicEndsPauseTwiceAndAskNoBoundaryConditions) {
   };
   EXPECT_EQ(unit_lines(o.mainf, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)"),
             cat({boundary_head(),
-                 box(160), {"            if (ifac8z.eq. 1) then"}, box(164), end_lines,
-                 {"            if (ifac8z.eq. 2) then"}, box(165), end_lines, {"      return", "      end"}}));
+                 box(160),
+                 {"            if (ifac8z.eq. 1) then"},
+                 box(164),
+                 end_lines,
+                 {"            if (ifac8z.eq. 2) then"},
+                 box(165),
+                 end_lines,
+                 {"      return", "      end"}}));
 }
 
 TEST(Gen1dcPeriodicity, EndsThatAreNotPeriodicOfferAUserBlockAtBlockLevelThree) {
@@ -565,8 +479,11 @@ TEST(Gen1dcPeriodicity, EndsThatAreNotPeriodicOfferAUserBlockAtBlockLevelThree) 
   d.output_modifier = {"n", "", ""};
   const Outcome o = generate(d);
   EXPECT_TRUE(has_lines(o.mainf, cat({box(150), {"      c8 = 2.0", "                if (j8z.eq.0) then"}})));
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(165), {"      uright = 1.0", "                          if (j8z.eq.0) then"}})));
-  EXPECT_EQ(occurrences(o.screen, "   used in the definition of the boundary conditions (at this endpoint only)?"), 2);
+  EXPECT_TRUE(has_lines(
+      o.mainf, cat({box(165), {"      uright = 1.0", "                          if (j8z.eq.0) then"}})));
+  EXPECT_EQ(
+      occurrences(o.screen, "   used in the definition of the boundary conditions (at this endpoint only)?"),
+      2);
 }
 
 // ---------------------------------------------------------------------------
@@ -579,8 +496,9 @@ TEST(Gen1dcGrid, TwoGridLinesAskOnlyTheEnds) {
   EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 2 to +INFINITY"), 1);
   EXPECT_EQ(occurrences(o.screen, "XGRID(2)"), 0);
   EXPECT_TRUE(has_lines(o.mainf, {"      PARAMETER (NXGRID = 2)"}));
-  EXPECT_TRUE(has_lines(o.mainf, {"C        XGRID DEFINED", "      XGRID(1) =", "     & -1.0", "      XGRID(NXGRID) =",
-                                   "     & 2.0", "      call dqsvwx(xgrid,nxgrid,1)"}));
+  EXPECT_TRUE(
+      has_lines(o.mainf, {"C        XGRID DEFINED", "      XGRID(1) =", "     & -1.0",
+                          "      XGRID(NXGRID) =", "     & 2.0", "      call dqsvwx(xgrid,nxgrid,1)"}));
 }
 
 TEST(Gen1dcGrid, InnerGridLinesKeepTheLibrarySpacingOnReturn) {
@@ -589,8 +507,8 @@ TEST(Gen1dcGrid, InnerGridLinesKeepTheLibrarySpacingOnReturn) {
   const Outcome o = generate(d);
   EXPECT_EQ(occurrences(o.screen, "|----Illegal blank line. Enter constant or FORTRAN expression---|"), 1);
   EXPECT_TRUE(has_lines(o.screen, {element_prompt("XGRID(3) =")}));
-  EXPECT_TRUE(has_lines(o.mainf, {"      XGRID(1) =", "     & 0.0", "      XGRID(2) =", "     & 0.1", "      XGRID(4) =",
-                                   "     & 0.9", "      XGRID(NXGRID) =", "     & 1.0"}));
+  EXPECT_TRUE(has_lines(o.mainf, {"      XGRID(1) =", "     & 0.0", "      XGRID(2) =", "     & 0.1",
+                                  "      XGRID(4) =", "     & 0.9", "      XGRID(NXGRID) =", "     & 1.0"}));
 }
 
 struct OutputGridCase {
@@ -615,12 +533,13 @@ TEST_P(Gen1dcOutputGrid, WritesNxAndTheOutputPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Nx, Gen1dcOutputGrid,
+    Gen1dc, Gen1dcOutputGrid,
     ::testing::Values(
         OutputGridCase{"Positive",
                        {"20", "0.2", ""},
                        cat({box(115), {"      PARAMETER (NX =         20)", "      PARAMETER (NSAVE = 1)"}}),
-                       cat({{"      IPERDC =          0"}, box(117),
+                       cat({{"      IPERDC =          0"},
+                            box(117),
                             {"C        defaults for xa,xb", "      xa = xgrid(1)", "      xb = xgrid(nxgrid)",
                              "C        DEFINE XA,XB IMMEDIATELY BELOW:", "      XA =", "     & 0.2",
                              "      call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)",
@@ -629,13 +548,15 @@ INSTANTIATE_TEST_SUITE_P(
         OutputGridCase{"Zero",
                        {"0", "      xout8z(0) = 0.5", ""},
                        cat({box(115), {"      PARAMETER (NX =          0)", "      PARAMETER (NSAVE = 1)"}}),
-                       cat({{"      IPERDC =          0", "      npts8z = nx+1"}, box(116),
+                       cat({{"      IPERDC =          0", "      npts8z = nx+1"},
+                            box(116),
                             {"      xout8z(0) = 0.5", "C        SOLUTION SAVED EVERY NOUT ITERATIONS"}}),
                        false},
         OutputGridCase{"Negative",
                        {"-7", "      do 10 i=0,nx", "   10 xout8z(i) = (i*1.0)/nx", ""},
                        cat({box(115), {"      PARAMETER (NX =          7)", "      PARAMETER (NSAVE = 1)"}}),
-                       cat({{"      IPERDC =          0", "      npts8z = nx+1"}, box(116),
+                       cat({{"      IPERDC =          0", "      npts8z = nx+1"},
+                            box(116),
                             {"      do 10 i=0,nx", "   10 xout8z(i) = (i*1.0)/nx",
                              "C        SOLUTION SAVED EVERY NOUT ITERATIONS"}}),
                        false}),
@@ -652,18 +573,22 @@ TEST(Gen1dcOutput, SteadyStateTablesAndPlotsAgainstX) {
   EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 1"), 1);
   EXPECT_TRUE(has_lines(
       o.mainf,
-      cat({{"      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)", "C        *******TABULAR OUTPUT"}, box(170),
+      cat({{"      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)", "C        *******TABULAR OUTPUT"},
+           box(170),
            {"      IVAR =          2", "      ivara8z = mod(ivar-1,2)+1", "      ivarb8z = (ivar-1)/2+1",
             "      ISET1 = 1", "      ISET2 = NSAVE", "      ISINC = 1"},
            box(59),
            {"      TITLE = ' '", "      call dqsvrx(tout8z,nsave,iset1,iset2,isinc)",
             "      do 78756 is8z=iset1,iset2,isinc",
-            "      call dqsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8",
-            "     &z(is8z))", "78756 continue", "C        *******LINE PLOTS"},
+            "      call dqsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8", "     &z(is8z))",
+            "78756 continue", "C        *******LINE PLOTS"},
            box(170),
            {"      IVAR =          2", "C        X IS VARIABLE", "      ics8z = 1", "      ISET1 = 1",
-            "      ISET2 = NSAVE", "      ISINC = 1", "C", "      alow = amin8z(ivar)", "      ahigh = amax8z(ivar)"},
-           box(126), {"      UMIN = 0.0", "      UMAX = 0.0"}, box(59),
+            "      ISET2 = NSAVE", "      ISINC = 1", "C", "      alow = amin8z(ivar)",
+            "      ahigh = amax8z(ivar)"},
+           box(126),
+           {"      UMIN = 0.0", "      UMAX = 0.0"},
+           box(59),
            {"      TITLE = ' '", "      TITLE = 'Profile                                 '",
             "      call dqsvrx(tout8z,nsave,iset1,iset2,isinc)", "      do 78757 is8z=iset1,iset2,isinc",
             "      call dqsvzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin",
@@ -672,37 +597,49 @@ TEST(Gen1dcOutput, SteadyStateTablesAndPlotsAgainstX) {
 
 TEST(Gen1dcOutput, TimeDependentSectionsAskTheSavedSetsAndOfferSurfacePlots) {
   OneDScript d = time_dependent();
-  d.output = {"1", "1", "1", "", "2", "Table",                    // table of U from set 1
-              "2", "2", "2", "2", "0.25", "0.75", "-1.0", "", "",  // Ux against t at two points
-              "2", "1", "1", "", "", "", "", "", "",               // U against x
-              "3", "1", "30.0", "", "", "", "Surface", "0"};
+  d.output = {"1", "1", "1",    "",  "2",    "Table",                     // table of U from set 1
+              "2", "2", "2",    "2", "0.25", "0.75",  "-1.0",    "", "",  // Ux against t at two points
+              "2", "1", "1",    "",  "",     "",      "",        "", "",  // U against x
+              "3", "1", "30.0", "",  "",     "",      "Surface", "0"};
   const Outcome o = generate(d);
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(123), {"      ISET1 = 0", "      ISET2 = NSAVE", "      ISINC = 1",
-                                                 "      ISET1 =", "     & 1", "      ISINC =", "     & 2"},
-                                      box(59),
-                                      {"      TITLE = ' '", "      TITLE = 'Table                                   '",
-                                       "      call dqsvrx(tout8z,nsave,iset1,iset2,isinc)",
-                                       "      do 78756 is8z=iset1,iset2,isinc"}})));
   EXPECT_TRUE(has_lines(
-      o.mainf, cat({{"C        *******LINE PLOTS"}, box(170),
-                    {"      IVAR =          2", "C        T IS VARIABLE", "      ics8z = 2"}, box(125),
-                    {"      NXVALS =          2", "      XCROSS(1) =", "     & 0.25", "      XCROSS(2) =", "     & 0.75",
-                     "C", "      alow = amin8z(ivar)", "      ahigh = amax8z(ivar)"},
-                    box(126), {"      UMIN = 0.0", "      UMAX = 0.0", "      UMIN =", "     & -1.0"}, box(59),
+      o.mainf,
+      cat({box(123),
+           {"      ISET1 = 0", "      ISET2 = NSAVE", "      ISINC = 1", "      ISET1 =", "     & 1",
+            "      ISINC =", "     & 2"},
+           box(59),
+           {"      TITLE = ' '", "      TITLE = 'Table                                   '",
+            "      call dqsvrx(tout8z,nsave,iset1,iset2,isinc)", "      do 78756 is8z=iset1,iset2,isinc"}})));
+  EXPECT_TRUE(has_lines(
+      o.mainf, cat({{"C        *******LINE PLOTS"},
+                    box(170),
+                    {"      IVAR =          2", "C        T IS VARIABLE", "      ics8z = 2"},
+                    box(125),
+                    {"      NXVALS =          2", "      XCROSS(1) =", "     & 0.25", "      XCROSS(2) =",
+                     "     & 0.75", "C", "      alow = amin8z(ivar)", "      ahigh = amax8z(ivar)"},
+                    box(126),
+                    {"      UMIN = 0.0", "      UMAX = 0.0", "      UMIN =", "     & -1.0"},
+                    box(59),
                     {"      TITLE = ' '", "      is8z = 0", "      do 78757 ixv8z=1,nxvals",
                      "      call dqsvzy(xcross(ixv8z),xout8z,nx,ix8z)",
                      "      call dqsvzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin",
                      "     &,umax,ix8z,is8z)", "78757 continue", "C        *******LINE PLOTS"}})));
-  EXPECT_TRUE(has_lines(o.mainf, cat({{"C        X IS VARIABLE", "      ics8z = 1"}, box(123),
+  EXPECT_TRUE(has_lines(o.mainf, cat({{"C        X IS VARIABLE", "      ics8z = 1"},
+                                      box(123),
                                       {"      ISET1 = 0", "      ISET2 = NSAVE", "      ISINC = 1", "C"}})));
   EXPECT_TRUE(has_lines(o.mainf, {"      do 78758 is8z=iset1,iset2,isinc"}));
-  EXPECT_TRUE(has_lines(
-      o.mainf, cat({{"78758 continue", "C        *******SURFACE PLOT"}, box(170), {"      IVAR =          1"}, box(127),
-                    {"      VLON = 45.0", "      VLAT = 45.0", "      VLAT =", "     & 30.0"}, box(60),
-                    {"      UMIN = 0.0", "      UMAX = 0.0"}, box(59),
-                    {"      TITLE = ' '", "      TITLE = 'Surface                                 '",
-                     "      call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,", "     &umin,umax)",
-                     "78755 continue"}})));
+  EXPECT_TRUE(has_lines(o.mainf,
+                        cat({{"78758 continue", "C        *******SURFACE PLOT"},
+                             box(170),
+                             {"      IVAR =          1"},
+                             box(127),
+                             {"      VLON = 45.0", "      VLAT = 45.0", "      VLAT =", "     & 30.0"},
+                             box(60),
+                             {"      UMIN = 0.0", "      UMAX = 0.0"},
+                             box(59),
+                             {"      TITLE = ' '", "      TITLE = 'Surface                                 '",
+                              "      call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,",
+                              "     &umin,umax)", "78755 continue"}})));
   // The prompts of the range keep the default on RETURN.
   EXPECT_TRUE(has_lines(o.screen, {"  UMAX =             (Press [RETURN] to default)"}));
 }
@@ -716,15 +653,19 @@ TEST(Gen1dcTableFunctions, AFunctionReadsItsTableFromAFile) {
   d.table_functions = {"y", "TAB", "10", "conductivity.dat", "3", "2", "n"};
   const Outcome o = generate(d);
   const auto lines = trimmed_lines(o.mainf);
-  const auto expected = cat({{"      function one(x)", "      one = 1.0", "      end", "", "",
-                              "      function TAB   (x)", "      implicit double precision (a-h,o-z)"},
-                             box(130),
-                             {"      PARAMETER (NWORK = 10)", "      dimension work(nwork)", "      character*40 fname",
-                              "      data work(1) /0.0d0/"},
-                             box(131), {"      FNAME = 'conductivity.dat                        '"}, box(132),
-                             {"      ISET = 1", "      ISET =", "     & 3"}, box(133),
-                             {"      KDEG =          2", "      TAB    = dqsv1e(fname,iset,work,nwork,kdeg,x)",
-                              "      return", "      end"}});
+  const auto expected =
+      cat({{"      function one(x)", "      one = 1.0", "      end", "", "", "      function TAB   (x)",
+            "      implicit double precision (a-h,o-z)"},
+           box(130),
+           {"      PARAMETER (NWORK = 10)", "      dimension work(nwork)", "      character*40 fname",
+            "      data work(1) /0.0d0/"},
+           box(131),
+           {"      FNAME = 'conductivity.dat                        '"},
+           box(132),
+           {"      ISET = 1", "      ISET =", "     & 3"},
+           box(133),
+           {"      KDEG =          2", "      TAB    = dqsv1e(fname,iset,work,nwork,kdeg,x)", "      return",
+            "      end"}});
   ASSERT_GE(lines.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(lines.end() - expected.size(), lines.end()), expected);
   EXPECT_TRUE(has_lines(o.screen, {"   MESSAGE 129", " Function name ="}));
@@ -737,8 +678,8 @@ TEST(Gen1dcTableFunctions, RefusedNamesAreAskedAgainWithThePrompt) {
   // program or the function itself uses, a name taken earlier; then a
   // short name, which keeps its blanks.
   d.globals = {"ALPHA", "1.0", ""};
-  d.table_functions = {"y", "", "KAPPA", "9ab", "postpr", "x", "WORK", "alpha", "TB", "5", "t.dat", "", "1", "y",
-                       "tb", "T2", "5", "t2.dat", "", "1", "n"};
+  d.table_functions = {"y", "",  "KAPPA", "9ab", "postpr", "x", "WORK",   "alpha", "TB", "5", "t.dat",
+                       "",  "1", "y",     "tb",  "T2",     "5", "t2.dat", "",      "1",  "n"};
   const Outcome o = generate(d);
   const std::string refused = " Function name =\n|---- Illegal function name, re-enter in columns 1-6\n";
   EXPECT_EQ(occurrences(o.screen, refused), 8);
@@ -766,7 +707,8 @@ TEST(Gen1dcPrecision, SinglePrecisionBlanksTheDOfEveryLibraryName) {
            {"      common/ qsv75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"},
            {"      call  qsvwx(xgrid,nxgrid,0)"},
            {"      call  qsvwx(xgrid,nxgrid,1)"},
-           {"      common / qsv4x/un8z(3,neqnmx)", "      common / qsv11/normx", "      real normx,uu8z(3,neqnmx)"},
+           {"      common / qsv4x/un8z(3,neqnmx)", "      common / qsv11/normx",
+            "      real normx,uu8z(3,neqnmx)"},
            {"      call  qsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)"},
            {"      u8z =  qsvxx()"},
            {"      common / qsv4x/ un8z(3,neqnmx)", "      real none"},
@@ -780,7 +722,8 @@ TEST(Gen1dcPrecision, SinglePrecisionBlanksTheDOfEveryLibraryName) {
            {"      call  qsvrx(tout8z,nsave,iset1,iset2,isinc)"},
            {"      call  qsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8"},
            {"      call  qsvzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin"},
-           {"      common / qsv27/ itask,npes,icomm", "      common / qsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
+           {"      common / qsv27/ itask,npes,icomm",
+            "      common / qsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
            {"C!         if (tout(l).ne. qsvlx(2)) nsave0 = l"},
            {"C!      call mqsv1dc(itype,lun)"},
            {"      function adqsv1(x)", "      implicit real (a-h,o-z)"},
@@ -805,8 +748,8 @@ TEST(Gen1dcGui, MarkersStandBeforeTheAnswersAFrontEndSupplies) {
   EXPECT_EQ(occurrences(o.mainf, kMarker), 9);
   EXPECT_TRUE(has_lines(o.mainf, cat({box(135), {kMarker, "      ALPHA  =", "     & 2.0"}})));
   EXPECT_TRUE(has_lines(o.mainf, {kMarker, "      PARAMETER (NXGRID = 3)"}));
-  EXPECT_TRUE(has_lines(o.mainf, {"C        XGRID DEFINED", kMarker, "      XGRID(1) =", "     & 0.0", kMarker,
-                                   "      XGRID(NXGRID) ="}));
+  EXPECT_TRUE(has_lines(o.mainf, {"C        XGRID DEFINED", kMarker, "      XGRID(1) =", "     & 0.0",
+                                  kMarker, "      XGRID(NXGRID) ="}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(28), {kMarker, "      NINT =          0"}})));
   EXPECT_TRUE(has_lines(o.mainf, {kMarker, defined("F")}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(159), {kMarker, "      IPERDC =          0"}})));
@@ -819,13 +762,7 @@ TEST(Gen1dcReplay, TheLogReplayedGivesTheSameProgram) {
   d.boundary = {"", ""};
   d.output = {"2", "1", "1", "", "", "", "0"};
   d.table_functions = {"y", "TAB", "5", "t.dat", "", "1", "n"};
-  const Outcome first = run_binary(d.terminal());
-  ASSERT_EQ(first.status, 0) << first.diag;
-  EXPECT_EQ(fortran_problems(first.mainf), "");
-  const Outcome again = run_binary(replay_terminal(2), first.echo);
-  ASSERT_EQ(again.status, 0) << again.diag;
-  EXPECT_EQ(again.mainf, first.mainf);
-  EXPECT_EQ(again.echo, first.echo);
+  expect_replay_reproduces(d, 2);
 }
 
 // The names of the units that carry the global parameters, less the user's,
@@ -838,18 +775,12 @@ TEST(Gen1dcNames, EveryNameTheProgramUsesIsKeptFromTheUser) {
   d.integrals = {"1", "U", "1", "Ux"};
   d.equations = {"n", "", "Uxx*ALPHA", "", "", ""};
   d.boundary = {"U", "", "", "U", "", ""};
-  d.output = {"1", "1", "", "", "", "", "2", "2", "2", "1", "0.5", "", "", "", "3", "1", "", "", "", "", "", "0"};
+  d.output = {"1", "1", "", "",  "",  "", "2", "2", "2", "1", "0.5",
+              "",  "",  "", "3", "1", "", "",  "",  "",  "",  "0"};
   d.table_functions = {"y", "TAB", "5", "t.dat", "", "1", "n"};
   const Outcome o = generate(d);
   const auto kept = joined({oned_names::kShared, oned_names::kCollocation});
-  const std::set<std::string> users = {"ALPHA", "U", "UX", "UXX", "TAB", "SIN"};
-  for (const ProgramUnit& u : program_units(o.mainf)) {
-    if (!u.carries_parm8z) continue;
-    for (const std::string& name : u.names) {
-      if (users.count(name)) continue;
-      EXPECT_TRUE(among_names(kept, name)) << name << " in " << (u.heading.empty() ? "main" : u.heading);
-    }
-  }
+  expect_names_kept(o.mainf, kept, {"ALPHA", "U", "UX", "UXX", "TAB", "SIN"});
 }
 
 }  // namespace
