@@ -430,6 +430,50 @@ TEST(Gen1dcUnknowns, ThreeUnknownsTakeTheThirdVariantAndDerivativesRunOverAllUnk
   EXPECT_EQ(occurrences(o.mainf, ".and.j8z.eq."), 27 + 2 * 18);
 }
 
+TEST(Gen1dcUnknowns, ComplexEigenvaluesOfTwoEquationsAskARowOfRhoPerEquation) {
+  OneDScript d = eigenvalue();
+  d.problem = {"3", "", "y", "1.0", "", ""};
+  d.neqn = {"2"};
+  d.names = {"U", "V"};
+  d.equations = {"n", "-Uxx", "1.0", "0.0", "-Vxx", "0.0", "2.0"};
+  d.initial = {"", "", "n"};
+  d.boundary = {"U", "V", "U", "V"};
+  d.output_modifier = {"", "", "", ""};
+  const Outcome o = generate(d);
+  EXPECT_TRUE(has_lines(o.mainf, cat({{"      EVCMPX = .TRUE."},
+                                      box(15),
+                                      {"      EV0R = 0.0", "      EV0I = 0.0", "      EV0R =", "     & 1.0"},
+                                      box(16),
+                                      {"      NSTEPS = 25"}})));
+  EXPECT_TRUE(has_lines(o.mainf, {"      parameter (NEQN=   2)"}));
+  EXPECT_TRUE(has_lines(o.mainf, {"      double precision normx,uu8z(3,neqnmx)",
+                                  "      dimension rho(neqn,neqn)", "      common/parm8z/ pi"}));
+  EXPECT_TRUE(has_lines(
+      o.mainf,
+      {defined("F1"), "      if (i8z.eq.    1) yd8z =", "     & -Uxx", defined("RHO"),
+       "      RHO(1,1) =", "     & 1.0", "      RHO(1,2) =", "     & 0.0", defined("F2"),
+       "      if (i8z.eq.    2) yd8z =", "     & -Vxx", defined("RHO"), "      RHO(2,1) =", "     & 0.0",
+       "      RHO(2,2) =", "     & 2.0", "      call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)"}));
+  EXPECT_TRUE(has_lines(o.mainf, {defined("U0"), "C     if (i8z.eq.    1) u8z =", kCommentedOut}));
+  EXPECT_TRUE(has_lines(o.screen, {" V0 =         (Press [RETURN] to default)"}));
+}
+
+TEST(Gen1dcUnknowns, SixGlobalParametersEndTheCommonStatementWithAnEmptyContinuation) {
+  OneDScript d = collocation();
+  d.globals = {"P1", "1.0", "P2", "2.0", "P3", "3.0", "P4", "4.0", "P5", "5.0", "P6", "6.0", ""};
+  d.equations = {"n", "-Uxx+P1*P2*P3*P4*P5*P6"};
+  const Outcome o = generate(d);
+  const std::vector<std::string> parm8z = {"      common/parm8z/ pi,P1    ,P2    ,P3    ,P4    ,P5    ,P6",
+                                           "     &"};
+  EXPECT_TRUE(has_lines(o.mainf, cat({{"      PARAMETER (NSAVE = 1)"}, parm8z})));
+  for (const char* heading :
+       {"subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)", "function u8z(i8z,x,t0)",
+        "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", "subroutine pmod8z(x,t,uu8z,uprint,uxprint)",
+        "subroutine postpr(tout,nsave,xout,nx,uout,neqn)"}) {
+    EXPECT_TRUE(has_lines(cat_lines(unit_lines(o.mainf, heading)), parm8z)) << heading;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Periodic ends.
 

@@ -349,6 +349,37 @@ TEST(Gen1dgUnknowns, TenUnknownsTakeTwoColumnsInTheOutputModifier) {
   EXPECT_TRUE(has_lines(o.screen, {"      Replace A10 for postprocessing?", element_prompt("APRINT(10) =")}));
 }
 
+TEST(Gen1dgUnknowns, EigenvaluesOfTwoEquationsAskARowOfRhoAfterFAndA) {
+  OneDScript d = galerkin_eigenvalue();
+  d.neqn = {"2"};
+  d.names = {"U", "V"};
+  d.globals = {"P1", "1.0", "P2", "2.0", "P3", "3.0", "P4", "4.0", "P5", "5.0", "P6", "6.0", ""};
+  d.equations = {"n", "", "Ux", "1.0", "0.0", "", "Vx*P6", "0.0", "2.0"};
+  d.initial = {"", "", "n"};
+  d.output_modifier = {"", "", "", ""};
+  const Outcome o = generate(d);
+  EXPECT_TRUE(has_lines(
+      o.mainf, {"      double precision normx,delamp(ndelmx,neqnmx)", "      dimension rho(neqn,neqn)",
+                "      common/parm8z/ pi,P1    ,P2    ,P3    ,P4    ,P5    ,P6", "     &"}));
+  EXPECT_TRUE(has_lines(o.mainf,
+                        {defined("A1"), "      if (i8z.eq.    2) yd8z =", "     & Ux", defined("RHO"),
+                         "      RHO(1,1) =", "     & 1.0", "      RHO(1,2) =", "     & 0.0", defined("F2")}));
+  EXPECT_TRUE(has_lines(o.mainf, {defined("A2"), "      if (i8z.eq.    4) yd8z =", "     & Vx*P6",
+                                  defined("RHO"), "      RHO(2,1) =", "     & 0.0", "      RHO(2,2) =",
+                                  "     & 2.0", "      call dqsvza (yd8z,i8z,uu8z,un8z,rho,2,neqn)"}));
+  // Every routine that carries the global parameters ends their statement
+  // with an empty continuation line.
+  const auto lines = trimmed_lines(o.mainf);
+  int statements = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] == "      common/parm8z/ pi,P1    ,P2    ,P3    ,P4    ,P5    ,P6") {
+      ++statements;
+      EXPECT_EQ(lines[i + 1], "     &");
+    }
+  }
+  EXPECT_EQ(statements, 7);  // the main program, pdes8z, u8z, fb8z, gb8z, pmod8z, postpr
+}
+
 // ---------------------------------------------------------------------------
 // Delta functions.
 

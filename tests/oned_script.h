@@ -117,6 +117,13 @@ inline std::vector<std::string> cat(std::initializer_list<std::vector<std::strin
   return out;
 }
 
+// Lines as one text, one line each.
+inline std::string cat_lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
 inline int occurrences(const std::string& hay, const std::string& needle) {
   int n = 0;
   for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
