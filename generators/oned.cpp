@@ -97,6 +97,19 @@ void rho_row(Session& s, int i, int neqn, bool markers) {
   }
 }
 
+// Every kind of partial derivative, equation by equation, unknown by unknown.
+void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
+  const int neqn = neqn_of(s);
+  for (int i = 1; i <= neqn; ++i) {
+    for (int k = 1; k <= neqn; ++k) {
+      for (const Partial& d : kinds) {
+        matfun(s, d.label, i, neqn, s.unknowns[k - 1] + std::string(d.suffix),
+               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
+      }
+    }
+  }
+}
+
 // The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
 // |NX| + 1 points that a user block defines.
 void output_grid(Session& s) {
@@ -372,18 +385,6 @@ void integral_branch(Session& s, int variant, const IntegralForm& f) {
   const int nbint = iread(s, "NBINT", 0, 20);
   s.streams.select(Stream::routines);
   integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
-}
-
-void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
-  const int neqn = neqn_of(s);
-  for (int i = 1; i <= neqn; ++i) {
-    for (int k = 1; k <= neqn; ++k) {
-      for (const Partial& d : kinds) {
-        matfun(s, d.label, i, neqn, s.unknowns[k - 1] + std::string(d.suffix),
-               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
-      }
-    }
-  }
 }
 
 void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {

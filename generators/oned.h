@@ -104,8 +104,6 @@ struct Partial {
   std::string_view suffix;
   int col_stride, col_offset;
 };
-// Every kind of partial derivative, equation by equation, unknown by unknown.
-void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip);
 
 // The coefficient branch of the equation routine, from "else" to the end of
 // the routine: the explanation of the equation's form, the offer of a user
