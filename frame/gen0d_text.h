@@ -20,9 +20,8 @@ inline constexpr NameCounts kGlobalCounts{50, 52, 14};
 inline constexpr std::string_view kProgramNames[] = {
     // statements and intrinsic functions
     "allocatable", "allocate", "atan", "call", "character", "common", "continue", "data", "deallocate",
-    "dimension", "do", "double", "else", "end", "endif", "file", "format", "function", "go", "if",
-    "implicit", "logical", "max", "open", "parameter", "precision", "real", "return", "stop",
-    "subroutine", "then", "to", "write",
+    "dimension", "do", "double", "else", "end", "endif", "function", "go", "if", "implicit", "logical",
+    "max", "parameter", "precision", "real", "return", "stop", "subroutine", "then", "to",
     // routines defined or called
     "pdes8z", "u8z", "pmod8z", "postpr", "gb8z", "xy8z", "dis8z", "fb8z", "axis8z", "tran8z", "endgks",
     "dqsv1q", "dqsv1x", "dqsv1f", "dqsvzp", "dqsvsx", "dqsvxx", "dqsvlx", "mqsv0d",
@@ -32,12 +31,11 @@ inline constexpr std::string_view kProgramNames[] = {
     "evi8z", "toler", "adapt", "econ8z", "ncon8z", "eps8z", "cgtl8z", "npmx8z", "itype", "near8z", "un8z",
     "sint", "bint", "itask", "npes", "icomm",
     // PARAMETER constants, variables and dummy arguments
-    "neqnmx", "neqn", "nxgrid", "nsave", "iiwk8z", "irwk8z", "xgrid", "xout8z", "tout8z", "uout",
-    "iwrk8z", "rwrk8z", "title", "linear", "crankn", "noupdt", "nodist", "fillin", "plot", "lsqfit",
-    "fdiff", "restrt", "gridid", "nprob", "iprob", "t0", "tf", "dt", "nsteps", "nint", "nbint", "iperdc",
-    "npts8z", "nout", "ii8z", "ir8z", "ivar", "ics8z", "umin", "umax", "is8z", "ix8z", "yd8z", "i8z",
-    "j8z", "kint8z", "x8z", "t", "uu8z", "rho", "uprint", "uxp8z", "tout", "lun", "lud", "l", "nsave0",
-    "ieq",
+    "neqnmx", "neqn", "nxgrid", "nsave", "iiwk8z", "irwk8z", "xgrid", "xout8z", "tout8z", "uout", "iwrk8z",
+    "rwrk8z", "title", "linear", "crankn", "noupdt", "nodist", "fillin", "plot", "lsqfit", "fdiff",
+    "restrt", "gridid", "nprob", "iprob", "t0", "tf", "dt", "nsteps", "nint", "nbint", "iperdc", "npts8z",
+    "nout", "ii8z", "ir8z", "ivar", "ics8z", "umin", "umax", "is8z", "ix8z", "yd8z", "i8z", "j8z", "kint8z",
+    "x8z", "t", "uu8z", "rho", "uprint", "uxp8z", "tout", "lun", "lud",
 };
 
 // The names of the routines that copy the unknowns (pdes8z, pmod8z): no

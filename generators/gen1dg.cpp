@@ -176,20 +176,10 @@ void pmod8z(Run& r) {
   emit(s, oned_text::kEnd);
 }
 
-// The class's own names, and a10 ... a99: the output modifier names the A of
-// the tenth equation on so, and a global parameter of such a name would be
-// overwritten there.
+// The class's own names, with the a1 ... a99 of the output modifier.
 std::span<const std::string_view> program_names() {
-  static const std::vector<std::string> high_a = [] {
-    std::vector<std::string> names;
-    for (int j = 10; j <= 99; ++j) names.push_back("a" + std::to_string(j));
-    return names;
-  }();
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> out(std::begin(oned_names::kGalerkin), std::end(oned_names::kGalerkin));
-    out.insert(out.end(), high_a.begin(), high_a.end());
-    return out;
-  }();
+  static const std::vector<std::string_view> names =
+      joined({oned_names::kGalerkin, oned_names::kGalerkinPerEquation});
   return names;
 }
 

@@ -11,7 +11,6 @@ namespace {
 bool is_comment(const std::string& l) {
   return !l.empty() && (l[0] == 'C' || l[0] == 'c' || l[0] == '*');
 }
-bool is_switchable(const std::string& l) { return l.size() >= 2 && l[0] == 'C' && l[1] == '!'; }
 
 std::string field(const std::string& l) { return l.size() > 6 ? l.substr(6, 66) : ""; }
 bool is_continuation(const std::string& l) { return l.size() > 5 && l[5] != ' ' && l[5] != '0'; }
@@ -19,6 +18,12 @@ bool is_continuation(const std::string& l) { return l.size() > 5 && l[5] != ' ' 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
+}
+
+bool dotted_operator_at(const std::string& stmt, std::size_t i) {
+  std::size_t j = i + 1;
+  while (j < stmt.size() && std::isalpha(static_cast<unsigned char>(stmt[j]))) ++j;
+  return j > i + 1 && j < stmt.size() && stmt[j] == '.';
 }
 
 // The names in one statement.
@@ -39,7 +44,11 @@ void scan(const std::string& stmt, std::set<std::string>& names) {
         }
       }
     } else if (std::isdigit(static_cast<unsigned char>(c))) {
-      while (i < stmt.size() && (std::isdigit(static_cast<unsigned char>(stmt[i])) || stmt[i] == '.')) ++i;
+      // A number: digits with a decimal point, but not the dot of a dotted
+      // operator that follows it ("1.and.").
+      while (i < stmt.size() && (std::isdigit(static_cast<unsigned char>(stmt[i])) ||
+                                 (stmt[i] == '.' && !dotted_operator_at(stmt, i))))
+        ++i;
       if (i < stmt.size() && std::strchr("dDeE", stmt[i]) && i + 1 < stmt.size() &&
           (std::isdigit(static_cast<unsigned char>(stmt[i + 1])) || stmt[i + 1] == '-' || stmt[i + 1] == '+')) {
         i += 2;
@@ -61,14 +70,13 @@ void scan(const std::string& stmt, std::set<std::string>& names) {
 }
 
 // The statements of main.f with their continuation lines joined; blanks are
-// dropped, as FORTRAN's fixed form ignores them. Switchable lines count.
+// dropped, as FORTRAN's fixed form ignores them.
 std::vector<std::string> statements(const std::string& mainf) {
   std::vector<std::string> out;
   std::istringstream in(mainf);
   std::string l;
   while (std::getline(in, l)) {
-    if (is_switchable(l)) l = l.substr(2);
-    else if (is_comment(l)) continue;
+    if (is_comment(l)) continue;
     if (is_continuation(l) && !out.empty()) {
       out.back() += field(l);
     } else {

@@ -10,14 +10,14 @@ namespace talax::testing {
 
 struct ProgramUnit {
   std::string heading;           // "" for the main program
-  std::set<std::string> names;   // upper case, from statements and C! lines
+  std::set<std::string> names;   // upper case
   bool carries_parm8z = false;   // has the COMMON statement of the parameters
   bool copies_unknowns = false;  // assigns from uu8z
 };
 
-// Splits main.f into program units and collects the names of each. Comment
-// lines are skipped, except the commented-out statements ("C!") that the user
-// may switch on; string constants, numbers and dotted operators are no names.
+// Splits main.f into program units and collects the names of their
+// statements; comment lines, string constants, numbers and dotted operators
+// hold no names.
 std::vector<ProgramUnit> program_units(const std::string& mainf);
 
 // The names of the units a program defines and of the routines it calls.
