@@ -25,6 +25,8 @@ struct Refusal {
   std::string name;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) { *os << "[" << r.name << "]"; }
+
 class ZeroDParameter : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(ZeroDParameter, IsRefusedAndAskedAgain) {
@@ -77,6 +79,8 @@ struct UnknownRefusal {
   std::string first;
   std::string refused;
 };
+
+void PrintTo(const UnknownRefusal& r, std::ostream* os) { *os << "[" << r.refused << "] after [" << r.first << "]"; }
 
 class ZeroDUnknown : public ::testing::TestWithParam<UnknownRefusal> {};
 
