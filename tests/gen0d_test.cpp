@@ -495,6 +495,20 @@ TEST(Gen0dProgram, BodyAndRoutinesLinesAreSeventyNineColumnsHeadLinesTheirOwn) {
   EXPECT_TRUE(same_lines(std::vector<std::string>(lines.begin(), body), head));
 }
 
+TEST(Gen0dProgram, AWorkedExampleBoxStandsBetweenBannerAndClassTitle) {
+  Dialogue d = dialogue(steady_linear());
+  d.answers[0] = "y";                                    // a worked example:
+  d.answers.insert(d.answers.begin() + 1, {"2", ""});    // number 2, then the pause
+  const Outcome o = run(d.terminal());
+  expect_sound(o);
+  const auto lines = trimmed_lines(o.mainf);
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_TRUE(same_lines(std::vector<std::string>(lines.begin(), lines.begin() + 7),
+                         Lines{} << c2("**************************") << c2("* TALAX 9.6 MAIN PROGRAM *")
+                                 << c2("**************************") << box(3) << c2("*** 0D PROBLEM SOLVED ***")));
+  EXPECT_TRUE(has_lines(o.screen, {"   MESSAGE 3", std::string(70, ' ') + "[RETURN]"}));
+}
+
 TEST(Gen0dProgram, TheLimitOf176GlobalParametersEndsTheList) {
   Choices c = steady_linear();
   char name[8];
@@ -771,7 +785,13 @@ TEST(Gen0dRoutines, LinearOrDifferencedProblemsHaveNoDerivativeBranches) {
     expect_sound(o);
     EXPECT_TRUE(has_lines(o.mainf, {"                else", "                endif", "                          endif"}));
     EXPECT_EQ(o.mainf.find(".and.j8z.eq."), std::string::npos);
-    EXPECT_TRUE(has_lines(o.mainf, {c.linear ? "      FDIFF = .FALSE." : "      FDIFF = .TRUE."}));
+    if (c.linear) {
+      EXPECT_TRUE(has_lines(o.mainf, {"      LINEAR = .TRUE."}));
+      EXPECT_TRUE(has_lines(o.mainf, {"      FDIFF = .FALSE."}));
+      EXPECT_FALSE(has_lines(o.mainf, box(27)));
+    } else {
+      EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(27) << "      FDIFF = .TRUE." << box(28)));
+    }
   }
 }
 
@@ -940,25 +960,37 @@ TEST(Gen0dRoutines, TwoEquationsCapacityLabelsAndTheOutputModifier) {
 }
 
 TEST(Gen0dRoutines, TenEquationsUseTwoColumnLabels) {
-  Choices c = transient();
-  c.names.clear();
-  for (int i = 0; i < 10; ++i) c.names.push_back("V" + std::to_string(i));
-  c.capacity.assign(100, "");
-  c.capacity[0] = "1.0";
-  c.capacity[99] = "1.0";
-  c.outputs = {table(10)};
-  const Outcome o = run0d(c);
-  expect_sound(o);
-  EXPECT_TRUE(has_lines(o.mainf, {marker("C( 1, 1)"), "      if (i8z.eq. -101) yd8z =", "     & 1.0",
-                                  marker("C( 1, 2)"), "C     if (i8z.eq. -102) yd8z ="}));
-  EXPECT_TRUE(has_lines(o.mainf, {marker("C(10,10)"), "      if (i8z.eq.-1010) yd8z =", "     & 1.0",
-                                  marker("F10"), "      if (i8z.eq.   10) yd8z =", "     & 2.0*V9"}));
-  EXPECT_TRUE(has_lines(o.mainf, {"      V9  = uu8z(1,10)"}));
-  EXPECT_TRUE(screen_has(o, " C(10, 9) =         (Press [RETURN] to default to 0)"));
-  EXPECT_TRUE(screen_has(o, " U10 ="));
-  // Four and more equations share the last message of each group.
-  for (int m : {32, 44, 52, 58}) EXPECT_TRUE(has_lines(o.mainf, box(m))) << m;
-  EXPECT_TRUE(has_lines(o.mainf, {"      IVAR =         10"}));
+  struct Case {
+    int neqn;
+    std::string first, second, last, last_branch, last_f, last_copy, prompt, unknown_prompt;
+  };
+  const std::vector<Case> cases = {
+      {9, "C(1,1)", "C(1,2)", "C(9,9)", "      if (i8z.eq. -909) yd8z =", "F9", "      V8  = uu8z(1, 9)",
+       " C(9,8) =         (Press [RETURN] to default to 0)", " U9 ="},
+      {10, "C( 1, 1)", "C( 1, 2)", "C(10,10)", "      if (i8z.eq.-1010) yd8z =", "F10", "      V9  = uu8z(1,10)",
+       " C(10, 9) =         (Press [RETURN] to default to 0)", " U10 ="},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.neqn);
+    Choices c = transient();
+    c.names.clear();
+    for (int i = 0; i < k.neqn; ++i) c.names.push_back("V" + std::to_string(i));
+    c.capacity.assign(k.neqn * k.neqn, "");
+    c.capacity.front() = "1.0";
+    c.capacity.back() = "1.0";
+    c.outputs = {table(k.neqn)};
+    const Outcome o = run0d(c);
+    expect_sound(o);
+    EXPECT_TRUE(has_lines(o.mainf, {marker(k.first), "      if (i8z.eq. -101) yd8z =", "     & 1.0", marker(k.second),
+                                    "C     if (i8z.eq. -102) yd8z ="}));
+    EXPECT_TRUE(has_lines(o.mainf, {marker(k.last), k.last_branch, "     & 1.0", marker(k.last_f)}));
+    EXPECT_TRUE(has_lines(o.mainf, {k.last_copy}));
+    EXPECT_TRUE(screen_has(o, k.prompt));
+    EXPECT_TRUE(screen_has(o, k.unknown_prompt));
+    // Four and more equations share the last message of each group.
+    for (int m : {32, 44, 52, 58}) EXPECT_TRUE(has_lines(o.mainf, box(m))) << m;
+    EXPECT_TRUE(has_lines(o.mainf, {"      IVAR =         " + std::string(k.neqn < 10 ? " " : "") + std::to_string(k.neqn)}));
+  }
 }
 
 TEST(Gen0dRoutines, MessageVariantFollowsTheNumberOfEquations) {
@@ -1073,8 +1105,8 @@ TEST(Gen0dNames, IntegerLettersGetANoteAndTheTablesDecide) {
   Choices c = steady_linear();
   // Refused first: T0, DT, a name of 7 characters, a blank first column.
   c.globals = {{"t0\nDT\nABCDEFG\n X\nN", "2"}, {"kappa", "N*2"}, {"DTX", "1.5"}};
-  // Refused first: T, I, N1, PI, pi, TEMP.
-  c.names = {"T\nI\nN1\nPI\npi\nTEMP\nPIX", "TE", "X"};
+  // Refused first: T, I, N1, PI, pi, TEMP. DT is refused only as a global parameter.
+  c.names = {"T\nI\nN1\nPI\npi\nTEMP\nPIX", "DT", "X"};
   const Outcome o = run0d(c);
   expect_sound(o);
   EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(9) << c2(" Note: N      must be an integer.") << "      N      ="
@@ -1088,7 +1120,7 @@ TEST(Gen0dNames, IntegerLettersGetANoteAndTheTablesDecide) {
   EXPECT_EQ(std::count(screen.begin(), screen.end(), "|---- Illegal parameter name, re-enter in columns 1-6"), 4);
   EXPECT_EQ(std::count(screen.begin(), screen.end(), "|---- Illegal variable name, re-enter in columns 1-3"), 6);
   EXPECT_TRUE(has_lines(o.screen, {"|---- Illegal variable name, re-enter in columns 1-3", " U1 ="}));
-  EXPECT_TRUE(has_lines(o.mainf, {"      PIX  = uu8z(1, 1)", "      TE  = uu8z(1, 2)", "      X  = uu8z(1, 3)"}));
+  EXPECT_TRUE(has_lines(o.mainf, {"      PIX  = uu8z(1, 1)", "      DT  = uu8z(1, 2)", "      X  = uu8z(1, 3)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      common/parm8z/ pi,N     ,kappa ,DTX"}));
 }
 
