@@ -141,7 +141,16 @@ class User {
     // Did the dialogue take the last answer as it should?
     const std::string first = lines.empty() ? "" : rtrim(lines.front());
     bool reask = false;
-    if (expected_) {
+    if (pending_) {
+      if (first == reask_line(pending_->first)) {
+        ++log_.risky_refused;
+        reask = true;
+      } else {
+        ++log_.risky_taken;
+        take(pending_->first, pending_->second);
+      }
+      pending_.reset();
+    } else if (expected_) {
       if (lines.empty() || lines.front() != *expected_) {
         fault("after the invalid answer [" + last_ + "] expected [" + *expected_ + "], got [" + first + "]", all);
       }
@@ -174,6 +183,8 @@ class User {
     if (unknown_prompt(prompt)) return name(Name::unknown);
     if (prompt == kGlobal) return name(Name::global);
     if (prompt == kFunction) return name(Name::function);
+    // A table function's ISET sees none of the user's names: a number.
+    if (prompt == kExpression && above.starts_with("  ISET =")) return valid(std::to_string(uniform(1, 9)));
     if (prompt == kExpression) return expression(above.find(kDefaultAllowed) != std::string::npos);
     if (prompt == kExpressionAgain) return expression(false);
     if (prompt == kTitle) return title(above.find(kDefaultAllowed) != std::string::npos);
@@ -281,24 +292,66 @@ class User {
     const auto& refused = kind == Name::unknown  ? pool.refused_unknowns
                           : kind == Name::global ? pool.refused_globals
                                                  : pool.refused_functions;
-    const std::string& reask = kind == Name::unknown ? kUnknownAgain : kind == Name::global ? kGlobalAgain : kFunctionAgain;
+    const std::string& reask = reask_line(kind);
     if (!refused.empty() && wants_invalid()) return invalid(pick(refused), reask);
+    if (chance(profile_.risky_rate)) {
+      if (auto r = risky(kind)) return r;
+    }
     if (kind == Name::global && !many_globals_ && chance(0.4)) return valid("");  // no more
     const auto& names = kind == Name::unknown ? pool.unknowns : kind == Name::global ? pool.globals : pool.functions;
     for (int tries = 0; tries < 1000; ++tries) {
       const std::string& n = pick(names);
-      if (!used_.insert(lower(n)).second) continue;
-      if (kind != Name::function) {
-        vars_.push_back(n);
-        // Intrinsic functions take only the real ones: parameters named I to N are integers.
-        if (kind == Name::unknown || std::string_view("IJKLMNijklmn").find(n[0]) == std::string_view::npos) {
-          reals_.push_back(n);
-        }
-      }
+      if (used_.count(lower(n))) continue;
+      take(kind, n);
       return valid(n);
     }
     fault("the name pool is used up", screen_.view());
     return std::nullopt;
+  }
+
+  static const std::string& reask_line(Name kind) {
+    return kind == Name::unknown ? kUnknownAgain : kind == Name::global ? kGlobalAgain : kFunctionAgain;
+  }
+
+  // A name the dialogue took: expressions may use it from now on.
+  void take(Name kind, const std::string& n) {
+    used_.insert(lower(n));
+    if (kind == Name::unknown) {
+      for (const auto& suffix : profile_.derived_suffixes) used_.insert(lower(n + suffix));
+    }
+    (kind == Name::global ? log_.globals : kind == Name::function ? log_.functions : log_.unknowns).push_back(n);
+    if (kind == Name::function) return;
+    vars_.push_back(n);
+    // Intrinsic functions take only the real ones: parameters named I to N are integers.
+    if (kind == Name::unknown || std::string_view("IJKLMNijklmn").find(n[0]) == std::string_view::npos) {
+      reals_.push_back(n);
+    }
+  }
+
+  // Another spelling of a name taken (which must be refused), or a name of
+  // the risky pool (which may be taken or refused).
+  std::optional<std::string> risky(Name kind) {
+    const std::size_t width = kind == Name::unknown ? 3 : 6;
+    if (!used_.empty() && chance(0.4)) {
+      std::vector<std::string> taken(used_.begin(), used_.end());
+      std::string n = pick(taken);
+      if (n.size() <= width) {
+        for (char& c : n) {
+          if (chance(0.5)) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return invalid(n, reask_line(kind));
+      }
+    }
+    std::vector<std::string> fitting;
+    for (const auto& n : profile_.names.risky) {
+      if (!n.empty() && n.size() <= width && !used_.count(lower(n))) fitting.push_back(n);
+    }
+    if (fitting.empty()) return std::nullopt;
+    std::string n = pick(fitting);
+    if (chance(0.5)) n = lower(n);
+    pending_ = std::make_pair(kind, n);
+    last_ = n;
+    return n;
   }
 
   // A constant or expression of at most 65 columns, from numbers, the
@@ -379,7 +432,8 @@ class User {
   std::deque<std::string> queued_;       // the rest of a FORTRAN block
   bool final_block_ = false;
   bool many_globals_ = false;
-  std::set<std::string> used_;  // names typed, in lower case
+  std::set<std::string> used_;  // names taken, with their derived names, in lower case
+  std::optional<std::pair<Name, std::string>> pending_;  // a risky name just typed
   // What an expression may use: the profile's variables and the names typed
   // so far; the real ones of them, for the arguments of intrinsic functions.
   std::vector<std::string> vars_, reals_;

@@ -32,6 +32,9 @@ struct NamePool {
   std::vector<std::string> refused_unknowns;
   std::vector<std::string> refused_globals;
   std::vector<std::string> refused_functions;
+  // Names the dialogue may take or refuse (for instance the program's own
+  // names): the user tries one now and then and goes on either way.
+  std::vector<std::string> risky;
 };
 
 // Names of a letter, "q" and digits ("Aq3" for unknowns, "Bq12" for global
@@ -56,6 +59,11 @@ struct UserProfile {
   // Upper limits the user keeps to for named integers ("  NEQN =" above the
   // range), whatever range the dialogue allows.
   std::map<std::string, int> limits;
+  // Chance of trying a risky name, or another spelling of a name the run has
+  // taken (which must be refused), before a name of the pool.
+  double risky_rate = 0.0;
+  // The names a class derives from an unknown U: U + suffix ("x", "xx").
+  std::vector<std::string> derived_suffixes;
 };
 
 struct Conversation {
@@ -64,6 +72,10 @@ struct Conversation {
   int pauses = 0;                   // how many of them answered a pause
   int invalid = 0;                  // invalid answers given (each was asked again)
   std::vector<std::string> faults;  // what went wrong, with the screen around it
+  // The names the dialogue took, as typed.
+  std::vector<std::string> unknowns, globals, functions;
+  int risky_taken = 0;    // risky names the dialogue took
+  int risky_refused = 0;  // risky names it refused
 };
 
 // One dialogue in-process with the fixture catalogue, answered by the
