@@ -208,7 +208,10 @@ void dummies_and_postpr(Session& s) {
   open_routine(s, "subroutine postpr(tout,nsave,uout,neqn)");
   emit(s, kPostprocessorHead);
   parm8z(s);
-  emit(s, kPostprocessorBody);
+  postprocessor_commons(s);
+  emit(s, kPostprocessorWhat);
+  plot_file_opening(s);
+  emit(s, kPostprocessorSolution);
 }
 
 }  // namespace

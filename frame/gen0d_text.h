@@ -103,28 +103,15 @@ inline constexpr Fixed kPostprocessorHead[] = {
     {Fixed::text, "dimension uout(2,neqn,0:nsave)"},
 };
 
-inline constexpr Fixed kPostprocessorBody[] = {
-    {Fixed::text, "common /dqsv27/ itask,npes,icomm"},
-    {Fixed::text, "common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
-    {Fixed::text, "data lun,lud/0,47/"},
-    {Fixed::text, "if (itask.gt.0) return"},
+// The lines of the postprocessor around the shared ones: what UOUT holds,
+// and the part of the commented example that writes the saved solutions.
+inline constexpr Fixed kPostprocessorWhat[] = {
     {Fixed::com2, "UOUT(1,IEQ,L) = U_IEQ"},
     {Fixed::com2, "  (possibly as modified by UPRINT,..)"},
     {Fixed::com2, "  at time/iteration TOUT(L)."},
-    {Fixed::com2, "  ******* ADD POSTPROCESSING CODE HERE:"},
-    {Fixed::com2, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,"},
-    {Fixed::com2, " talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"},
-    {Fixed::com3, " if (lun.eq.0) then"},
-    {Fixed::com3, "    lun = 46"},
-    {Fixed::com3, "    open (lun,file='talax.m')"},
-    {Fixed::com3, "    open (lud,file='talax.rdm')"},
-    {Fixed::com3, "    write (lun,*) 'fid = fopen(''talax.rdm'');'"},
-    {Fixed::com3, " endif"},
-    {Fixed::com3, " do 78753 l=0,nsave"},
-    {Fixed::com3, "    if (tout(l).ne.dqsvlx(2)) nsave0 = l"},
-    {Fixed::com4, "78753 continue"},
-    {Fixed::com3, " write (lud,78754) nsave0"},
-    {Fixed::com3, " write (lud,78754) neqn"},
+};
+
+inline constexpr Fixed kPostprocessorSolution[] = {
     {Fixed::com4, "78754 format (i8)"},
     {Fixed::com3, " do 78756 l=0,nsave0"},
     {Fixed::com3, "    write (lud,78757) tout(l)"},
