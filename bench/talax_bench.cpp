@@ -20,21 +20,13 @@
 
 #include "dialogue/entry.h"
 #include "dialogue/session.h"
+#include "tests/fixture_catalogue.h"
 
 namespace {
 
 constexpr int kEquations = 99;
 
-// Message N is the single line "MESSAGE N".
-std::string catalogue() {
-  std::string out;
-  char buf[32];
-  for (int n = 1; n <= 411; ++n) {
-    std::snprintf(buf, sizeof buf, "%4d MESSAGE %d\n", n, n);
-    out += buf;
-  }
-  return out + " 412\n9999\n";
-}
+std::string catalogue() { return talax::testing::fixture_catalogue(); }
 
 // The answers, in the order the 0D dialogue asks them.
 std::vector<std::string> answers() {

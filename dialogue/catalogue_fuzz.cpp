@@ -21,6 +21,7 @@
 #include "dialogue/catalogue.h"
 #include "dialogue/entry.h"
 #include "dialogue/session.h"
+#include "tests/fixture_catalogue.h"
 
 #ifndef TALAX_FUZZ_DIALOGUE
 #define TALAX_FUZZ_DIALOGUE 0
@@ -32,15 +33,7 @@ using talax::Session;
 
 // Message N is the line "MESSAGE N"; closed by a placeholder and 9999.
 const std::string& one_line_catalogue() {
-  static const std::string text = [] {
-    std::string out;
-    char buf[32];
-    for (int n = 1; n <= 411; ++n) {
-      std::snprintf(buf, sizeof buf, "%4d MESSAGE %d\n", n, n);
-      out += buf;
-    }
-    return out + " 412\n9999\n";
-  }();
+  static const std::string text = talax::testing::fixture_catalogue();
   return text;
 }
 

@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 namespace talax::testing {
 
-std::string fixture_catalogue() {
-  std::string out;
-  char buf[96];
-  for (int n = 1; n <= 411; ++n) {
-    std::snprintf(buf, sizeof buf, "%4d MESSAGE %d\n", n, n);
-    out += buf;
-  }
-  out += " 412\n9999\n";
-  return out;
-}
-
 Outcome run(const std::string& terminal, const std::optional<std::string>& replay,
             const std::optional<std::string>& catalogue) {
   std::istringstream in(terminal);

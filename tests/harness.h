@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace talax::testing {
+#include "tests/fixture_catalogue.h"
 
-// A catalogue in which message N is the single line "MESSAGE N" (numbers 1 to
-// 411), closed by the placeholder 412 and the terminator.
-std::string fixture_catalogue();
+namespace talax::testing {
 
 struct Outcome {
   int status = 0;
