@@ -30,29 +30,13 @@ struct Run {
   bool transient() const { return p.type == ProblemType::transient; }
 };
 
-// "C", "C(i,k)" or "C( i, k)": the label of a time-derivative coefficient.
-std::string coefficient_label(int i, int k, int neqn) {
-  if (neqn == 1) return "C";
-  const int w = neqn <= 9 ? 1 : 2;
-  return "C(" + ifmt(i, w) + "," + ifmt(k, w) + ")";
-}
-
-void integrals(Run& r) {
+void integral_step(Run& r) {
   Session& s = r.s;
   s.streams.select(Stream::body);
   mess(s, 0, 28);
   const int nint = iread(s, "NINT", 0, 20);
   s.streams.select(Stream::routines);
-  if (nint >= 1) {
-    mess(s, 0, 29 + r.v);
-    iadd(s, 3, "the integrals");
-    for (int k = 1; k <= nint; ++k) vecfun(s, "INTEGRAL", k, nint, k, "yd8z", Kind::required, "kint8z");
-  } else {
-    mess(s, 2, 29 + r.v);
-    emit(s, {{Fixed::line, "C                                                  INTEGRAL1 DEFINED"},
-             {Fixed::line, "C     if (kint8z.eq.1) yd8z ="},
-             {Fixed::line, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]"}});
-  }
+  integrals(s, {nint, 29 + r.v, "the integrals", "INTEGRAL", 1, false});
   s.streams.select(Stream::body);
   text(s, "nbint = 0");
   s.streams.select(Stream::routines);
@@ -74,30 +58,17 @@ void pdes8z(Run& r) {
   unknown_block(s, 1);
   text(s, "                    if (i8z.eq.0) then");
   text(s, "yd8z = 0.0");
-  integrals(r);
+  integral_step(r);
   text(s, "                    else");
   mess(s, 0, (r.eigen() ? 33 : r.transient() ? 41 : 37) + r.v);
   iadd(s, 2, "these coefficients");
   text(s, "          if (j8z.eq.0) then");
   text(s, "yd8z = 0.0");
   for (int i = 1; i <= neqn; ++i) {
-    if (r.transient()) {
-      gui(s);
-      for (int k = 1; k <= neqn; ++k) {
-        vecfun(s, coefficient_label(i, k, neqn), 1, 1, -(100 * i + k), "yd8z", Kind::default_zero, "i8z");
-      }
-    }
+    if (r.transient()) time_coefficients(s, i, neqn, true);
     gui(s);
     vecfun(s, "F", i, neqn, i, "yd8z", Kind::required, "i8z");
-    if (r.eigen()) {
-      gui(s);
-      com(s, 2, "                                             RHO DEFINED");
-      if (neqn == 1) {
-        invar(s, "RHO", Blank::refused);
-      } else {
-        inmat(s, "RHO", i, i, 1, neqn, Blank::refused);
-      }
-    }
+    if (r.eigen()) rho_row(s, i, neqn, true);
   }
   if (r.eigen()) text(s, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)");
   text(s, "          else");

@@ -4,6 +4,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "dialogue/writer.h"
@@ -77,6 +78,45 @@ void unknown_lines(Session& s, std::size_t j, int rows) {
           {"suffix", std::string(kSuffix[row - 1])},
           {"row", std::to_string(row)},
           {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
+  }
+}
+
+void integrals(Session& s, const IntegralSet& g) {
+  if (g.count == 0) {
+    mess(s, 2, g.message);
+    line(s, "C$blanks$$label$1 DEFINED", {{"blanks", std::string(50, ' ')}, {"label", std::string(g.label)}});
+    line(s, "C     if (kint8z.eq.$key$) yd8z =", {{"key", std::to_string(g.sign)}});
+    line(s, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
+    return;
+  }
+  mess(s, 0, g.message);
+  iadd(s, 3, g.subject);
+  for (int i = 1; i <= g.count; ++i) {
+    if (g.markers) gui(s);
+    vecfun(s, g.label, i, g.count, g.sign * i, "yd8z", Kind::required, "kint8z");
+  }
+}
+
+std::string coefficient_label(int i, int k, int neqn) {
+  if (neqn == 1) return "C";
+  const int w = neqn <= 9 ? 1 : 2;
+  return "C(" + ifmt(i, w) + "," + ifmt(k, w) + ")";
+}
+
+void time_coefficients(Session& s, int i, int neqn, bool markers) {
+  if (markers) gui(s);
+  for (int k = 1; k <= neqn; ++k) {
+    vecfun(s, coefficient_label(i, k, neqn), 1, 1, -(100 * i + k), "yd8z", Kind::default_zero, "i8z");
+  }
+}
+
+void rho_row(Session& s, int i, int neqn, bool markers) {
+  if (markers) gui(s);
+  com(s, 2, "                                             RHO DEFINED");
+  if (neqn > 1) {
+    inmat(s, "RHO", i, i, 1, neqn, Blank::refused);
+  } else {
+    invar(s, "RHO", Blank::refused);
   }
 }
 

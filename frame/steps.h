@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "frame/problem_type.h"
@@ -37,6 +39,26 @@ void convergence_tests(Session& s, const ProblemSettings& p, int loop_label);
 void unknown_block(Session& s, int rows);
 // The same lines for unknown j (0-based) alone.
 void unknown_lines(Session& s, std::size_t j, int rows);
+
+// One set of integrals of the equation routine: interior ones (sign 1,
+// selected by kint8z = i) or boundary ones (sign -1, kint8z = -i). With none,
+// the first is written as a commented model.
+struct IntegralSet {
+  int count;
+  int message;
+  std::string_view subject;
+  std::string_view label;
+  int sign;
+  bool markers;  // a GUI marker before each integral
+};
+void integrals(Session& s, const IntegralSet& g);
+
+// "C", "C(i,k)" or "C( i, k)": the label of a time-derivative coefficient.
+std::string coefficient_label(int i, int k, int neqn);
+// The coefficients C(i,k) of the time derivatives in equation i.
+void time_coefficients(Session& s, int i, int neqn, bool markers);
+// Row i of the matrix RHO of an eigenvalue problem.
+void rho_row(Session& s, int i, int neqn, bool markers);
 
 // The postprocessor's library blocks, and its return on all processes but
 // the first.

@@ -43,60 +43,6 @@ void x_grid(Session& s, const Grid& f) {
   text(s, "call dqsvwx(xgrid,nxgrid,1)");
 }
 
-// One set of integrals: interior ones (sign 1, selected by kint8z = i) or
-// boundary ones (sign -1, kint8z = -i). With none, the first is written as a
-// commented model.
-struct IntegralSet {
-  int count;
-  int message;
-  std::string_view subject;
-  std::string_view label;
-  int sign;
-  bool markers;
-};
-
-void integrals(Session& s, const IntegralSet& g) {
-  if (g.count == 0) {
-    mess(s, 2, g.message);
-    line(s, "C$blanks$$label$1 DEFINED", {{"blanks", std::string(50, ' ')}, {"label", std::string(g.label)}});
-    line(s, "C     if (kint8z.eq.$key$) yd8z =", {{"key", std::to_string(g.sign)}});
-    line(s, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
-    return;
-  }
-  mess(s, 0, g.message);
-  iadd(s, 3, g.subject);
-  for (int i = 1; i <= g.count; ++i) {
-    if (g.markers) gui(s);
-    vecfun(s, g.label, i, g.count, g.sign * i, "yd8z", Kind::required, "kint8z");
-  }
-}
-
-// "C", "C(i,k)" or "C( i, k)": the label of a time-derivative coefficient.
-std::string coefficient_label(int i, int k, int neqn) {
-  if (neqn == 1) return "C";
-  const int w = neqn <= 9 ? 1 : 2;
-  return "C(" + ifmt(i, w) + "," + ifmt(k, w) + ")";
-}
-
-// The coefficients C(i,k) of the time derivatives in equation i.
-void time_coefficients(Session& s, int i, int neqn, bool markers) {
-  if (markers) gui(s);
-  for (int k = 1; k <= neqn; ++k) {
-    vecfun(s, coefficient_label(i, k, neqn), 1, 1, -(100 * i + k), "yd8z", Kind::default_zero, "i8z");
-  }
-}
-
-// Row i of the matrix RHO of an eigenvalue problem.
-void rho_row(Session& s, int i, int neqn, bool markers) {
-  if (markers) gui(s);
-  com(s, 2, "                                             RHO DEFINED");
-  if (neqn > 1) {
-    inmat(s, "RHO", i, i, 1, neqn, Blank::refused);
-  } else {
-    invar(s, "RHO", Blank::refused);
-  }
-}
-
 // Every kind of partial derivative, equation by equation, unknown by unknown.
 void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
   const int neqn = neqn_of(s);
