@@ -168,14 +168,7 @@ void output_choices(Run& r) {
 
 void dummies_and_postpr(Session& s) {
   s.streams.select(Stream::routines);
-  com(s, 2, "   dummy routines");
-  for (const Dummy& d : kDummies) {
-    text(s, d.heading);
-    prec(s);
-    if (d.assignment) text(s, d.assignment);
-    text(s, "return");
-    text(s, "end");
-  }
+  empty_routines(s, kDummies);
   open_routine(s, "subroutine postpr(tout,nsave,uout,neqn)");
   emit(s, kPostprocessorHead);
   parm8z(s);

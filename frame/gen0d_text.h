@@ -4,6 +4,7 @@
 
 #include "dialogue/names.h"
 #include "dialogue/writer.h"
+#include "frame/steps.h"
 
 namespace talax::gen0d_text {
 
@@ -83,19 +84,14 @@ inline constexpr Fixed kPostprocessorCall[] = {
     {Fixed::text, "call postpr(tout8z,nsave,uout,neqn)"},
 };
 
-// The routines of other classes that the library may name; each has a
-// heading, the implicit statement, the assignment if any, return and end.
-struct Dummy {
-  const char* heading;
-  const char* assignment;  // nullptr for none
-};
-inline constexpr Dummy kDummies[] = {
-    {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", nullptr},
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", nullptr},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", nullptr},
+// The routines of other classes that the library may name.
+inline constexpr EmptyRoutine kDummies[] = {
+    {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", ""},
+    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
     {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
     {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
-    {"subroutine tran8z(itrans,x,y,z)", nullptr},
+    {"subroutine tran8z(itrans,x,y,z)", ""},
 };
 
 inline constexpr Fixed kPostprocessorHead[] = {

@@ -120,6 +120,17 @@ void rho_row(Session& s, int i, int neqn, bool markers) {
   }
 }
 
+void empty_routines(Session& s, std::span<const EmptyRoutine> routines) {
+  com(s, 2, "   dummy routines");
+  for (const EmptyRoutine& r : routines) {
+    text(s, r.heading);
+    prec(s);
+    if (!r.value.empty()) text(s, r.value);
+    text(s, "return");
+    text(s, "end");
+  }
+}
+
 namespace {
 
 constexpr Fixed kPostprocessorCommons[] = {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -59,6 +60,15 @@ std::string coefficient_label(int i, int k, int neqn);
 void time_coefficients(Session& s, int i, int neqn, bool markers);
 // Row i of the matrix RHO of an eigenvalue problem.
 void rho_row(Session& s, int i, int neqn, bool markers);
+
+// A routine of another class that the library may name: its heading and
+// the value it returns, "" for none.
+struct EmptyRoutine {
+  std::string_view heading;
+  std::string_view value;
+};
+// "   dummy routines", then each routine with an empty body.
+void empty_routines(Session& s, std::span<const EmptyRoutine> routines);
 
 // The postprocessor's library blocks, and its return on all processes but
 // the first.

@@ -193,16 +193,6 @@ void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
   }
 }
 
-void empty_routines(Session& s, std::span<const EmptyRoutine> routines) {
-  com(s, 2, "   dummy routines");
-  for (const EmptyRoutine& r : routines) {
-    text(s, r.heading);
-    prec(s);
-    if (!r.value.empty()) text(s, r.value);
-    emit(s, kEnd);
-  }
-}
-
 // The user's postprocessor, with an example that writes the output points
 // and every saved set into talax.rdm.
 void postprocessor(Session& s, const Postprocessor& f) {

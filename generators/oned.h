@@ -16,6 +16,7 @@
 #include "dialogue/names.h"
 #include "dialogue/writer.h"
 #include "frame/problem_type.h"
+#include "frame/steps.h"
 
 namespace talax {
 
@@ -157,12 +158,7 @@ struct Replacements {
 void replacements(Session& s, int variant, const Replacements& f,
                   const std::function<std::string(std::size_t)>& second_name);
 
-// A routine of another class that the library may name: its heading and
-// the value it returns, "" for none.
-struct EmptyRoutine {
-  std::string_view heading;
-  std::string_view value;
-};
+using talax::EmptyRoutine;
 
 // The call that sizes the workspace, and the solver call.
 struct Solver {
