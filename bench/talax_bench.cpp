@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/entry.h"
+#include "app/entry.h"
 #include "dialogue/session.h"
-#include "tests/fixture_catalogue.h"
+#include "fixtures/fixture_catalogue.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
-#include "dialogue/writer.h"
+#include "output/writer.h"
 
 namespace talax {
 
@@ -129,6 +129,8 @@ void mess(Session& s, int mode, int n) {
   }
   if (mode != 1) s.streams.put(rule);
 }
+
+void mess(Session& s, Show where, int n) { mess(s, static_cast<int>(where), n); }
 
 void paws(Session& s) {
   s.screen << std::string(70, ' ') << "[RETURN]\n";

@@ -47,8 +47,11 @@ class Catalogue {
 // columns 1 to 71 removed.
 std::string substitute_names(const std::string& text, const std::vector<std::string>& unknowns);
 
-// Shows message n. Mode 1: screen only; mode 2: comment box only; any other
-// mode: both.
+// Where message n goes: on the screen and as a comment box into the current
+// output, on the screen only, or into the program only.
+enum class Show { both = 0, screen = 1, program = 2 };
+void mess(Session& s, Show where, int n);
+// The same with the mode as a number: 1 screen, 2 program, any other both.
 void mess(Session& s, int mode, int n);
 
 // The screen pause: always reads the terminal, never the replay file.

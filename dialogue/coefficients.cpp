@@ -4,7 +4,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
-#include "dialogue/writer.h"
+#include "output/writer.h"
 
 namespace talax {
 

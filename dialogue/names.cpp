@@ -5,7 +5,7 @@
 #include "dialogue/answers.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
-#include "dialogue/writer.h"
+#include "output/writer.h"
 
 namespace talax {
 

@@ -4,6 +4,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
+#include "output/writer.h"
 
 namespace talax {
 
@@ -71,6 +72,11 @@ void iadd(Session& s, int mode, std::string_view what) {
     if (a.blank) return;
     s.streams.put(a.line);
   }
+}
+
+void spacer(Session& s) {
+  s.screen << "\n\n";
+  com(s, 2, " ");
 }
 
 }  // namespace talax

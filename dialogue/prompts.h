@@ -30,4 +30,7 @@ int inparm(Session& s, std::string_view name, int lo, int hi);
 // modes 2 and 3 ask whether to write one, mode 3 only at block level 3.
 void iadd(Session& s, int mode, std::string_view what);
 
+// Two empty screen lines and one blank comment line.
+void spacer(Session& s);
+
 }  // namespace talax

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dialogue/catalogue.h"
-#include "frame/streams.h"
+#include "output/output.h"
 
 namespace talax {
 
@@ -22,7 +22,7 @@ struct InputEnded : std::runtime_error {
   InputEnded() : std::runtime_error("standard input ended while an answer was expected") {}
 };
 
-struct Session {
+struct Session : Output {
   Session(std::istream& terminal, std::ostream& screen, std::ostream& log, std::ostream& head,
           std::function<std::unique_ptr<std::istream>()> open_replay);
 
@@ -31,7 +31,6 @@ struct Session {
   std::ostream& log;  // "echo.out"
   std::function<std::unique_ptr<std::istream>()> open_replay;  // "talax.in"
 
-  Streams streams;
   Catalogue catalogue;
 
   // Replay state.
@@ -42,7 +41,6 @@ struct Session {
 
   // Run choices.
   int example = 0;
-  bool dbl = true;  // precision of the generated program
   int block_level = 2;
 
   // Names of the unknowns, each 1 to 3 characters, no padding.
@@ -53,12 +51,6 @@ struct Session {
   // far (parameters, unknowns and their derived names, table functions), in
   // upper case without blanks: no later name may take one of them.
   std::set<std::string> taken;
-
-  int label_counter = 78754;
-
-  // The library-name form of a fixed text: in single precision every "dqsv"
-  // becomes " qsv", so that lines keep their length.
-  std::string lib(std::string_view fixed) const;
 };
 
 }  // namespace talax

@@ -1,0 +1,31 @@
+#include "app/registry.h"
+
+#include "classes/oned/gen1dc.h"
+#include "classes/oned/gen1dg.h"
+#include "classes/zerod/gen0d.h"
+
+namespace talax {
+
+namespace {
+
+constexpr ProblemClass kClasses[] = {
+    {0, Method::none, "gen0d", gen0d, {}},
+    {1, Method::galerkin, "gen1dg", gen1dg, {}},
+    {1, Method::collocation, "gen1dc", gen1dc, {}},
+    {2, Method::galerkin, "gen2dg", nullptr, " The two-dimensional class is not available yet."},
+    {2, Method::collocation, "gen2dc", nullptr, " The two-dimensional class is not available yet."},
+    {3, Method::none, "gen3d", nullptr, " The three-dimensional class is not available yet."},
+};
+
+}  // namespace
+
+std::span<const ProblemClass> problem_classes() { return kClasses; }
+
+const ProblemClass* find_class(int dimension, Method method) {
+  for (const ProblemClass& c : kClasses) {
+    if (c.dimension == dimension && c.method == method) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace talax

@@ -1,0 +1,126 @@
+#include "classes/oned/gen1dc.h"
+
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/writer.h"
+#include "steps/frame.h"
+#include "steps/problem_type.h"
+#include "steps/steps.h"
+#include "classes/oned/gen1dc_text.h"
+#include "classes/oned/oned.h"
+#include "classes/oned/oned_names.h"
+#include "classes/oned/oned_text.h"
+
+namespace talax {
+
+namespace {
+
+using namespace gen1dc_text;
+
+struct Run {
+  Session& s;
+  ProblemSettings p;
+  bool fdiff = false;
+  bool periodic = false;
+  bool eigen() const { return p.type == ProblemType::eigen; }
+  // The partial derivatives are asked unless the problem is linear or the
+  // library differences them.
+  bool derivatives() const { return !p.linear && !fdiff; }
+};
+
+// The equations F(x,t,U,Ux,Uxx) = C * Ut, their integrals, and their
+// partial derivatives.
+void pdes8z(Run& r) {
+  Session& s = r.s;
+  oned::equation_head(s, r.p, kEquationHead);
+  oned::integral_branch(s, r.p.variant(),
+                        {.interior_message = 138, .boundary_message = 142, .markers = true});
+  oned::coefficient_branch(s, r.p, r.derivatives(),
+                           {146, 150, 154, kEquationFunctions, true, kEigenCall, kEquationPartials});
+}
+
+void periodicity(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::body);
+  mess(s, 0, 159);
+  gui(s);
+  r.periodic = iread(s, "IPERDC", 0, 1) == 1;
+}
+
+// The boundary conditions G(x,t,U,Ux) = 0 at each end, or nothing to ask
+// when the library sets periodic ones.
+void gb8z(Run& r) {
+  Session& s = r.s;
+  oned::open_sized_routine(s, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", kBoundaryHead);
+  text(s, s.dbl ? "double precision none" : "real none");
+  parm8z(s);
+  text(s, "none = dqsvlx(2)");
+  unknown_block(s, 2);
+  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  mess(s, 0, 160 + r.p.variant());
+  for (int end = 1; end <= 2; ++end) {
+    line(s, "            if (ifac8z.eq.$l$) then", {{"l", ifmt(end, 2)}});
+    mess(s, 0, 163 + end);
+    if (r.periodic) {
+      s.screen << "\n   IPERDC = " << ifmt(1, 1) << ", so periodic boundary conditions set automatically\n";
+      paws(s);
+    } else {
+      iadd(s, 3, "the boundary conditions (at this endpoint only)");
+    }
+    oned::boundary_functions(s,
+                             {.label = "G",
+                              .kind = r.periodic ? Kind::silent : Kind::required,
+                              .markers = !r.periodic,
+                              .derivatives = r.derivatives(),
+                              .partials = kBoundaryPartials,
+                              .skip = r.periodic,
+                              .note = r.periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
+    text(s, "      endif");
+  }
+  emit(s, oned_text::kEnd);
+}
+
+// The quantities printed and saved in place of U and Ux.
+void pmod8z(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::routines);
+  open_routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
+  emit(s, kOutputModifierHead);
+  parm8z(s);
+  unknown_block(s, 3);
+  oned::replacements(s, r.p.variant(), {166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", "UXPRINT"},
+                     [&s](std::size_t j) { return s.unknowns[j] + "x"; });
+  emit(s, oned_text::kEnd);
+}
+
+}  // namespace
+
+void gen1dc(Session& s) {
+  Run r{s, {}};
+  const int loop =
+      oned::open_program(s, kProgram, {135, true, kNames, kGlobalCounts, oned_names::kCollocation},
+                         {.message = 136, .min_lines = 2, .markers = true});
+  r.p = problem_type_block(s, BlockVariant::collocation);
+  std::vector<std::string> extra;
+  if (r.eigen()) extra.push_back("rho");
+  oned::name_unknowns(
+      s, {137, kNames, kUnknownCounts, oned_names::kCollocationRoutines, oned_names::kCollocationSuffixes},
+      r.p.neqn, extra);
+  r.fdiff = fdiff_question(s, r.p);
+  pdes8z(r);
+  oned::initial_values(s, r.p, {.markers = true, .lsqfit = true});
+  periodicity(r);
+  gb8z(r);
+  pmod8z(r);
+  oned::work_arrays(s);
+  oned::close_program(s, r.p, loop,
+                      {kSolver, 170, kDummies, kPostprocessor, kNames.let2, oned_names::kCollocation});
+}
+
+}  // namespace talax

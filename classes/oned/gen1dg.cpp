@@ -1,0 +1,214 @@
+#include "classes/oned/gen1dg.h"
+
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/writer.h"
+#include "steps/frame.h"
+#include "steps/problem_type.h"
+#include "steps/steps.h"
+#include "classes/oned/gen1dg_text.h"
+#include "classes/oned/oned.h"
+#include "classes/oned/oned_names.h"
+#include "classes/oned/oned_text.h"
+
+namespace talax {
+
+namespace {
+
+using namespace gen1dg_text;
+
+struct Run {
+  Session& s;
+  ProblemSettings p;
+  bool fdiff = false;
+  bool fixed[2] = {false, false};  // left and right end
+  bool eigen() const { return p.type == ProblemType::eigen; }
+  // The partial derivatives are asked unless the problem is linear or the
+  // library differences them.
+  bool derivatives() const { return !p.linear && !fdiff; }
+};
+
+void symmetry(Run& r) {
+  Session& s = r.s;
+  mess(s, 0, r.eigen() ? 67 : r.p.type == ProblemType::steady ? 68 : 69);
+  text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
+}
+
+// Point sources at XD0(1..NDEL), with an amplitude in every equation.
+void delta_functions(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::body);
+  if (!r.eigen()) mess(s, 1, 79);
+  if (r.eigen() || !ifyes(s)) {
+    text(s, "ndel = 0");
+    return;
+  }
+  mess(s, 0, 80);
+  const int ndel = iread(s, "NDEL", 1, 20);
+  invec(s, "XD0", 1, ndel, Blank::refused);
+  s.streams.select(Stream::routines);
+  text(s, "          if (kint8z.eq.0) then");
+  mess(s, 0, 81);
+  iadd(s, 3, "the Delta function amplitudes");
+  inmat(s, "DELAMP", 1, ndel, 1, r.p.neqn, Blank::refused);
+  text(s, "yd8z = delamp(idel8z,jdel8z)");
+  text(s, "          endif");
+}
+
+// The equations in weak form, each given by F and A, their integrals and
+// delta functions, and the partial derivatives of F and A.
+void pdes8z(Run& r) {
+  Session& s = r.s;
+  oned::equation_head(s, r.p, kEquationHead);
+  oned::integral_branch(s, r.p.variant(), {.interior_message = 70, .boundary_message = 75, .markers = false});
+  delta_functions(r);
+  oned::coefficient_branch(s, r.p, r.derivatives(),
+                           {82, 86, 90, kEquationFunctions, false, kEigenCall, kEquationPartials});
+}
+
+// Whether each end has fixed (Dirichlet) or free conditions.
+void endpoint_settings(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::body);
+  for (int e = 0; e < 2; ++e) {
+    const Endpoint& end = kEndpoints[e];
+    mess(s, 0, end.setting_message);
+    r.fixed[e] = ifyes(s);
+    text(s, r.fixed[e] ? end.fixed_true : end.fixed_false);
+    com(s, 2, " ");
+    text(s, end.arc);
+    text(s, end.arc_if_fixed);
+  }
+}
+
+// The explanation of the conditions at one end: shown where they are asked,
+// only copied into the program under two comments where they are not.
+void endpoint_explanation(Session& s, bool asked, const Endpoint& end, int explanation, bool pause,
+                          const std::string_view (&not_asked)[2]) {
+  if (!asked) {
+    com(s, 2, not_asked[0]);
+    com(s, 2, not_asked[1]);
+    mess(s, 2, explanation);
+    return;
+  }
+  mess(s, 0, end.message);
+  if (pause) paws(s);
+  mess(s, 0, explanation);
+  iadd(s, 3, end.subject);
+}
+
+// The fixed conditions U = FB at the ends where they hold; an eigenvalue
+// problem has none to ask.
+void fb8z(Run& r) {
+  Session& s = r.s;
+  const int neqn = r.p.neqn;
+  s.streams.select(Stream::routines);
+  open_routine(s, "function fb8z(i8z,iarc8z,x,t)");
+  parm8z(s);
+  text(s, "fb8z = 0.0");
+  if (r.eigen()) {
+    mess(s, 0, 100);
+    paws(s);
+  } else {
+    for (int e = 0; e < 2; ++e) {
+      const Endpoint& end = kEndpoints[e];
+      text(s, end.fixed_opening);
+      endpoint_explanation(s, r.fixed[e], end, 102 + r.p.variant(), false, end.not_fixed);
+      for (int i = 1; i <= neqn; ++i) {
+        vecfun(s, "FB", i, neqn, i, "fb8z", r.fixed[e] ? Kind::default_zero : Kind::silent, "i8z");
+      }
+      text(s, "          endif");
+    }
+  }
+  emit(s, oned_text::kEnd);
+}
+
+// The free conditions GB at the ends where they hold.
+void gb8z(Run& r) {
+  Session& s = r.s;
+  oned::open_sized_routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)", kFreeBoundaryHead);
+  parm8z(s);
+  text(s, "zero(f8z) = bign8z*f8z");
+  unknown_block(s, 2);
+  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  for (int e = 0; e < 2; ++e) {
+    const Endpoint& end = kEndpoints[e];
+    const bool free = !r.fixed[e];
+    text(s, end.free_opening);
+    endpoint_explanation(s, free, end, 107 + r.p.variant(), true, end.not_free);
+    oned::boundary_functions(s, {.label = "GB",
+                                 .kind = free ? Kind::default_zero : Kind::silent,
+                                 .markers = false,
+                                 .derivatives = r.derivatives(),
+                                 .partials = kBoundaryPartials,
+                                 .skip = !free,
+                                 .note = ""});
+    text(s, "          endif");
+  }
+  emit(s, oned_text::kEnd);
+}
+
+// "A" with one equation, else "A1" ... "A99".
+std::string a_name(std::size_t j, int neqn) {
+  if (neqn == 1) return "A";
+  const int index = static_cast<int>(j) + 1;
+  return "A" + ifmt(index, index <= 9 ? 1 : 2);
+}
+
+// The quantities printed and saved in place of U and A.
+void pmod8z(Run& r) {
+  Session& s = r.s;
+  oned::open_sized_routine(s, "subroutine pmod8z(x,t,a)", kOutputModifierCommons);
+  parm8z(s);
+  for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
+    const int index = static_cast<int>(j) + 1;
+    unknown_lines(s, j, 2);
+    line(s, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});
+  }
+  oned::replacements(s, r.p.variant(), {111, "   DEFINE UPRINT(*),APRINT(*) HERE:", "APRINT"},
+                     [&r](std::size_t j) { return a_name(j, r.p.neqn); });
+  emit(s, oned_text::kEnd);
+}
+
+// The class's own names, with the a1 ... a99 of the output modifier.
+std::span<const std::string_view> program_names() {
+  static const std::vector<std::string_view> names =
+      joined({oned_names::kGalerkin, oned_names::kGalerkinPerEquation});
+  return names;
+}
+
+}  // namespace
+
+void gen1dg(Session& s) {
+  Run r{s, {}};
+  const int loop = oned::open_program(s, kProgram, {62, false, kNames, kGlobalCounts, program_names()},
+                                      {.message = 63, .min_lines = 3, .markers = false});
+  mess(s, 0, 64);
+  iread(s, "IDEG", 1, 4);
+  r.p = problem_type_block(s, BlockVariant::galerkin);
+  // rho in an eigenvalue problem, and a10 ... of the output modifier.
+  std::vector<std::string> extra;
+  if (r.eigen()) extra.push_back("rho");
+  for (int j = 10; j <= r.p.neqn; ++j) extra.push_back("a" + std::to_string(j));
+  oned::name_unknowns(
+      s, {66, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
+      extra);
+  symmetry(r);
+  r.fdiff = fdiff_question(s, r.p);
+  oned::work_arrays(s);
+  pdes8z(r);
+  oned::initial_values(s, r.p, {.markers = false, .lsqfit = false});
+  endpoint_settings(r);
+  fb8z(r);
+  gb8z(r);
+  pmod8z(r);
+  oned::close_program(s, r.p, loop, {kSolver, 119, kDummies, kPostprocessor, kNames.let2, program_names()});
+}
+
+}  // namespace talax

@@ -1,0 +1,142 @@
+// Fixed text of the 1D Galerkin program: the name tables, the lines that
+// differ from the collocation class in the main program, and the equation,
+// boundary and output-modifier routines.
+#pragma once
+
+#include "dialogue/names.h"
+#include "output/writer.h"
+#include "classes/oned/oned.h"
+#include "classes/oned/oned_names.h"
+
+namespace talax::gen1dg_text {
+
+inline constexpr NameTables kNames{
+    "BCDEFGHOPQRSUVWYZbcdefghopqrsuvwyzIJKLMNijklmn",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    "A1 A2 A3 A4 A5 A6 A7 A8 A9 PI pI a1 a2 a3 a4 a5 a6 a7 a8 a9 Pi pi NX DT TF XA XB T0 Nx Dt Tf Xa Xb t0 "
+    "nX dT tF xA xB nx dt tf xa xb ",
+};
+inline constexpr NameCounts kGlobalCounts{46, 52, 44};
+inline constexpr NameCounts kUnknownCounts{34, 40, 22};
+
+inline constexpr oned::Program kProgram{
+    .title = "*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***",
+    .delta_limit = 20,
+    .dimensions = "dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0:nsave)",
+    .logicals = "logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8z,ncon8z,restrt,gridid",
+    .delta_common = "common/dqsv20/ xd0(ndelmx),ndel,idel8z,jdel8z",
+};
+
+inline constexpr Fixed kEquationCommons[] = {
+    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
+    {Fixed::com2, "   of UI,UIx from the previous iteration or time step"},
+    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
+    {Fixed::text, "common/dqsv11/normx"},
+    {Fixed::text, "common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z"},
+};
+
+inline constexpr oned::EquationHead kEquationHead{
+    .heading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",
+    .delta_limit = 20,
+    .commons = kEquationCommons,
+    .real_names = "normx,delamp(ndelmx,neqnmx)",
+    .rows = 2,
+};
+
+// F and A of equation i, selected by 2i - 1 and 2i; RETURN gives 0.
+inline constexpr oned::EquationFunction kEquationFunctions[] = {
+    {"F", 2, -1, Kind::default_zero},
+    {"A", 2, 0, Kind::default_zero},
+};
+inline constexpr std::string_view kEigenCall = "call dqsvza (yd8z,i8z,uu8z,un8z,rho,2,neqn)";
+
+// dF/dU, dF/dUx, dA/dU and dA/dUx: F of equation i is selected by 2i - 1,
+// its A by 2i; U_k by 2k - 1, U_kx by 2k.
+inline constexpr oned::Partial kEquationPartials[] = {
+    {"F", 2, -1, "", 2, -1},
+    {"F", 2, -1, "x", 2, 0},
+    {"A", 2, 0, "", 2, -1},
+    {"A", 2, 0, "x", 2, 0},
+};
+// dGB/dU and dGB/dUx, selected by k and 100 + k.
+inline constexpr oned::Partial kBoundaryPartials[] = {
+    {"GB", 1, 0, "", 1, 0},
+    {"GB", 1, 0, "x", 1, 100},
+};
+
+// What each endpoint asks in the main program and says in fb8z and gb8z.
+struct Endpoint {
+  int setting_message;  // whether the end is fixed
+  std::string_view fixed_true, fixed_false;
+  std::string_view arc, arc_if_fixed;  // the endpoint's arc, negative when fixed
+  int message;                         // shown before the conditions that are asked
+  std::string_view subject;
+  std::string_view fixed_opening;  // fb8z
+  std::string_view free_opening;   // gb8z
+  std::string_view not_fixed[2];   // fb8z, when the end is free
+  std::string_view not_free[2];    // gb8z, when the end is fixed
+};
+inline constexpr Endpoint kEndpoints[] = {
+    {98,
+     "FIXL = .TRUE.",
+     "FIXL = .FALSE.",
+     "ixarc(1) = 1",
+     "if (fixl) ixarc(1) = -1",
+     101,
+     "the boundary conditions (left endpoint only)",
+     "          if (iarc8z.eq.-1) then",
+     "          if (iarc8z.eq.1) then",
+     {"   FIXL=.FALSE., SO NO FIXED BCs AT LEFT ENDPOINT.",
+      "   IF FIXL CHANGED TO .TRUE., USE MODEL BELOW TO DEFINE BCs"},
+     {"   FIXL=.TRUE., SO NO FREE BCs AT LEFT ENDPOINT.",
+      "   IF FIXL CHANGED TO .FALSE., USE MODEL BELOW TO DEFINE BCs"}},
+    {99,
+     "FIXR = .TRUE.",
+     "FIXR = .FALSE.",
+     "ixarc(2) = 2",
+     "if (fixr) ixarc(2) = -2",
+     106,
+     "the boundary conditions (right endpoint only)",
+     "          if (iarc8z.eq.-2) then",
+     "          if (iarc8z.eq.2) then",
+     {"   FIXR=.FALSE., SO NO FIXED BCs AT RIGHT ENDPOINT.",
+      "   IF FIXR CHANGED TO .TRUE., USE MODEL BELOW TO DEFINE BCs"},
+     {"   FIXR=.TRUE., SO NO FREE BCs AT RIGHT ENDPOINT.",
+      "   IF FIXR CHANGED TO .FALSE., USE MODEL BELOW TO DEFINE BCs"}},
+};
+
+inline constexpr Fixed kFreeBoundaryHead[] = {
+    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
+    {Fixed::com2, "   of UI,UIx from the previous iteration or time step."},
+    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
+    {Fixed::text, "common/dqsv49/bign8z"},
+};
+
+inline constexpr Fixed kOutputModifierCommons[] = {
+    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
+    {Fixed::text, "common/dqsv68/upr8z(2,neqnmx),uab8z(2,neqnmx)"},
+    {Fixed::text, "common/dqsv9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
+    {Fixed::text, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)"},
+};
+
+inline constexpr oned::EmptyRoutine kDummies[] = {
+    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+    {"subroutine tran8z(p,q,x,y)", ""},
+    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+};
+
+// The call that sizes the workspace, and the solver call.
+inline constexpr oned::Solver kSolver{
+    "call dqsvzg(nxgrid,ideg,symm,neqn,ii8z,ir8z)",
+    "call dqsvgx(xgrid, nxgrid, ixarc, restrt, gridid, neqn, ideg, nsteps, nout, t0, dt, plot, symm, "
+    "fdiff, itype, nint, nbint, crankn, noupdt, xout8z, uout, npts8z, tout8z, nsave, iwrk8z, ii8z, "
+    "rwrk8z, ir8z)",
+};
+
+// UOUT holds each unknown and the A of its equation.
+inline constexpr oned::Postprocessor kPostprocessor{"UOUT(I,IDER,IEQ,L) = U_IEQ, if IDER=1",
+                                                    "                     A_IEQ, if IDER=2",
+                                                    " call mqsv1dg(itype,lun)"};
+
+}  // namespace talax::gen1dg_text

@@ -1,0 +1,434 @@
+#include "classes/oned/oned.h"
+
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "steps/frame.h"
+#include "steps/steps.h"
+#include "classes/oned/oned_names.h"
+#include "classes/oned/oned_text.h"
+
+namespace talax::oned {
+
+using namespace oned_text;
+
+namespace {
+
+bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
+bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
+int neqn_of(const Session& s) { return static_cast<int>(s.unknowns.size()); }
+
+// The first and the last grid line must be given, those between keep the
+// library's spacing on RETURN.
+void x_grid(Session& s, const Grid& f) {
+  const auto marker = [&] {
+    if (f.markers) gui(s);
+  };
+  mess(s, 0, f.message);
+  text(s, "call dqsvwx(xgrid,nxgrid,0)");
+  s.streams.select(Stream::head);
+  com(s, 1, "NXGRID = number of X-grid lines");
+  marker();
+  const int nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
+  s.streams.select(Stream::body);
+  com(s, 2, "   XGRID DEFINED");
+  marker();
+  invar(s, "XGRID(1)", Blank::refused);
+  invec(s, "XGRID", 2, nxgrid - 1, Blank::keeps_default);
+  marker();
+  invar(s, "XGRID(NXGRID)", Blank::refused);
+  text(s, "call dqsvwx(xgrid,nxgrid,1)");
+}
+
+// Every kind of partial derivative, equation by equation, unknown by unknown.
+void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
+  const int neqn = neqn_of(s);
+  for (int i = 1; i <= neqn; ++i) {
+    for (int k = 1; k <= neqn; ++k) {
+      for (const Partial& d : kinds) {
+        matfun(s, d.label, i, neqn, s.unknowns[k - 1] + std::string(d.suffix),
+               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
+      }
+    }
+  }
+}
+
+// The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
+// |NX| + 1 points that a user block defines.
+void output_grid(Session& s) {
+  s.streams.select(Stream::head);
+  mess(s, 0, 115);
+  const int nx = iread(s, " ", -10000, 10000);
+  const long long points = nx > 0 ? nx : -static_cast<long long>(nx);
+  line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(points, 10)}});
+  s.streams.select(Stream::body);
+  if (nx > 0) {
+    mess(s, 0, 117);
+    emit(s, kEvenOutputGrid);
+    invar(s, "XA", Blank::keeps_default);
+    invar(s, "XB", Blank::keeps_default);
+    text(s, "call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)");
+  } else {
+    text(s, "npts8z = nx+1");
+    mess(s, 0, 116);
+    iadd(s, 0, " ");
+  }
+}
+
+// The output variable of a section: an unknown (odd IVAR) or its second
+// quantity (even IVAR), equation by equation.
+void output_variable(Session& s, std::string_view heading, int message) {
+  com(s, 2, heading);
+  mess(s, 0, message);
+  iread(s, "IVAR", 1, 2 * neqn_of(s));
+}
+
+// The saved sets a section shows: asked for a time-dependent problem, which
+// saves the initial values as set 0; all sets otherwise.
+void saved_sets(Session& s, const ProblemSettings& p) {
+  if (!transient(p)) {
+    emit(s, {{Fixed::text, "ISET1 = 1"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
+    return;
+  }
+  mess(s, 0, 123);
+  emit(s, {{Fixed::text, "ISET1 = 0"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
+  for (std::string_view name : {"ISET1", "ISET2", "ISINC"}) invar(s, name, Blank::keeps_default);
+}
+
+// The title of a section, blank on RETURN.
+void section_title(Session& s) {
+  mess(s, 0, 59);
+  text(s, "TITLE = ' ' ");
+  instr(s, "TITLE", Blank::keeps_default);
+}
+
+// The range of a plot's values, then its title; RETURN keeps the range 0 to
+// 0, with which the library chooses it.
+void range_and_title(Session& s, int range_message) {
+  mess(s, 0, range_message);
+  emit(s, {{Fixed::text, "UMIN = 0.0"}, {Fixed::text, "UMAX = 0.0"}});
+  for (std::string_view name : {"UMIN", "UMAX"}) invar(s, name, Blank::keeps_default);
+  section_title(s);
+}
+
+void section_loop_end(Session& s, int label) { line(s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
+
+void tabular_output(Session& s, const ProblemSettings& p, int ivar_message) {
+  output_variable(s, "   *******TABULAR OUTPUT", ivar_message);
+  text(s, "ivara8z = mod(ivar-1,2)+1");
+  text(s, "ivarb8z = (ivar-1)/2+1");
+  saved_sets(s, p);
+  section_title(s);
+  const int label = state(s);
+  text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
+  line(s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
+  text(s, "call dqsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+  section_loop_end(s, label);
+}
+
+// Kind 1 plots against x, one curve per saved set; kind 2 (time-dependent
+// problems only) against t, one curve per chosen point XCROSS.
+void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
+  output_variable(s, "   *******LINE PLOTS", ivar_message);
+  mess(s, 1, 124);
+  const bool against_x = iread(s, " ", 1, transient(p) ? 2 : 1) == 1;
+  if (against_x) {
+    com(s, 2, "   X IS VARIABLE");
+    text(s, "ics8z = 1");
+    saved_sets(s, p);
+  } else {
+    com(s, 2, "   T IS VARIABLE");
+    text(s, "ics8z = 2");
+    mess(s, 0, 125);
+    const int nxvals = iread(s, "NXVALS", 1, 100);
+    invec(s, "XCROSS", 1, nxvals, Blank::refused);
+  }
+  com(s, 2, " ");
+  text(s, "alow = amin8z(ivar)");
+  text(s, "ahigh = amax8z(ivar)");
+  range_and_title(s, 126);
+  const int label = state(s);
+  if (against_x) {
+    text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
+    line(s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
+  } else {
+    text(s, "is8z = 0");
+    line(s, "      do $l$ ixv8z=1,nxvals", {{"l", ifmt(label, 5)}});
+    text(s, "call dqsvzy(xcross(ixv8z),xout8z,nx,ix8z)");
+  }
+  text(s, "call dqsvzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
+  section_loop_end(s, label);
+}
+
+void surface_plot(Session& s, int ivar_message) {
+  output_variable(s, "   *******SURFACE PLOT", ivar_message);
+  mess(s, 0, 127);
+  emit(s, {{Fixed::text, "VLON = 45.0"}, {Fixed::text, "VLAT = 45.0"}});
+  invar(s, "VLAT", Blank::keeps_default);
+  invar(s, "VLON", Blank::keeps_default);
+  range_and_title(s, 60);
+  text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
+}
+
+// Output sections until the answer 0.
+void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
+  for (;;) {
+    mess(s, 1, 118);
+    switch (iread(s, " ", 0, transient(p) ? 3 : 2)) {
+      case 0:
+        return;
+      case 1:
+        tabular_output(s, p, ivar_message);
+        break;
+      case 2:
+        line_plots(s, p, ivar_message);
+        break;
+      default:
+        surface_plot(s, ivar_message);
+        break;
+    }
+  }
+}
+
+// The user's postprocessor, with an example that writes the output points
+// and every saved set into talax.rdm.
+void postprocessor(Session& s, const Postprocessor& f) {
+  open_routine(s, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)");
+  emit(s, kPostprocessorDimensions);
+  parm8z(s);
+  postprocessor_commons(s);
+  com(s, 2, f.uout_first);
+  com(s, 2, f.uout_second);
+  emit(s, kPostprocessorWhere);
+  plot_file_opening(s);
+  emit(s, kPostprocessorSolution);
+  com(s, 3, f.plot_script);
+  emit(s, kEnd);
+}
+
+// A table function's name must begin with a letter of real type and be a
+// FORTRAN name that nothing in the program uses yet.
+std::string function_name(Session& s, const Closing& f) {
+  const auto reserved = joined({oned_names::kShared, f.program_names, oned_names::kTableFunction});
+  for (;;) {
+    s.screen << " Function name =\n";
+    const Answer a = readln(s, 6);
+    const bool first_letter = f.let2.substr(0, 40).find(a.line[0]) != std::string_view::npos;
+    if (!a.blank && first_letter && take_function_name(s, a.line, reserved)) return a.line;
+    s.screen << "|---- Illegal function name, re-enter in columns 1-6\n";
+  }
+}
+
+// Functions of x whose values the library interpolates from a data file.
+void table_functions(Session& s, const Closing& f) {
+  mess(s, 1, 128);
+  for (bool more = ifyes(s); more; more = ifyes(s)) {
+    mess(s, 1, 129);
+    const std::string name = function_name(s, f);
+    text(s, " ");
+    text(s, " ");
+    line(s, "      function $name$(x)", {{"name", name}});
+    prec(s);
+    mess(s, 0, 130);
+    inparm(s, "NWORK", 5, 10000);
+    text(s, "dimension work(nwork)");
+    text(s, "character*40 fname");
+    text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
+    mess(s, 0, 131);
+    instr(s, "FNAME", Blank::refused);
+    mess(s, 0, 132);
+    text(s, "ISET = 1");
+    invar(s, "ISET", Blank::keeps_default);
+    mess(s, 0, 133);
+    iread(s, "KDEG", 1, 3);
+    line(s, "      $name$ = dqsv1e(fname,iset,work,nwork,kdeg,x)", {{"name", name}});
+    emit(s, kEnd);
+    mess(s, 1, 134);
+  }
+}
+
+}  // namespace
+
+int open_program(Session& s, const Program& f, const Globals& globals, const Grid& grid) {
+  frame_start(s, f.title);
+  if (f.delta_limit > 0) {
+    s.streams.select(Stream::head);
+    size_parameter(s, "ndelmx", f.delta_limit);
+    s.streams.select(Stream::body);
+  }
+  text(s, f.dimensions);
+  emit(s, kDeclarations);
+  text(s, f.logicals);
+  emit(s, kCommonsToTolerances);
+  if (!f.delta_common.empty()) text(s, f.delta_common);
+  emit(s, kCommonsToWork);
+  if (!f.periodic_common.empty()) text(s, f.periodic_common);
+  emit(s, kCommonsLast);
+  const int loop = problem_loop_head(s);
+  mess(s, 0, globals.message);
+  if (globals.markers) gui(s);
+  globp(s, globals.names, globals.counts, joined({oned_names::kShared, globals.program_names}));
+  block_level_question(s);
+  x_grid(s, grid);
+  return loop;
+}
+
+void open_sized_routine(Session& s, std::string_view heading, std::span<const Fixed> declarations) {
+  s.streams.select(Stream::routines);
+  open_routine(s, heading);
+  size_parameter(s, "neqnmx", 99);
+  emit(s, declarations);
+}
+
+void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra) {
+  mess(s, 1, f.message);
+  varnam(s, f.names, f.counts, neqn, UnknownRules{f.routine_names, std::move(extra), f.suffixes});
+}
+
+void work_arrays(Session& s) {
+  s.streams.select(Stream::head);
+  work_array_sizes(s);
+  text(s, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
+}
+
+void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) {
+  s.streams.select(Stream::routines);
+  open_routine(s, f.heading);
+  size_parameter(s, "neqnmx", 99);
+  if (eigen(p)) size_parameter(s, "NEQN", p.neqn);
+  if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
+  emit(s, f.commons);
+  text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
+  if (eigen(p) && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  parm8z(s);
+  unknown_block(s, f.rows);
+}
+
+void integral_branch(Session& s, int variant, const IntegralForm& f) {
+  text(s, "                    if (i8z.eq.0) then");
+  text(s, "yd8z = 0.0");
+  s.streams.select(Stream::body);
+  mess(s, 0, 28);
+  if (f.markers) gui(s);
+  const int nint = iread(s, "NINT", 0, 20);
+  s.streams.select(Stream::routines);
+  integrals(s, {nint, f.interior_message + variant, "the integrals", "INTEGRAL", 1, f.markers});
+  s.streams.select(Stream::body);
+  mess(s, 0, 74);
+  const int nbint = iread(s, "NBINT", 0, 20);
+  s.streams.select(Stream::routines);
+  integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
+}
+
+void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
+  const int neqn = p.neqn;
+  s.streams.select(Stream::routines);
+  text(s, "                    else");
+  const int base = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
+  mess(s, 0, base + p.variant());
+  iadd(s, 2, "these coefficients");
+  text(s, "          if (j8z.eq.0) then");
+  text(s, "yd8z = 0.0");
+  for (int i = 1; i <= neqn; ++i) {
+    if (transient(p)) time_coefficients(s, i, neqn, f.markers);
+    for (const EquationFunction& e : f.functions) {
+      if (f.markers) gui(s);
+      vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
+    }
+    if (eigen(p)) rho_row(s, i, neqn, f.markers);
+  }
+  if (eigen(p)) text(s, f.eigen_call);
+  text(s, "          else");
+  if (derivatives) partials(s, f.partials, "yd8z", false);
+  emit(s, kCascadeEnd);
+  emit(s, kEnd);
+}
+
+void boundary_functions(Session& s, const BoundaryForm& f) {
+  const int neqn = neqn_of(s);
+  text(s, "                    if (j8z.eq.0) then");
+  if (!f.note.empty()) com(s, 2, f.note);
+  for (int i = 1; i <= neqn; ++i) {
+    if (f.markers) gui(s);
+    vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
+  }
+  text(s, "                    else");
+  if (f.derivatives) partials(s, f.partials, "gd8z", f.skip);
+  text(s, "                    endif");
+}
+
+void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
+  s.streams.select(Stream::routines);
+  open_routine(s, "function u8z(i8z,x,t0)");
+  parm8z(s);
+  text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
+  if (p.type == ProblemType::steady && p.linear) {
+    // A linear steady-state problem needs no starting values.
+    s.streams.select(Stream::body);
+    if (f.lsqfit) text(s, "lsqfit = .false.");
+    text(s, "RESTRT = .FALSE.");
+    text(s, "GRIDID = .TRUE.");
+  } else {
+    mess(s, 0, eigen(p) ? 94 : transient(p) ? 96 : 95);
+    iadd(s, 3, "the initial values");
+    for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
+      if (!eigen(p) && f.markers) gui(s);
+      vecfun(s, s.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
+             eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
+    }
+    s.streams.select(Stream::body);
+    if (f.lsqfit && transient(p)) {
+      mess(s, 0, 158);
+      text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
+    } else if (f.lsqfit) {
+      text(s, "lsqfit = .false.");
+    }
+    mess(s, 0, 48);
+    if (ifyes(s)) {
+      text(s, "RESTRT = .TRUE.");
+      mess(s, 0, 97);
+      text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
+    } else {
+      text(s, "RESTRT = .FALSE.");
+      com(s, 2, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+      text(s, "GRIDID = .TRUE.");
+    }
+  }
+  s.streams.select(Stream::routines);
+  emit(s, kEnd);
+}
+
+void replacements(Session& s, int variant, const Replacements& f,
+                  const std::function<std::string(std::size_t)>& second_name) {
+  mess(s, 0, f.message + variant);
+  iadd(s, 3, "these variables");
+  com(s, 2, f.comment);
+  for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
+    const int index = static_cast<int>(j) + 1;
+    s.screen << "      Replace " << s.unknowns[j] << " for postprocessing?\n";
+    invec(s, "UPRINT", index, index, Blank::keeps_default);
+    s.screen << "      Replace " << second_name(j) << " for postprocessing?\n";
+    invec(s, f.second_array, index, index, Blank::keeps_default);
+  }
+}
+
+void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {
+  output_grid(s);
+  saved_solutions(s, p);
+  text(s, f.solver.sizing);
+  emit(s, kWorkspace);
+  text(s, f.solver.call);
+  text(s, "deallocate (iwrk8z,rwrk8z)");
+  convergence_tests(s, p, loop_label);
+  emit(s, kRestartAndPostprocessor);
+  output_options(s, p, f.ivar_message + p.variant());
+  s.streams.select(Stream::routines);
+  empty_routines(s, f.dummies);
+  postprocessor(s, f.postprocessor);
+  frame_end(s, loop_label, [&f](Session& session) { table_functions(session, f); });
+}
+
+}  // namespace talax::oned

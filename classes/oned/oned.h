@@ -1,0 +1,194 @@
+// The pieces the two one-dimensional classes write alike: the opening of the
+// program up to the x-grid, the integrals of the equation routine, the
+// coefficient and boundary cascades, the initial values, and the close of
+// the program from the output grid to the table functions. Each class passes
+// what it writes differently: its message numbers, its fixed lines, and
+// whether the GUI markers are written.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/coefficients.h"
+#include "dialogue/names.h"
+#include "output/writer.h"
+#include "steps/problem_type.h"
+#include "steps/steps.h"
+
+namespace talax {
+
+struct Session;
+
+namespace oned {
+
+// The main program's declarations that differ between the classes.
+struct Program {
+  std::string_view title;
+  int delta_limit = 0;                    // ndelmx in the head, 0 for none
+  std::string_view dimensions;            // the first declaration
+  std::string_view logicals;              // the logical statement
+  std::string_view delta_common = {};     // after the tolerances, "" for none
+  std::string_view periodic_common = {};  // after the restart work area, "" for none
+};
+
+// The global parameters, after their explanation: they may take none of
+// the names both classes use nor the class's own `program_names`.
+struct Globals {
+  int message;
+  bool markers;  // a GUI marker before them
+  NameTables names;
+  NameCounts counts;
+  std::span<const std::string_view> program_names;
+};
+
+// The grid lines XGRID(1) to XGRID(NXGRID), NXGRID from `min_lines` up.
+struct Grid {
+  int message;
+  int min_lines;
+  bool markers;  // GUI markers before NXGRID, XGRID(1) and XGRID(NXGRID)
+};
+
+// From the class title to the x-grid: precision, declarations, COMMON
+// blocks and first assignments, the problem loop, the global parameters,
+// the block level and the grid. Returns the problem-loop label; the body
+// stream is current after.
+int open_program(Session& s, const Program& f, const Globals& globals, const Grid& grid);
+
+// A routine from its heading to its declarations: the implicit statement,
+// neqnmx and `declarations`, in the routines stream.
+void open_sized_routine(Session& s, std::string_view heading, std::span<const Fixed> declarations);
+
+// The head-stream sizes of the work arrays and of the restart arrays.
+void work_arrays(Session& s);
+
+// The names of the unknowns, checked against the names of the routines that
+// copy them and, for each unknown, its derived names.
+struct Unknowns {
+  int message;
+  NameTables names;
+  NameCounts counts;
+  std::span<const std::string_view> routine_names;  // of the routines that copy them
+  std::span<const std::string_view> suffixes;       // the derived names: U + suffix
+};
+void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra);
+
+// The equation routine from its heading to the copies of the unknowns.
+struct EquationHead {
+  std::string_view heading;
+  int delta_limit = 0;             // ndelmx, 0 for none
+  std::span<const Fixed> commons;  // the comment on un8z and the COMMON blocks
+  std::string_view real_names;     // declared double precision or real
+  int rows;                        // of each unknown copied
+};
+void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f);
+
+// The integral branch of the equation routine, from "if (i8z.eq.0) then":
+// the number of integrals and of boundary integrals (asked into the body
+// stream) and their definitions. Ends in the routines stream.
+struct IntegralForm {
+  int interior_message;  // the explanation, plus the message variant
+  int boundary_message;
+  bool markers;
+};
+void integral_branch(Session& s, int variant, const IntegralForm& f);
+
+// One kind of partial derivative: the function's label, its selector
+// row_stride * i + row_offset for equation i, the variable as the unknown's
+// name with a suffix, and its selector col_stride * k + col_offset for
+// unknown k.
+struct Partial {
+  std::string_view label;
+  int row_stride, row_offset;
+  std::string_view suffix;
+  int col_stride, col_offset;
+};
+
+// The coefficient branch of the equation routine, from "else" to the end of
+// the routine: the explanation of the equation's form, the offer of a user
+// block, the functions of each equation (after its time-derivative
+// coefficients, before its row of RHO), the library call of an eigenvalue
+// problem, and the partial derivatives unless the problem is linear or the
+// library differences them.
+struct EquationFunction {
+  std::string_view label;
+  int stride, offset;  // selected by stride * i + offset in equation i
+  Kind kind;
+};
+struct EquationForm {
+  int eigen_message, steady_message, transient_message;  // plus the message variant
+  std::span<const EquationFunction> functions;
+  bool markers;
+  std::string_view eigen_call;
+  std::span<const Partial> partials;
+};
+void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
+
+// The boundary functions of every equation at one endpoint and their partial
+// derivatives, from "if (j8z.eq.0) then" to its "endif".
+struct BoundaryForm {
+  std::string_view label;
+  Kind kind;
+  bool markers;      // a GUI marker before each function that is asked
+  bool derivatives;  // the partial derivatives are written at all
+  std::span<const Partial> partials;
+  bool skip;              // the partial derivatives keep their defaults unasked
+  std::string_view note;  // a comment after the opening, "" for none
+};
+void boundary_functions(Session& s, const BoundaryForm& f);
+
+// The function u8z of the initial values and, in the body stream, the
+// least-squares fit (when the class has one) and the restart settings.
+struct InitialForm {
+  bool markers;
+  bool lsqfit;
+};
+void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f);
+
+// The body of the output modifier: the explanation, the offer of a user
+// block, the comment, and for each unknown the questions whether to replace
+// it, and its second printed quantity, for postprocessing.
+struct Replacements {
+  int message;  // plus the message variant
+  std::string_view comment;
+  std::string_view second_array;
+};
+void replacements(Session& s, int variant, const Replacements& f,
+                  const std::function<std::string(std::size_t)>& second_name);
+
+using talax::EmptyRoutine;
+
+// The call that sizes the workspace, and the solver call.
+struct Solver {
+  std::string_view sizing;
+  std::string_view call;
+};
+
+// The postprocessor's two lines on what UOUT holds, and the call that
+// writes talax.m in its example.
+struct Postprocessor {
+  std::string_view uout_first;
+  std::string_view uout_second;
+  std::string_view plot_script;
+};
+
+// What differs in the close of the program.
+struct Closing {
+  Solver solver;
+  int ivar_message;  // explains IVAR, plus the message variant
+  std::span<const EmptyRoutine> dummies;
+  Postprocessor postprocessor;
+  std::string_view let2;                            // first letters of a table function's name
+  std::span<const std::string_view> program_names;  // besides those both classes use
+};
+
+// From the output grid to the end of the run: the output points, the saved
+// solutions, the solver call, the convergence tests, the postprocessor call,
+// the output sections, the dummy routines, the postprocessor, and the frame
+// end with the table functions.
+void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f);
+
+}  // namespace oned
+}  // namespace talax

@@ -1,0 +1,125 @@
+// Fixed text of the 0D program: declarations, routine bodies and the
+// commented example of the postprocessor.
+#pragma once
+
+#include "dialogue/names.h"
+#include "output/writer.h"
+#include "steps/steps.h"
+
+namespace talax::gen0d_text {
+
+inline constexpr NameTables kNames{
+    "ABCDEFGHOPQRSUVWXYZabcdefghopqrsuvwxyzIJKLMNijklmn",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    "PI Pi pI pi DT Dt dT dt TF Tf tF tf T0 t0 ",
+};
+inline constexpr NameCounts kUnknownCounts{38, 40, 4};
+inline constexpr NameCounts kGlobalCounts{50, 52, 14};
+
+// The names the program uses itself in the main program and the routines
+// that carry the global parameters: no global parameter may take one.
+inline constexpr std::string_view kProgramNames[] = {
+    // statements and intrinsic functions
+    "allocatable", "allocate", "atan", "call", "character", "common", "continue", "data", "deallocate",
+    "dimension", "do", "double", "else", "end", "endif", "function", "go", "if", "implicit", "logical",
+    "max", "parameter", "precision", "real", "return", "stop", "subroutine", "then", "to",
+    // routines defined or called
+    "pdes8z", "u8z", "pmod8z", "postpr", "gb8z", "xy8z", "dis8z", "fb8z", "axis8z", "tran8z", "endgks",
+    "dqsv1q", "dqsv1x", "dqsv1f", "dqsvzp", "dqsvsx", "dqsvxx", "dqsvlx", "mqsv0d",
+    // COMMON blocks and their members
+    "parm8z", "dqsv14", "dqsv15", "dqsv16", "dqsv19", "dqsv30", "dqsv46", "dqsv4x", "dqsv27", "pi",
+    "sint8z", "bint8z", "slim8z", "blim8z", "evlr8z", "ev0r", "evli8z", "ev0i", "evcmpx", "p8z", "evr8z",
+    "evi8z", "toler", "adapt", "econ8z", "ncon8z", "eps8z", "cgtl8z", "npmx8z", "itype", "near8z", "un8z",
+    "sint", "bint", "itask", "npes", "icomm",
+    // PARAMETER constants, variables and dummy arguments
+    "neqnmx", "neqn", "nxgrid", "nsave", "iiwk8z", "irwk8z", "xgrid", "xout8z", "tout8z", "uout", "iwrk8z",
+    "rwrk8z", "title", "linear", "crankn", "noupdt", "nodist", "fillin", "plot", "lsqfit", "fdiff",
+    "restrt", "gridid", "nprob", "iprob", "t0", "tf", "dt", "nsteps", "nint", "nbint", "iperdc", "npts8z",
+    "nout", "ii8z", "ir8z", "ivar", "ics8z", "umin", "umax", "is8z", "ix8z", "yd8z", "i8z", "j8z", "kint8z",
+    "x8z", "t", "uu8z", "rho", "uprint", "uxp8z", "tout", "lun", "lud",
+};
+
+// The names of the routines that copy the unknowns (pdes8z, pmod8z): no
+// unknown may take one. rho is theirs only in an eigenvalue problem.
+inline constexpr std::string_view kRoutineNames[] = {
+    "call", "common", "dimension", "double", "else", "end", "endif", "if", "implicit", "parameter",
+    "precision", "real", "return", "subroutine", "then", "pdes8z", "pmod8z", "dqsvsx", "dqsv4x", "dqsv14",
+    "parm8z", "pi", "neqnmx", "neqn", "yd8z", "i8z", "j8z", "kint8z", "x8z", "t", "uu8z", "un8z",
+    "uprint", "uxp8z", "sint", "bint", "slim8z", "blim8z",
+};
+
+inline constexpr Fixed kDeclarations[] = {
+    {Fixed::text, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)"},
+    {Fixed::text, "allocatable iwrk8z(:),rwrk8z(:)"},
+    {Fixed::com2, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)"},
+    {Fixed::text, "character*40 title"},
+    {Fixed::text,
+     "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid"},
+    {Fixed::text, "common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"},
+    {Fixed::text, "common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx"},
+    {Fixed::text, "common/dqsv16/ p8z,evr8z(50),evi8z(50)"},
+    {Fixed::text, "common/dqsv19/ toler(neqnmx),adapt"},
+    {Fixed::text, "common/dqsv30/ econ8z,ncon8z"},
+    {Fixed::text, "common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
+    {Fixed::text, "pi = 4.0*atan(1.d0)"},
+};
+
+inline constexpr Fixed kWorkspaceAndSolver[] = {
+    {Fixed::text, "call dqsv1q(nxgrid,neqn,ii8z,ir8z)"},
+    {Fixed::text, "if (iiwk8z.gt.1) ii8z = iiwk8z"},
+    {Fixed::text, "if (irwk8z.gt.1) ir8z = irwk8z"},
+    {Fixed::com2, "   *******allocate workspace"},
+    {Fixed::text, "allocate (iwrk8z(ii8z),rwrk8z(ir8z))"},
+    {Fixed::text, "plot = .false."},
+    {Fixed::com2, "   *******call pde solver"},
+    {Fixed::text,
+     "call dqsv1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff, "
+     "npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, "
+     "restrt, gridid)"},
+    {Fixed::text, "deallocate (iwrk8z,rwrk8z)"},
+};
+
+inline constexpr Fixed kPostprocessorCall[] = {
+    {Fixed::com2, "   *******call user-written postprocessor"},
+    {Fixed::text, "call postpr(tout8z,nsave,uout,neqn)"},
+};
+
+// The routines of other classes that the library may name.
+inline constexpr EmptyRoutine kDummies[] = {
+    {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", ""},
+    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+    {"subroutine tran8z(itrans,x,y,z)", ""},
+};
+
+inline constexpr Fixed kPostprocessorHead[] = {
+    {Fixed::text, "dimension tout(0:nsave)"},
+    {Fixed::text, "dimension uout(2,neqn,0:nsave)"},
+};
+
+// The lines of the postprocessor around the shared ones: what UOUT holds,
+// and the part of the commented example that writes the saved solutions.
+inline constexpr Fixed kPostprocessorWhat[] = {
+    {Fixed::com2, "UOUT(1,IEQ,L) = U_IEQ"},
+    {Fixed::com2, "  (possibly as modified by UPRINT,..)"},
+    {Fixed::com2, "  at time/iteration TOUT(L)."},
+};
+
+inline constexpr Fixed kPostprocessorSolution[] = {
+    {Fixed::com4, "78754 format (i8)"},
+    {Fixed::com3, " do 78756 l=0,nsave0"},
+    {Fixed::com3, "    write (lud,78757) tout(l)"},
+    {Fixed::com3, "    do 78755 ieq=1,neqn"},
+    {Fixed::com3, "       write (lud,78757) uout(1,ieq,l)"},
+    {Fixed::com4, "78755    continue"},
+    {Fixed::com4, "78756 continue"},
+    {Fixed::com4, "78757 format (e16.8)"},
+    {Fixed::com2, "  ******* WRITE talax.m "},
+    {Fixed::com3, " call mqsv0d(itype,lun)"},
+    {Fixed::text, "return"},
+    {Fixed::text, "end"},
+};
+
+}  // namespace talax::gen0d_text

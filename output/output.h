@@ -1,0 +1,32 @@
+// What every line of the generated program is written through: the three
+// output streams, the precision that decides the form of library names, and
+// the statement-label counter of the run.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "output/streams.h"
+
+namespace talax {
+
+struct Output {
+  explicit Output(std::ostream& head) : streams(head) {}
+
+  Streams streams;
+  bool dbl = true;  // precision of the generated program
+
+  // Statement labels. `state` hands out 78755, 78756, ... for the whole run,
+  // so the first label a generator takes (its problem loop) is 78755. The
+  // postprocessor's commented-out example uses the fixed labels 78753 to
+  // 78760 of its own; they sit in comment lines only and never clash with a
+  // live statement.
+  int label_counter = 78754;
+
+  // The library-name form of a fixed text: in single precision every "dqsv"
+  // becomes " qsv", so that lines keep their length.
+  std::string lib(std::string_view fixed) const;
+};
+
+}  // namespace talax

@@ -1,0 +1,106 @@
+#include "output/writer.h"
+
+#include <ostream>
+
+#include "output/output.h"
+
+namespace talax {
+
+std::string fill(const Output& s, std::string_view tpl, Vars vars) {
+  const std::string form = s.lib(tpl);
+  std::string out;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    if (form[i] != '$') {
+      out += form[i];
+      continue;
+    }
+    const auto end = form.find('$', i + 1);
+    const std::string_view name = std::string_view(form).substr(i + 1, end - i - 1);
+    bool found = false;
+    for (const auto& [key, value] : vars) {
+      if (key == name) {
+        out += value;
+        found = true;
+        break;
+      }
+    }
+    if (!found || end == std::string::npos) throw std::logic_error("template hole: " + std::string(tpl));
+    i = end;
+  }
+  return out;
+}
+
+void write_statement(Output& s, std::string_view stmt) {
+  s.streams.put("      " + std::string(stmt.substr(0, 66)));
+  for (std::size_t at = 66; at < stmt.size(); at += 66) {
+    s.streams.put("     &" + std::string(stmt.substr(at, 66)));
+  }
+  if (stmt.size() == 66) s.streams.put("     &");
+}
+
+void write_comment(Output& s, int style, std::string_view text) {
+  std::string field(text.substr(0, 72));
+  field.resize(72, ' ');
+  switch (style) {
+    case 1: {
+      const std::string rule = "C" + std::string(78, '#');
+      s.streams.put(rule);
+      s.streams.put("C     " + field + "#");
+      s.streams.put(rule);
+      break;
+    }
+    case 2:
+      s.streams.put("C     " + field);
+      break;
+    case 3:
+      s.streams.put("C!     " + field);
+      break;
+    default:
+      s.streams.put("C!" + field);
+      break;
+  }
+}
+
+void text(Output& s, std::string_view tpl, Vars vars) { write_statement(s, fill(s, tpl, vars)); }
+
+void line(Output& s, std::string_view tpl, Vars vars) { s.streams.put(fill(s, tpl, vars)); }
+
+void com(Output& s, int style, std::string_view tpl, Vars vars) {
+  write_comment(s, style, fill(s, tpl, vars));
+}
+
+void com(Output& s, Style style, std::string_view tpl, Vars vars) {
+  com(s, static_cast<int>(style), tpl, vars);
+}
+
+int state(Output& s) { return ++s.label_counter; }
+
+void prec(Output& s) {
+  text(s, s.dbl ? "implicit double precision (a-h,o-z)" : "implicit real (a-h,o-z)");
+}
+
+void emit(Output& s, std::span<const Fixed> lines) {
+  for (const Fixed& f : lines) {
+    switch (f.kind) {
+      case Fixed::text: text(s, f.s); break;
+      case Fixed::com1: com(s, 1, f.s); break;
+      case Fixed::com2: com(s, 2, f.s); break;
+      case Fixed::com3: com(s, 3, f.s); break;
+      case Fixed::com4: com(s, 4, f.s); break;
+      case Fixed::line: line(s, f.s); break;
+    }
+  }
+}
+
+void emit(Output& s, std::initializer_list<Fixed> lines) {
+  emit(s, std::span<const Fixed>(lines.begin(), lines.size()));
+}
+
+std::string Output::lib(std::string_view fixed) const {
+  std::string out(fixed);
+  if (dbl) return out;
+  for (auto at = out.find("dqsv"); at != std::string::npos; at = out.find("dqsv", at + 4)) out[at] = ' ';
+  return out;
+}
+
+}  // namespace talax

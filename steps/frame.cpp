@@ -1,0 +1,48 @@
+#include "steps/frame.h"
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/writer.h"
+
+namespace talax {
+
+void frame_start(Session& s, std::string_view title) {
+  com(s, 2, title);
+  mess(s, 0, 7);
+  s.dbl = ifyes(s);
+  prec(s);
+  line(s, "      parameter (neqnmx=$n$)", {{"n", ifmt(99, 4)}});
+  s.streams.select(Stream::body);
+}
+
+int problem_loop_head(Session& s) {
+  mess(s, 0, 8);
+  text(s, "NPROB = 1");
+  invar(s, "NPROB", Blank::keeps_default);
+  const int label = state(s);
+  line(s, "      do $l$ iprob=1,nprob", {{"l", ifmt(label, 5)}});
+  return label;
+}
+
+void block_level_question(Session& s) {
+  mess(s, 1, 10);
+  s.block_level = ifyes(s) ? 3 : 2;
+}
+
+void frame_end(Session& s, int loop_label, const std::function<void(Session&)>& table_functions) {
+  mess(s, 1, 61);
+  if (ifyes(s)) iadd(s, 0, " ");
+  if (table_functions) table_functions(s);
+  mess(s, 1, 411);
+  s.streams.select(Stream::body);
+  line(s, "$l$ continue", {{"l", ifmt(loop_label, 5)}});
+  emit(s, {{Fixed::text, "call endgks"}, {Fixed::text, "stop"}, {Fixed::text, "end"}});
+  s.streams.select(Stream::head);
+  parm8z(s);
+  s.streams.assemble();
+}
+
+}  // namespace talax

@@ -1,0 +1,150 @@
+#include "steps/problem_type.h"
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/writer.h"
+
+namespace talax {
+
+namespace {
+
+struct Block {
+  Session& s;
+  BlockVariant variant;
+  bool galerkin() const { return variant == BlockVariant::galerkin; }
+  void marker() const {
+    if (!galerkin()) gui(s);
+  }
+  // The linearity question, and the LINEAR assignment where the class has one.
+  bool linearity() const {
+    mess(s, galerkin() ? 1 : 0, 18);
+    const bool linear = ifyes(s);
+    if (!galerkin()) text(s, linear ? "LINEAR = .TRUE." : "LINEAR = .FALSE.");
+    return linear;
+  }
+};
+
+void eigenvalue(const Block& b) {
+  Session& s = b.s;
+  com(s, 2, "   *******EIGENVALUE PROBLEM");
+  mess(s, 0, 12);
+  paws(s);
+  text(s, "ITYPE = 3");
+  com(s, 2, " ");
+  com(s, 2, " P8Z = 0.0");
+  if (!b.galerkin()) text(s, "linear = .true.");
+  emit(s, {{Fixed::text, "t0 = 0.0"},
+           {Fixed::text, "dt = 1.0"},
+           {Fixed::text, "crankn = .false."},
+           {Fixed::text, "noupdt = .true."}});
+  mess(s, 0, 13);
+  if (ifyes(s)) {
+    text(s, "EVCMPX = .TRUE.");
+    mess(s, 0, 15);
+    text(s, "EV0R = 0.0");
+    text(s, "EV0I = 0.0");
+    invar(s, "EV0R", Blank::keeps_default);
+    invar(s, "EV0I", Blank::keeps_default);
+  } else {
+    text(s, "EVCMPX = .FALSE.");
+    mess(s, 0, 14);
+    text(s, "EV0R = 0.0");
+    b.marker();
+    invar(s, "EV0R", Blank::keeps_default);
+  }
+  mess(s, 0, 16);
+  text(s, "NSTEPS = 25");
+  invar(s, "NSTEPS", Blank::keeps_default);
+}
+
+bool time_dependent(const Block& b) {
+  Session& s = b.s;
+  com(s, 2, "   *******TIME-DEPENDENT PROBLEM");
+  text(s, "itype = 2");
+  mess(s, 0, 17);
+  text(s, "T0 = 0.0");
+  b.marker();
+  invar(s, "T0", Blank::keeps_default);
+  b.marker();
+  invar(s, "TF", Blank::refused);
+  const bool linear = b.linearity();
+  mess(s, 0, 19);
+  const bool adaptive = ifyes(s);
+  b.marker();
+  if (adaptive) {
+    text(s, "ADAPT = .TRUE.");
+    text(s, "TOLER(1) = 0.01");
+    invar(s, "TOLER(1)", Blank::keeps_default);
+    if (linear) mess(s, 2, 20);
+    text(s, "NOUPDT = .FALSE.");
+    mess(s, 0, 21);
+  } else {
+    text(s, "ADAPT = .FALSE.");
+    text(s, "TOLER(1) = 0.01");
+    if (linear) {
+      mess(s, 0, 20);
+      const bool noupdt = ifyes(s);
+      b.marker();
+      text(s, noupdt ? "NOUPDT = .TRUE." : "NOUPDT = .FALSE.");
+    } else {
+      text(s, "NOUPDT = .FALSE.");
+    }
+    mess(s, 0, 22);
+  }
+  b.marker();
+  invar(s, "NSTEPS", Blank::refused);
+  text(s, "dt = (tf-t0)/max(nsteps,1)");
+  mess(s, 0, b.variant == BlockVariant::zero_d ? 23 : 65);
+  text(s, ifyes(s) ? "CRANKN = .TRUE." : "CRANKN = .FALSE.");
+  return linear;
+}
+
+bool steady_state(const Block& b) {
+  Session& s = b.s;
+  com(s, 2, "   *******STEADY-STATE PROBLEM");
+  emit(s, {{Fixed::text, "itype = 1"},
+           {Fixed::text, "t0 = 0.0"},
+           {Fixed::text, "dt = 1.0"},
+           {Fixed::text, "crankn = .false."},
+           {Fixed::text, "noupdt = .false."}});
+  const bool linear = b.linearity();
+  if (linear) {
+    com(s, 2, "   Number of Newton iterations");
+    text(s, "NSTEPS = 1");
+  } else {
+    mess(s, 0, 24);
+    text(s, "NSTEPS = 15");
+    invar(s, "NSTEPS", Blank::keeps_default);
+  }
+  return linear;
+}
+
+}  // namespace
+
+ProblemSettings problem_type_block(Session& s, BlockVariant variant) {
+  const Block b{s, variant};
+  ProblemSettings p;
+  mess(s, 1, 11);
+  p.type = static_cast<ProblemType>(iread(s, " ", 1, 3));
+  switch (p.type) {
+    case ProblemType::eigen:
+      eigenvalue(b);
+      p.linear = true;
+      break;
+    case ProblemType::transient:
+      p.linear = time_dependent(b);
+      break;
+    case ProblemType::steady:
+      p.linear = steady_state(b);
+      break;
+  }
+  s.streams.select(Stream::head);
+  mess(s, 0, 25);
+  p.neqn = inparm(s, "NEQN", 1, 99);
+  s.streams.select(Stream::body);
+  return p;
+}
+
+}  // namespace talax

@@ -1,0 +1,166 @@
+#include "steps/steps.h"
+
+#include <string>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/writer.h"
+
+namespace talax {
+
+void open_routine(Session& s, std::string_view heading) {
+  text(s, " ");
+  text(s, " ");
+  text(s, heading);
+  prec(s);
+}
+
+void size_parameter(Session& s, std::string_view name, int value) {
+  line(s, "      parameter ($name$=$v$)", {{"name", std::string(name)}, {"v", ifmt(value, 4)}});
+}
+
+bool fdiff_question(Session& s, const ProblemSettings& p) {
+  bool fdiff = false;
+  if (!p.linear) {
+    mess(s, 0, 27);
+    fdiff = ifyes(s);
+  }
+  text(s, fdiff ? "FDIFF = .TRUE." : "FDIFF = .FALSE.");
+  return fdiff;
+}
+
+void work_array_sizes(Session& s) {
+  com(s, 2, "   DIMENSIONS OF WORK ARRAYS");
+  com(s, 2, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
+  line(s, "      PARAMETER (IRWK8Z=$v$)", {{"v", ifmt(1, 12)}});
+  line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
+}
+
+void saved_solutions(Session& s, const ProblemSettings& p) {
+  s.streams.select(Stream::head);
+  if (p.type == ProblemType::transient) {
+    mess(s, 0, 53);
+    inparm(s, "NSAVE", 1, 10000);
+    s.streams.select(Stream::body);
+  } else {
+    text(s, "PARAMETER (NSAVE = 1)");
+    s.streams.select(Stream::body);
+    com(s, 2, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
+    text(s, "NOUT = NSTEPS");
+  }
+}
+
+void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {
+  const std::string l = ifmt(loop_label, 5);
+  if (p.type == ProblemType::eigen) {
+    line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
+    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    line(s, "C      IF (.NOT.ECON8Z) GO TO $l$", {{"l", l}});
+  } else if (p.type == ProblemType::steady && !p.linear) {
+    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
+  }
+}
+
+void unknown_block(Session& s, int rows) {
+  for (std::size_t j = 0; j < s.unknowns.size(); ++j) unknown_lines(s, j, rows);
+}
+
+void unknown_lines(Session& s, std::size_t j, int rows) {
+  // "U  = ", "Ux = ", "Uxx= ": the suffix takes the first two of three columns.
+  static constexpr std::string_view kSuffix[] = {"  ", "x ", "xx"};
+  for (int row = 1; row <= rows; ++row) {
+    line(s, "      $n$$suffix$= uu8z($row$,$j$)",
+         {{"n", s.unknowns[j]},
+          {"suffix", std::string(kSuffix[row - 1])},
+          {"row", std::to_string(row)},
+          {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
+  }
+}
+
+void integrals(Session& s, const IntegralSet& g) {
+  if (g.count == 0) {
+    mess(s, 2, g.message);
+    line(s, "C$blanks$$label$1 DEFINED", {{"blanks", std::string(50, ' ')}, {"label", std::string(g.label)}});
+    line(s, "C     if (kint8z.eq.$key$) yd8z =", {{"key", std::to_string(g.sign)}});
+    line(s, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
+    return;
+  }
+  mess(s, 0, g.message);
+  iadd(s, 3, g.subject);
+  for (int i = 1; i <= g.count; ++i) {
+    if (g.markers) gui(s);
+    vecfun(s, g.label, i, g.count, g.sign * i, "yd8z", Kind::required, "kint8z");
+  }
+}
+
+std::string coefficient_label(int i, int k, int neqn) {
+  if (neqn == 1) return "C";
+  const int w = neqn <= 9 ? 1 : 2;
+  return "C(" + ifmt(i, w) + "," + ifmt(k, w) + ")";
+}
+
+void time_coefficients(Session& s, int i, int neqn, bool markers) {
+  if (markers) gui(s);
+  for (int k = 1; k <= neqn; ++k) {
+    vecfun(s, coefficient_label(i, k, neqn), 1, 1, -(100 * i + k), "yd8z", Kind::default_zero, "i8z");
+  }
+}
+
+void rho_row(Session& s, int i, int neqn, bool markers) {
+  if (markers) gui(s);
+  com(s, 2, "                                             RHO DEFINED");
+  if (neqn > 1) {
+    inmat(s, "RHO", i, i, 1, neqn, Blank::refused);
+  } else {
+    invar(s, "RHO", Blank::refused);
+  }
+}
+
+void empty_routines(Session& s, std::span<const EmptyRoutine> routines) {
+  com(s, 2, "   dummy routines");
+  for (const EmptyRoutine& r : routines) {
+    text(s, r.heading);
+    prec(s);
+    if (!r.value.empty()) text(s, r.value);
+    text(s, "return");
+    text(s, "end");
+  }
+}
+
+namespace {
+
+constexpr Fixed kPostprocessorCommons[] = {
+    {Fixed::text, "common /dqsv27/ itask,npes,icomm"},
+    {Fixed::text, "common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
+    {Fixed::text, "data lun,lud/0,47/"},
+    {Fixed::text, "if (itask.gt.0) return"},
+};
+
+constexpr Fixed kPlotFileOpening[] = {
+    {Fixed::com2, "  ******* ADD POSTPROCESSING CODE HERE:"},
+    {Fixed::com2, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,"},
+    {Fixed::com2, " talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"},
+    {Fixed::com3, " if (lun.eq.0) then"},
+    {Fixed::com3, "    lun = 46"},
+    {Fixed::com3, "    open (lun,file='talax.m')"},
+    {Fixed::com3, "    open (lud,file='talax.rdm')"},
+    {Fixed::com3, "    write (lun,*) 'fid = fopen(''talax.rdm'');'"},
+    {Fixed::com3, " endif"},
+    {Fixed::com3, " do 78753 l=0,nsave"},
+    {Fixed::com3, "    if (tout(l).ne.dqsvlx(2)) nsave0 = l"},
+    {Fixed::com4, "78753 continue"},
+    {Fixed::com3, " write (lud,78754) nsave0"},
+    {Fixed::com3, " write (lud,78754) neqn"},
+};
+
+}  // namespace
+
+void postprocessor_commons(Session& s) { emit(s, kPostprocessorCommons); }
+
+void plot_file_opening(Session& s) { emit(s, kPlotFileOpening); }
+
+}  // namespace talax

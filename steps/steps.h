@@ -1,0 +1,81 @@
+// Steps that several classes write the same way: routine openings, the
+// finite-difference question, the work-array sizes, the saved solutions,
+// the convergence tests after the solver call.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "steps/problem_type.h"
+
+namespace talax {
+
+struct Session;
+
+// Two blank statement lines, the heading and the implicit statement.
+void open_routine(Session& s, std::string_view heading);
+// "      parameter (neqnmx=  99)" (and the others of that form).
+void size_parameter(Session& s, std::string_view name, int value);
+
+// Asks whether the library differences the derivatives (never for a linear
+// problem) and writes FDIFF into the body stream.
+bool fdiff_question(Session& s, const ProblemSettings& p);
+
+// The head-stream lines of the automatically sized work arrays.
+void work_array_sizes(Session& s);
+
+// NSAVE for a time-dependent problem, else one saved solution every NSTEPS;
+// the body stream is current afterwards.
+void saved_solutions(Session& s, const ProblemSettings& p);
+
+// The tests after the solver call that skip the postprocessing of a problem
+// that did not converge.
+void convergence_tests(Session& s, const ProblemSettings& p, int loop_label);
+
+// The lines that copy each unknown U out of uu8z, unknown by unknown: U,
+// then with two or three rows also Ux and Uxx.
+void unknown_block(Session& s, int rows);
+// The same lines for unknown j (0-based) alone.
+void unknown_lines(Session& s, std::size_t j, int rows);
+
+// One set of integrals of the equation routine: interior ones (sign 1,
+// selected by kint8z = i) or boundary ones (sign -1, kint8z = -i). With none,
+// the first is written as a commented model.
+struct IntegralSet {
+  int count;
+  int message;
+  std::string_view subject;
+  std::string_view label;
+  int sign;
+  bool markers;  // a GUI marker before each integral
+};
+void integrals(Session& s, const IntegralSet& g);
+
+// "C", "C(i,k)" or "C( i, k)": the label of a time-derivative coefficient.
+std::string coefficient_label(int i, int k, int neqn);
+// The coefficients C(i,k) of the time derivatives in equation i.
+void time_coefficients(Session& s, int i, int neqn, bool markers);
+// Row i of the matrix RHO of an eigenvalue problem.
+void rho_row(Session& s, int i, int neqn, bool markers);
+
+// A routine of another class that the library may name: its heading and
+// the value it returns, "" for none.
+struct EmptyRoutine {
+  std::string_view heading;
+  std::string_view value;
+};
+// "   dummy routines", then each routine with an empty body.
+void empty_routines(Session& s, std::span<const EmptyRoutine> routines);
+
+// The postprocessor's library blocks, and its return on all processes but
+// the first.
+void postprocessor_commons(Session& s);
+// The start of the postprocessor's commented-out example: the invitation to
+// add code, the opening of talax.m and talax.rdm, the last saved set that
+// holds a solution, and the first numbers of the data file.
+void plot_file_opening(Session& s);
+
+}  // namespace talax

@@ -1,0 +1,133 @@
+#include "tests/support/harness.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/entry.h"
+#include "dialogue/session.h"
+
+namespace fs = std::filesystem;
+
+namespace talax::testing {
+
+Outcome run(const std::string& terminal, const std::optional<std::string>& replay,
+            const std::optional<std::string>& catalogue) {
+  std::istringstream in(terminal);
+  std::ostringstream screen, log, head, diag;
+  auto open_replay = [&]() -> std::unique_ptr<std::istream> {
+    if (!replay) return nullptr;
+    return std::make_unique<std::istringstream>(*replay);
+  };
+  Session s(in, screen, log, head, open_replay);
+  std::istringstream cat(catalogue.value_or(""));
+  Outcome o;
+  o.status = run_dialogue(s, catalogue ? &cat : nullptr, "TALAX.SEQ", diag);
+  o.screen = screen.str();
+  o.echo = log.str();
+  o.mainf = head.str();
+  o.diag = diag.str();
+  return o;
+}
+
+namespace {
+
+fs::path fresh_dir() {
+  static std::atomic<int> counter{0};
+  fs::path dir = fs::temp_directory_path() /
+                 ("talax-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spit(const fs::path& p, const std::string& content) {
+  std::ofstream out(p, std::ios::binary);
+  out << content;
+}
+
+}  // namespace
+
+Outcome run_binary(const std::string& terminal, const std::optional<std::string>& replay,
+                   const std::optional<std::string>& catalogue) {
+  const fs::path dir = fresh_dir();
+  if (catalogue) spit(dir / "TALAX.SEQ", *catalogue);
+  if (replay) spit(dir / "talax.in", *replay);
+  spit(dir / "stdin.txt", terminal);
+  const std::string cmd = "cd '" + dir.string() + "' && '" + TALAX_BINARY +
+                          "' < stdin.txt > screen.txt 2> diag.txt";
+  const int rc = std::system(cmd.c_str());
+  Outcome o;
+  o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  o.screen = slurp(dir / "screen.txt");
+  o.diag = slurp(dir / "diag.txt");
+  o.echo = fs::exists(dir / "echo.out") ? slurp(dir / "echo.out") : "<missing>";
+  o.mainf = fs::exists(dir / "main.f") ? slurp(dir / "main.f") : "<missing>";
+  fs::remove_all(dir);
+  return o;
+}
+
+std::string fortran_problems(const std::string& mainf) {
+  const fs::path dir = fresh_dir();
+  spit(dir / "main.f", mainf);
+  const std::string cmd = "cd '" + dir.string() +
+                          "' && gfortran -fallow-argument-mismatch -Wline-truncation -c main.f > out.txt 2>&1";
+  const int rc = std::system(cmd.c_str());
+  std::string out = slurp(dir / "out.txt");
+  fs::remove_all(dir);
+  if (rc != 0) return out.empty() ? "gfortran failed" : out;
+  if (out.find("Line truncated") != std::string::npos) return out;
+  return "";
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string l;
+  while (std::getline(in, l)) out.push_back(l);
+  return out;
+}
+
+std::vector<std::string> trimmed_lines(const std::string& text) {
+  auto out = lines_of(text);
+  for (auto& l : out) {
+    const auto e = l.find_last_not_of(' ');
+    l.erase(e == std::string::npos ? 0 : e + 1);
+  }
+  return out;
+}
+
+std::string script(const std::vector<std::string>& answers) {
+  std::string out;
+  for (const auto& a : answers) out += a + "\n";
+  return out;
+}
+
+bool has_lines(const std::string& hay, const std::vector<std::string>& needle) {
+  const auto lines = trimmed_lines(hay);
+  if (needle.empty()) return true;
+  for (std::size_t i = 0; i + needle.size() <= lines.size(); ++i) {
+    bool ok = true;
+    for (std::size_t k = 0; k < needle.size() && ok; ++k) {
+      std::string n = needle[k];
+      const auto e = n.find_last_not_of(' ');
+      n.erase(e == std::string::npos ? 0 : e + 1);
+      ok = lines[i + k] == n;
+    }
+    if (ok) return true;
+  }
+  return false;
+}
+
+}  // namespace talax::testing

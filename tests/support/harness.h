@@ -1,0 +1,48 @@
+// Helpers shared by the tests: whole dialogues run in-process on a scripted
+// terminal, the binary run in a temporary directory, and gfortran as the
+// judge of generated programs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixtures/fixture_catalogue.h"
+
+namespace talax::testing {
+
+struct Outcome {
+  int status = 0;
+  std::string screen;
+  std::string echo;   // echo.out
+  std::string mainf;  // main.f
+  std::string diag;
+};
+
+// Runs one dialogue in-process. `replay` is the content of talax.in, if any.
+Outcome run(const std::string& terminal, const std::optional<std::string>& replay = std::nullopt,
+            const std::optional<std::string>& catalogue = fixture_catalogue());
+
+// Runs the talax binary in a fresh temporary directory that holds the
+// given catalogue and replay file; standard input is `terminal`.
+Outcome run_binary(const std::string& terminal, const std::optional<std::string>& replay = std::nullopt,
+                   const std::optional<std::string>& catalogue = fixture_catalogue());
+
+// Compiles a generated program with gfortran; returns the compiler's
+// messages, empty when it compiled without errors or truncation warnings.
+std::string fortran_problems(const std::string& mainf);
+
+// The lines of a text.
+std::vector<std::string> lines_of(const std::string& text);
+
+// Joins answer lines into a terminal script.
+std::string script(const std::vector<std::string>& answers);
+
+// True when `needle` occurs in `hay` as consecutive lines (exactly, after
+// trimming trailing blanks of the lines of hay).
+bool has_lines(const std::string& hay, const std::vector<std::string>& needle);
+
+// The lines of main.f with trailing blanks removed.
+std::vector<std::string> trimmed_lines(const std::string& text);
+
+}  // namespace talax::testing
