@@ -24,8 +24,8 @@ void example_offer(Session& s) {
   mess(s, 1, 1);
   if (!ifyes(s)) return;
   mess(s, 1, 2);
-  s.example = iread(s, " ", 0, 15);
-  if (s.example > 0) {
+  s.choices.example = iread(s, " ", 0, 15);
+  if (s.choices.example > 0) {
     mess(s, 0, 3);
     paws(s);
   }
@@ -62,7 +62,7 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
     s.catalogue.load(*catalogue, catalogue_name);
     s.streams.select(Stream::head);
     banner(s);
-    s.example = 0;
+    s.choices.example = 0;
     example_offer(s);
     const int status = dispatch(s);
     s.screen.flush();

@@ -20,12 +20,12 @@ bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::str
 // The next line of the replay file, opened on first use; nothing at its end
 // or when it cannot be opened.
 std::optional<std::string> replay_line(Session& s) {
-  if (!s.ifopen) {
-    s.ifopen = true;
-    s.replay = s.open_replay ? s.open_replay() : nullptr;
+  if (!s.input.ifopen) {
+    s.input.ifopen = true;
+    s.input.replay = s.input.open_replay ? s.input.open_replay() : nullptr;
   }
   std::string raw;
-  if (!s.replay || !std::getline(*s.replay, raw)) return std::nullopt;
+  if (!s.input.replay || !std::getline(*s.input.replay, raw)) return std::nullopt;
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
   return raw;
 }
@@ -35,22 +35,22 @@ std::optional<std::string> replay_line(Session& s) {
 std::string read_terminal_line(Session& s) {
   s.screen.flush();
   std::string raw;
-  if (!std::getline(s.terminal, raw)) throw InputEnded();
+  if (!std::getline(s.input.terminal, raw)) throw InputEnded();
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
   return raw;
 }
 
 Answer readln(Session& s, int n) {
   std::string line;
-  bool from_file = s.iffile;
+  bool from_file = s.input.iffile;
   for (;;) {
     if (!from_file) {
-      s.iffile = false;
+      s.input.iffile = false;
       line = columns(read_terminal_line(s), n);
       if (line[0] != '#') break;
-      if (n > 1 && line[1] == '@') s.gui = true;
+      if (n > 1 && line[1] == '@') s.input.gui = true;
     }
-    s.iffile = true;
+    s.input.iffile = true;
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
       line = columns(*raw, n);
@@ -59,8 +59,8 @@ Answer readln(Session& s, int n) {
     }
     from_file = false;
   }
-  s.log << line << '\n';
-  s.log.flush();
+  s.input.log << line << '\n';
+  s.input.log.flush();
   return Answer{line, all_blank(line)};
 }
 
@@ -75,7 +75,7 @@ bool ifyes(Session& s) {
 }
 
 void gui(Session& s) {
-  if (s.gui) s.streams.put("C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
+  if (s.input.gui) s.streams.put("C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
 }
 
 std::string ifmt(long long value, int w) {

@@ -115,8 +115,8 @@ void mess(Session& s, int mode, int n) {
   for (const Catalogue::Record* r : lines) {
     const auto k = kTags.find(r->tag);
     const bool tagged = k != std::string_view::npos;
-    if (tagged && static_cast<int>(k) + 1 != s.example) continue;
-    const std::string text = tagged ? r->text : substitute_names(r->text, s.unknowns);
+    if (tagged && static_cast<int>(k) + 1 != s.choices.example) continue;
+    const std::string text = tagged ? r->text : substitute_names(r->text, s.names.unknowns);
     if (mode != 2) {
       s.screen << "   " << text << '\n';
       ++count;

@@ -69,12 +69,12 @@ std::vector<std::string_view> joined(std::initializer_list<std::span<const std::
 
 bool take_function_name(Session& s, std::string_view typed, std::span<const std::string_view> reserved) {
   const std::string name = fortran_name(typed);
-  if (name.empty() || !name_characters(typed.substr(1)) || among_names(reserved, name) || s.taken.count(name))
+  if (name.empty() || !name_characters(typed.substr(1)) || among_names(reserved, name) || s.names.taken.count(name))
     return false;
   for (std::string_view library : {"DQSV", "QSV", "MQSV"}) {
     if (name.starts_with(library)) return false;
   }
-  s.taken.insert(name);
+  s.names.taken.insert(name);
   return true;
 }
 
@@ -89,7 +89,7 @@ std::vector<std::string> derived_names(const std::string& name, const UnknownRul
 
 bool clashes(const Session& s, const std::vector<std::string>& names, const UnknownRules& rules) {
   for (const std::string& n : names) {
-    if (s.taken.count(n) || among_names(rules.reserved, n)) return true;
+    if (s.names.taken.count(n) || among_names(rules.reserved, n)) return true;
     for (const std::string& e : rules.extra) {
       if (fortran_name(e) == n) return true;
     }
@@ -100,7 +100,7 @@ bool clashes(const Session& s, const std::vector<std::string>& names, const Unkn
 }  // namespace
 
 void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const UnknownRules& rules) {
-  s.unknowns.clear();
+  s.names.unknowns.clear();
   for (int i = 1; i <= neqn; ++i) {
     for (;;) {
       s.screen << " U" << ifmt(i, i <= 9 ? 1 : 2) << " =\n";
@@ -111,8 +111,8 @@ void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const Unkno
         const std::string typed = name.substr(0, length);
         const auto derived = derived_names(typed, rules);
         if (legal(name, t, c) && name_characters(name.substr(1, 2)) && !clashes(s, derived, rules)) {
-          s.unknowns.push_back(typed);
-          s.taken.insert(derived.begin(), derived.end());
+          s.names.unknowns.push_back(typed);
+          s.names.taken.insert(derived.begin(), derived.end());
           break;
         }
       }
@@ -130,7 +130,7 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
     if (a.blank) return count;
     const std::string& typed = a.line;
     if (typed[6] != ' ' || typed[0] == ' ' || !legal(typed, t, c) || !name_characters(typed.substr(1, 5)) ||
-        among_names(reserved, typed.substr(0, 6)) || s.taken.count(fortran_name(typed.substr(0, 6)))) {
+        among_names(reserved, typed.substr(0, 6)) || s.names.taken.count(fortran_name(typed.substr(0, 6)))) {
       s.screen << "|---- Illegal parameter name, re-enter in columns 1-6\n";
       continue;
     }
@@ -142,8 +142,8 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
       write_comment(s, 2, note);
     }
     invar(s, name, Blank::refused);
-    s.globals.push_back("," + name);
-    s.taken.insert(fortran_name(name));
+    s.names.globals.push_back("," + name);
+    s.names.taken.insert(fortran_name(name));
     if (count == 176) {
       s.screen << " Limit on number of global parameters reached\n";
       return count;
@@ -167,7 +167,7 @@ std::vector<std::string> parm8z_lines(const std::vector<std::string>& globals) {
 }
 
 void parm8z(Session& s) {
-  for (const std::string& l : parm8z_lines(s.globals)) s.streams.put(l);
+  for (const std::string& l : parm8z_lines(s.names.globals)) s.streams.put(l);
 }
 
 }  // namespace talax

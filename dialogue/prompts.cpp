@@ -60,7 +60,7 @@ int inparm(Session& s, std::string_view name, int lo, int hi) {
 
 void iadd(Session& s, int mode, std::string_view what) {
   if (mode != 0) {
-    if (mode > s.block_level) return;
+    if (mode > s.choices.block_level) return;
     s.screen << "\n  Do you want to write a FORTRAN block to define some parameters to be\n"
              << "   used in the definition of " << what << "?\n";
     if (!ifyes(s)) return;

@@ -48,9 +48,9 @@ int fuzz_catalogue(std::string_view bytes) {
     return 0;
   }
   const unsigned char b0 = bytes.size() > 0 ? bytes[0] : 0, b1 = bytes.size() > 1 ? bytes[1] : 0;
-  s.example = b0 % 16;
+  s.choices.example = b0 % 16;
   static const char* const names[] = {"U", "AB", "XYZ", "V", "W2", "Q", "R", "S", "TT"};
-  for (int k = 0; k < b1 % 10; ++k) s.unknowns.push_back(names[k]);
+  for (int k = 0; k < b1 % 10; ++k) s.names.unknowns.push_back(names[k]);
   try {
     for (int n = -1; n <= 1001; ++n) talax::mess(s, (n + b1) % 3, n);
   } catch (const talax::InputEnded&) {

@@ -29,7 +29,7 @@ int problem_loop_head(Session& s) {
 
 void block_level_question(Session& s) {
   mess(s, 1, 10);
-  s.block_level = ifyes(s) ? 3 : 2;
+  s.choices.block_level = ifyes(s) ? 3 : 2;
 }
 
 void frame_end(Session& s, int loop_label, const std::function<void(Session&)>& table_functions) {

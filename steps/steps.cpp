@@ -66,7 +66,7 @@ void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {
 }
 
 void unknown_block(Session& s, int rows) {
-  for (std::size_t j = 0; j < s.unknowns.size(); ++j) unknown_lines(s, j, rows);
+  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) unknown_lines(s, j, rows);
 }
 
 void unknown_lines(Session& s, std::size_t j, int rows) {
@@ -74,7 +74,7 @@ void unknown_lines(Session& s, std::size_t j, int rows) {
   static constexpr std::string_view kSuffix[] = {"  ", "x ", "xx"};
   for (int row = 1; row <= rows; ++row) {
     line(s, "      $n$$suffix$= uu8z($row$,$j$)",
-         {{"n", s.unknowns[j]},
+         {{"n", s.names.unknowns[j]},
           {"suffix", std::string(kSuffix[row - 1])},
           {"row", std::to_string(row)},
           {"j", ifmt(static_cast<long long>(j) + 1, 2)}});

@@ -95,7 +95,7 @@ void pmod8z(Run& r) {
   parm8z(s);
   unknown_block(s, 3);
   oned::replacements(s, r.p.variant(), {166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", "UXPRINT"},
-                     [&s](std::size_t j) { return s.unknowns[j] + "x"; });
+                     [&s](std::size_t j) { return s.names.unknowns[j] + "x"; });
   emit(s, oned_text::kEnd);
 }
 

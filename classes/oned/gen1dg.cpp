@@ -166,7 +166,7 @@ void pmod8z(Run& r) {
   Session& s = r.s;
   oned::open_sized_routine(s, "subroutine pmod8z(x,t,a)", kOutputModifierCommons);
   parm8z(s);
-  for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
+  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
     unknown_lines(s, j, 2);
     line(s, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});

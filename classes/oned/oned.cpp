@@ -19,7 +19,7 @@ namespace {
 
 bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
 bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
-int neqn_of(const Session& s) { return static_cast<int>(s.unknowns.size()); }
+int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
 
 // The first and the last grid line must be given, those between keep the
 // library's spacing on RETURN.
@@ -49,7 +49,7 @@ void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, 
   for (int i = 1; i <= neqn; ++i) {
     for (int k = 1; k <= neqn; ++k) {
       for (const Partial& d : kinds) {
-        matfun(s, d.label, i, neqn, s.unknowns[k - 1] + std::string(d.suffix),
+        matfun(s, d.label, i, neqn, s.names.unknowns[k - 1] + std::string(d.suffix),
                d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
       }
     }
@@ -374,9 +374,9 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
   } else {
     mess(s, 0, eigen(p) ? 94 : transient(p) ? 96 : 95);
     iadd(s, 3, "the initial values");
-    for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
+    for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
       if (!eigen(p) && f.markers) gui(s);
-      vecfun(s, s.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
+      vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
              eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
     }
     s.streams.select(Stream::body);
@@ -406,9 +406,9 @@ void replacements(Session& s, int variant, const Replacements& f,
   mess(s, 0, f.message + variant);
   iadd(s, 3, "these variables");
   com(s, 2, f.comment);
-  for (std::size_t j = 0; j < s.unknowns.size(); ++j) {
+  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
-    s.screen << "      Replace " << s.unknowns[j] << " for postprocessing?\n";
+    s.screen << "      Replace " << s.names.unknowns[j] << " for postprocessing?\n";
     invec(s, "UPRINT", index, index, Blank::keeps_default);
     s.screen << "      Replace " << second_name(j) << " for postprocessing?\n";
     invec(s, f.second_array, index, index, Blank::keeps_default);

@@ -75,7 +75,7 @@ void pdes8z(Run& r) {
   if (!r.p.linear && !r.fdiff) {
     for (int i = 1; i <= neqn; ++i) {
       for (int k = 1; k <= neqn; ++k) {
-        matfun(s, "F", i, neqn, s.unknowns[k - 1], i, 3 * k - 2, "yd8z", false);
+        matfun(s, "F", i, neqn, s.names.unknowns[k - 1], i, 3 * k - 2, "yd8z", false);
       }
     }
   }
@@ -99,7 +99,7 @@ void u8z(Run& r) {
     iadd(s, 3, "the initial values");
     for (int i = 1; i <= r.p.neqn; ++i) {
       if (!r.eigen()) gui(s);
-      vecfun(s, s.unknowns[i - 1] + "0", 0, 1, i, "u8z", r.eigen() ? Kind::keeps_default : Kind::default_zero,
+      vecfun(s, s.names.unknowns[i - 1] + "0", 0, 1, i, "u8z", r.eigen() ? Kind::keeps_default : Kind::default_zero,
              "i8z");
     }
     s.streams.select(Stream::body);
@@ -127,7 +127,7 @@ void pmod8z(Run& r) {
   iadd(s, 3, "these variables");
   com(s, 2, "   DEFINE UPRINT(*) HERE:");
   for (int i = 1; i <= r.p.neqn; ++i) {
-    s.screen << "      Replace " << s.unknowns[i - 1] << " for postprocessing?\n";
+    s.screen << "      Replace " << s.names.unknowns[i - 1] << " for postprocessing?\n";
     invec(s, "UPRINT", i, i, Blank::keeps_default);
   }
   text(s, "return");

@@ -33,7 +33,7 @@ TEST_P(ReadlnTable, AnswersScreenLogAndMode) {
   EXPECT_EQ(r.screen_lines(), c.echoed);
   // The log holds exactly the answers used, whatever their source.
   EXPECT_EQ(r.log_lines(), c.answers);
-  EXPECT_EQ(r.s.gui, c.gui);
+  EXPECT_EQ(r.s.input.gui, c.gui);
   EXPECT_EQ(r.opens, c.opens);
 }
 

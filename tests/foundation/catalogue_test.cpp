@@ -174,8 +174,8 @@ TEST(Mess, ExampleLinesOfTheChosenExampleOnly) {
   for (const auto& c : cases) {
     Rig r;
     r.load(cat);
-    r.s.unknowns = {"U"};
-    r.s.example = c.example;
+    r.s.names.unknowns = {"U"};
+    r.s.choices.example = c.example;
     mess(r.s, 0, 3);
     std::vector<std::string> screen, written = {kRule};
     for (const auto& t : c.shown) {
@@ -232,7 +232,7 @@ TEST(SubstituteNames, MarkersAndDollarRemoval) {
 TEST(Mess, NamesAreFilledInOnScreenAndInTheBox) {
   Rig r;
   r.load(cat_line(1, ' ', "Give $$1 at x = 0 ($$2)") + cat_line(2, ' ', "") + "9999\n");
-  r.s.unknowns = {"U", "TEM"};
+  r.s.names.unknowns = {"U", "TEM"};
   mess(r.s, 0, 1);
   EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{screen_line("Give U at x = 0 (TEM)")}));
   EXPECT_EQ(r.head_lines()[1], box_line("Give U at x = 0 (TEM)"));
@@ -291,7 +291,7 @@ TEST(Mess, EachMessageCountsFromZeroAndHiddenLinesDoNotCount) {
 
   Rig shown("x\n");
   shown.load(cat);
-  shown.s.example = 4;  // the lines tagged "D" count once they are shown
+  shown.s.choices.example = 4;  // the lines tagged "D" count once they are shown
   mess(shown.s, 1, 3);
   const auto screen = shown.screen_lines();
   ASSERT_EQ(screen.size(), 31u);

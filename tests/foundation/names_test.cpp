@@ -42,19 +42,19 @@ TEST(Varnam, ZeroDimensionalUnknowns) {
     std::vector<std::string> screen = {" U1 ="};
     if (!c.name) screen.insert(screen.end(), {kIllegalVariable, " U1 ="});
     EXPECT_EQ(r.screen_lines(), screen) << c.typed;
-    EXPECT_EQ(r.s.unknowns, std::vector<std::string>{c.name.value_or("Z")}) << c.typed;
+    EXPECT_EQ(r.s.names.unknowns, std::vector<std::string>{c.name.value_or("Z")}) << c.typed;
     EXPECT_EQ(r.unread(), c.name ? "Z\n" : "") << c.typed;
   }
 }
 
 TEST(Varnam, NamesKeepTheirLengthsAndPromptsNumberTheUnknowns) {
   Rig r("A\nBC\nDEF\nG\nH\nO\nP\nQ\nR\nS\nU\n");
-  r.s.unknowns = {"OLD"};
+  r.s.names.unknowns = {"OLD"};
   varnam(r.s, kNames, kUnknownCounts, 11);
-  ASSERT_EQ(r.s.unknowns.size(), 11u);
-  EXPECT_EQ(r.s.unknowns[0], "A");
-  EXPECT_EQ(r.s.unknowns[1], "BC");
-  EXPECT_EQ(r.s.unknowns[2], "DEF");
+  ASSERT_EQ(r.s.names.unknowns.size(), 11u);
+  EXPECT_EQ(r.s.names.unknowns[0], "A");
+  EXPECT_EQ(r.s.names.unknowns[1], "BC");
+  EXPECT_EQ(r.s.names.unknowns[2], "DEF");
   const auto screen = r.screen_lines();
   EXPECT_EQ(screen[0], " U1 =");
   EXPECT_EQ(screen[8], " U9 =");
@@ -80,7 +80,7 @@ TEST(Globp, ZeroDimensionalParameterNames) {
     Rig r(c.typed + "\n" + (c.accepted ? "1.0\n" : "") + "\n");
     EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), c.accepted ? 1 : 0) << c.typed;
     if (c.accepted) {
-      EXPECT_EQ(r.s.globals, std::vector<std::string>{"," + pad(c.typed, 6)}) << c.typed;
+      EXPECT_EQ(r.s.names.globals, std::vector<std::string>{"," + pad(c.typed, 6)}) << c.typed;
     } else {
       EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{kParameterPrompt, kIllegalParameter, kParameterPrompt}))
           << c.typed;
@@ -113,14 +113,14 @@ TEST(Globp, ScreenAndBodyLinesWithTheIntegerNote) {
                           "      ALPHA  =",
                           "     & " + pad("0.5*N", 65),
                       }));
-  EXPECT_EQ(r.s.globals, (std::vector<std::string>{",N     ", ",ALPHA "}));
+  EXPECT_EQ(r.s.names.globals, (std::vector<std::string>{",N     ", ",ALPHA "}));
   EXPECT_EQ(r.head.str(), "");
 }
 
 TEST(Globp, OneCharacterNameKeepsColumnsThreeToSixAsTyped) {
   Rig r("A  B\n1\n\n");
   EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), 1);
-  EXPECT_EQ(r.s.globals, std::vector<std::string>{",A  B  "});
+  EXPECT_EQ(r.s.names.globals, std::vector<std::string>{",A  B  "});
 }
 
 TEST(Globp, LimitOf176) {
@@ -129,8 +129,8 @@ TEST(Globp, LimitOf176) {
   typed += "NEXT\n";
   Rig r(typed);
   EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), 176);
-  EXPECT_EQ(r.s.globals.size(), 176u);
-  EXPECT_EQ(r.s.globals.back(), ",P175  ");
+  EXPECT_EQ(r.s.names.globals.size(), 176u);
+  EXPECT_EQ(r.s.names.globals.back(), ",P175  ");
   const auto screen = r.screen_lines();
   EXPECT_EQ(screen.back(), " Limit on number of global parameters reached");
   EXPECT_EQ(screen[screen.size() - 2], kExpression);
@@ -160,7 +160,7 @@ TEST(Parm8z, StatementLines) {
   for (const auto& c : cases) {
     EXPECT_EQ(parm8z_lines(entries(c.count)), c.lines) << c.count;
     Rig r;
-    r.s.globals = entries(c.count);
+    r.s.names.globals = entries(c.count);
     r.s.streams.select(Stream::routines);
     parm8z(r.s);
     EXPECT_EQ(r.routines(), c.lines) << c.count;

@@ -163,7 +163,7 @@ TEST(Iadd, Table) {
   };
   for (const auto& c : cases) {
     Rig r(c.typed);
-    r.s.block_level = c.level;
+    r.s.choices.block_level = c.level;
     r.s.streams.select(Stream::routines);
     iadd(r.s, c.mode, "the initial values");
     EXPECT_EQ(r.screen_lines(), c.screen) << c.what;
