@@ -114,7 +114,7 @@ void gen1dc(Session& s) {
       r.p.neqn, extra);
   r.fdiff = fdiff_question(s, r.p);
   pdes8z(r);
-  oned::initial_values(s, r.p, {.markers = true, .lsqfit = true});
+  initial_values(s, r.p, kInitialValues);
   periodicity(r);
   gb8z(r);
   pmod8z(r);

@@ -203,7 +203,7 @@ void gen1dg(Session& s) {
   r.fdiff = fdiff_question(s, r.p);
   oned::work_arrays(s);
   pdes8z(r);
-  oned::initial_values(s, r.p, {.markers = false, .lsqfit = false});
+  initial_values(s, r.p, kInitialValues);
   endpoint_settings(r);
   fb8z(r);
   gb8z(r);

@@ -7,6 +7,8 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "steps/frame.h"
+#include "steps/routines.h"
+#include "steps/sections.h"
 #include "steps/steps.h"
 #include "classes/oned/oned_names.h"
 #include "classes/oned/oned_text.h"
@@ -18,7 +20,6 @@ using namespace oned_text;
 namespace {
 
 bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
-bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
 int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
 
 // The first and the last grid line must be given, those between keep the
@@ -41,19 +42,6 @@ void x_grid(Session& s, const Grid& f) {
   marker();
   invar(s, "XGRID(NXGRID)", Blank::refused);
   text(s, "call dqsvwx(xgrid,nxgrid,1)");
-}
-
-// Every kind of partial derivative, equation by equation, unknown by unknown.
-void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
-  const int neqn = neqn_of(s);
-  for (int i = 1; i <= neqn; ++i) {
-    for (int k = 1; k <= neqn; ++k) {
-      for (const Partial& d : kinds) {
-        matfun(s, d.label, i, neqn, s.names.unknowns[k - 1] + std::string(d.suffix),
-               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
-      }
-    }
-  }
 }
 
 // The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
@@ -96,22 +84,6 @@ void saved_sets(Session& s, const ProblemSettings& p) {
   mess(s, 0, 123);
   emit(s, {{Fixed::text, "ISET1 = 0"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
   for (std::string_view name : {"ISET1", "ISET2", "ISINC"}) invar(s, name, Blank::keeps_default);
-}
-
-// The title of a section, blank on RETURN.
-void section_title(Session& s) {
-  mess(s, 0, 59);
-  text(s, "TITLE = ' ' ");
-  instr(s, "TITLE", Blank::keeps_default);
-}
-
-// The range of a plot's values, then its title; RETURN keeps the range 0 to
-// 0, with which the library chooses it.
-void range_and_title(Session& s, int range_message) {
-  mess(s, 0, range_message);
-  emit(s, {{Fixed::text, "UMIN = 0.0"}, {Fixed::text, "UMAX = 0.0"}});
-  for (std::string_view name : {"UMIN", "UMAX"}) invar(s, name, Blank::keeps_default);
-  section_title(s);
 }
 
 void section_loop_end(Session& s, int label) { line(s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
@@ -294,59 +266,6 @@ void work_arrays(Session& s) {
   text(s, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
 
-void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) {
-  s.streams.select(Stream::routines);
-  open_routine(s, f.heading);
-  size_parameter(s, "neqnmx", 99);
-  if (eigen(p)) size_parameter(s, "NEQN", p.neqn);
-  if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
-  emit(s, f.commons);
-  text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
-  if (eigen(p) && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
-  parm8z(s);
-  unknown_block(s, f.rows);
-}
-
-void integral_branch(Session& s, int variant, const IntegralForm& f) {
-  text(s, "                    if (i8z.eq.0) then");
-  text(s, "yd8z = 0.0");
-  s.streams.select(Stream::body);
-  mess(s, 0, 28);
-  if (f.markers) gui(s);
-  const int nint = iread(s, "NINT", 0, 20);
-  s.streams.select(Stream::routines);
-  integrals(s, {nint, f.interior_message + variant, "the integrals", "INTEGRAL", 1, f.markers});
-  s.streams.select(Stream::body);
-  mess(s, 0, 74);
-  const int nbint = iread(s, "NBINT", 0, 20);
-  s.streams.select(Stream::routines);
-  integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
-}
-
-void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
-  const int neqn = p.neqn;
-  s.streams.select(Stream::routines);
-  text(s, "                    else");
-  const int base = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
-  mess(s, 0, base + p.variant());
-  iadd(s, 2, "these coefficients");
-  text(s, "          if (j8z.eq.0) then");
-  text(s, "yd8z = 0.0");
-  for (int i = 1; i <= neqn; ++i) {
-    if (transient(p)) time_coefficients(s, i, neqn, f.markers);
-    for (const EquationFunction& e : f.functions) {
-      if (f.markers) gui(s);
-      vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
-    }
-    if (eigen(p)) rho_row(s, i, neqn, f.markers);
-  }
-  if (eigen(p)) text(s, f.eigen_call);
-  text(s, "          else");
-  if (derivatives) partials(s, f.partials, "yd8z", false);
-  emit(s, kCascadeEnd);
-  emit(s, kEnd);
-}
-
 void boundary_functions(Session& s, const BoundaryForm& f) {
   const int neqn = neqn_of(s);
   text(s, "                    if (j8z.eq.0) then");
@@ -356,63 +275,8 @@ void boundary_functions(Session& s, const BoundaryForm& f) {
     vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
   }
   text(s, "                    else");
-  if (f.derivatives) partials(s, f.partials, "gd8z", f.skip);
+  if (f.derivatives) partial_derivatives(s, f.partials, "gd8z", f.skip);
   text(s, "                    endif");
-}
-
-void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
-  s.streams.select(Stream::routines);
-  open_routine(s, "function u8z(i8z,x,t0)");
-  parm8z(s);
-  text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
-  if (p.type == ProblemType::steady && p.linear) {
-    // A linear steady-state problem needs no starting values.
-    s.streams.select(Stream::body);
-    if (f.lsqfit) text(s, "lsqfit = .false.");
-    text(s, "RESTRT = .FALSE.");
-    text(s, "GRIDID = .TRUE.");
-  } else {
-    mess(s, 0, eigen(p) ? 94 : transient(p) ? 96 : 95);
-    iadd(s, 3, "the initial values");
-    for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
-      if (!eigen(p) && f.markers) gui(s);
-      vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
-             eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
-    }
-    s.streams.select(Stream::body);
-    if (f.lsqfit && transient(p)) {
-      mess(s, 0, 158);
-      text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
-    } else if (f.lsqfit) {
-      text(s, "lsqfit = .false.");
-    }
-    mess(s, 0, 48);
-    if (ifyes(s)) {
-      text(s, "RESTRT = .TRUE.");
-      mess(s, 0, 97);
-      text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
-    } else {
-      text(s, "RESTRT = .FALSE.");
-      com(s, 2, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
-      text(s, "GRIDID = .TRUE.");
-    }
-  }
-  s.streams.select(Stream::routines);
-  emit(s, kEnd);
-}
-
-void replacements(Session& s, int variant, const Replacements& f,
-                  const std::function<std::string(std::size_t)>& second_name) {
-  mess(s, 0, f.message + variant);
-  iadd(s, 3, "these variables");
-  com(s, 2, f.comment);
-  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
-    const int index = static_cast<int>(j) + 1;
-    s.screen << "      Replace " << s.names.unknowns[j] << " for postprocessing?\n";
-    invec(s, "UPRINT", index, index, Blank::keeps_default);
-    s.screen << "      Replace " << second_name(j) << " for postprocessing?\n";
-    invec(s, f.second_array, index, index, Blank::keeps_default);
-  }
 }
 
 void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {

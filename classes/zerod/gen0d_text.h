@@ -4,6 +4,7 @@
 
 #include "dialogue/names.h"
 #include "output/writer.h"
+#include "steps/routines.h"
 #include "steps/steps.h"
 
 namespace talax::gen0d_text {
@@ -46,6 +47,48 @@ inline constexpr std::string_view kRoutineNames[] = {
     "precision", "real", "return", "subroutine", "then", "pdes8z", "pmod8z", "dqsvsx", "dqsv4x", "dqsv14",
     "parm8z", "pi", "neqnmx", "neqn", "yd8z", "i8z", "j8z", "kint8z", "x8z", "t", "uu8z", "un8z",
     "uprint", "uxp8z", "sint", "bint", "slim8z", "blim8z",
+};
+
+// pmod8z: UPRINT alone, explained by 49 + v.
+inline constexpr Replacements kReplacements{49, "   DEFINE UPRINT(*) HERE:", ""};
+
+// Messages of the class's own steps.
+inline constexpr int kUnknownsMessage = 26;
+inline constexpr int kGlobalsMessage = 9;
+inline constexpr int kOutputChoiceMessage = 54;
+inline constexpr int kOutputVariableMessage = 55;  // plus the message variant
+inline constexpr int kRangeMessage = 60;
+
+// pdes8z: one copy of each unknown, no boundary integrals; the integrals
+// explained by 29 + v, the equations by 33 + v (eigenvalue), 37 + v
+// (steady-state) or 41 + v (time-dependent).
+inline constexpr Fixed kEquationCommons[] = {
+    {Fixed::com2, "   un8z(1,I) hold the (rarely used) values"},
+    {Fixed::com2, "   of UI from the previous iteration or time step"},
+    {Fixed::text, "common /dqsv4x/un8z(3,neqnmx)"},
+};
+inline constexpr EquationHead kEquationHead{
+    .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
+    .commons = kEquationCommons,
+    .real_names = "uu8z(3,neqnmx)",
+    .rows = 1,
+};
+inline constexpr IntegralForm kIntegrals{.interior_message = 29};
+// F of equation i, selected by i, and dF/dU_k by 3k - 2.
+inline constexpr EquationFunction kEquationFunctions[] = {{"F", 1, 0, Kind::required}};
+inline constexpr Partial kEquationPartials[] = {{"F", 1, 0, "", 3, -2}};
+inline constexpr EquationForm kEquations{
+    33, 37, 41, kEquationFunctions, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", kEquationPartials};
+
+// u8z: the initial values explained by 45 (eigenvalue), 46 (steady-state)
+// or 47 (time-dependent); lsqfit is always false and the grid the same.
+inline constexpr InitialForm kInitialValues{
+    .heading = "function u8z(i8z,x8z,t0)",
+    .eigen_message = 45,
+    .steady_message = 46,
+    .transient_message = 47,
+    .markers = true,
+    .fit = FitSetting::fixed,
 };
 
 inline constexpr Fixed kDeclarations[] = {

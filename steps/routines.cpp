@@ -1,0 +1,169 @@
+#include "steps/routines.h"
+
+#include <ostream>
+#include <string>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "steps/messages.h"
+#include "steps/steps.h"
+
+namespace talax {
+
+namespace {
+
+bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
+bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
+
+}  // namespace
+
+void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) {
+  s.streams.select(Stream::routines);
+  open_routine(s, f.heading);
+  size_parameter(s, "neqnmx", 99);
+  if (eigen(p)) size_parameter(s, "NEQN", p.neqn);
+  if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
+  emit(s, f.commons);
+  text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
+  if (eigen(p) && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  parm8z(s);
+  unknown_block(s, f.rows);
+}
+
+void integral_branch(Session& s, int variant, const IntegralForm& f) {
+  print(s, R"(
+                          if (i8z.eq.0) then
+      yd8z = 0.0
+)");
+  int nint = 0;
+  {
+    StreamScope to(s, Stream::body);
+    mess(s, Show::both, messages::kIntegralCount);
+    if (f.markers) gui(s);
+    nint = iread(s, "NINT", 0, 20);
+  }
+  integrals(s, {nint, f.interior_message + variant, "the integrals", "INTEGRAL", 1, f.markers});
+  if (f.boundary_message == 0) {
+    StreamScope to(s, Stream::body);
+    text(s, "nbint = 0");
+    return;
+  }
+  int nbint = 0;
+  {
+    StreamScope to(s, Stream::body);
+    mess(s, Show::both, messages::kBoundaryIntegralCount);
+    nbint = iread(s, "NBINT", 0, 20);
+  }
+  integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
+}
+
+void partial_derivatives(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
+  const int neqn = static_cast<int>(s.names.unknowns.size());
+  for (int i = 1; i <= neqn; ++i) {
+    for (int k = 1; k <= neqn; ++k) {
+      for (const Partial& d : kinds) {
+        matfun(s, d.label, i, neqn, s.names.unknowns[k - 1] + std::string(d.suffix),
+               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
+      }
+    }
+  }
+}
+
+void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
+  const int neqn = p.neqn;
+  s.streams.select(Stream::routines);
+  text(s, "                    else");
+  const int base = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
+  mess(s, Show::both, base + p.variant());
+  iadd(s, 2, "these coefficients");
+  print(s, R"(
+                if (j8z.eq.0) then
+      yd8z = 0.0
+)");
+  for (int i = 1; i <= neqn; ++i) {
+    if (transient(p)) time_coefficients(s, i, neqn, f.markers);
+    for (const EquationFunction& e : f.functions) {
+      if (f.markers) gui(s);
+      vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
+    }
+    if (eigen(p)) rho_row(s, i, neqn, f.markers);
+  }
+  if (eigen(p)) text(s, f.eigen_call);
+  text(s, "          else");
+  if (derivatives) partial_derivatives(s, f.partials, "yd8z", false);
+  print(s, R"(
+                endif
+                          endif
+      return
+      end
+)");
+}
+
+void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
+  s.streams.select(Stream::routines);
+  open_routine(s, f.heading);
+  parm8z(s);
+  text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
+  const bool asks_fit = f.fit == FitSetting::asked_if_transient && transient(p);
+  if (p.type == ProblemType::steady && p.linear) {
+    // A linear steady-state problem needs no starting values.
+    s.streams.select(Stream::body);
+    if (f.fit != FitSetting::none) text(s, "lsqfit = .false.");
+    text(s, "RESTRT = .FALSE.");
+    text(s, f.grid_message == 0 ? "gridid = .true." : "GRIDID = .TRUE.");
+  } else {
+    mess(s, Show::both, eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message);
+    iadd(s, 3, "the initial values");
+    for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
+      if (!eigen(p) && f.markers) gui(s);
+      vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
+             eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
+    }
+    s.streams.select(Stream::body);
+    if (asks_fit) {
+      mess(s, Show::both, f.fit_message);
+      text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
+    } else if (f.fit != FitSetting::none) {
+      text(s, "lsqfit = .false.");
+    }
+    mess(s, Show::both, messages::kRestart);
+    const bool restart = ifyes(s);
+    text(s, restart ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
+    if (f.grid_message == 0) {
+      text(s, "gridid = .true.");
+    } else if (restart) {
+      mess(s, Show::both, f.grid_message);
+      text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
+    } else {
+      com(s, Style::plain, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+      text(s, "GRIDID = .TRUE.");
+    }
+  }
+  s.streams.select(Stream::routines);
+  print(s, R"(
+      return
+      end
+)");
+}
+
+void replacements(Session& s, int variant, const Replacements& f,
+                  const std::function<std::string(std::size_t)>& second_name) {
+  mess(s, Show::both, f.message + variant);
+  iadd(s, 3, "these variables");
+  com(s, Style::plain, f.comment);
+  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
+    const int index = static_cast<int>(j) + 1;
+    s.screen << "      Replace " << s.names.unknowns[j] << " for postprocessing?\n";
+    invec(s, "UPRINT", index, index, Blank::keeps_default);
+    if (f.second_array.empty()) continue;
+    s.screen << "      Replace " << second_name(j) << " for postprocessing?\n";
+    invec(s, f.second_array, index, index, Blank::keeps_default);
+  }
+}
+
+}  // namespace talax
