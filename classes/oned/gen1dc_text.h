@@ -34,19 +34,8 @@ inline constexpr Fixed kEquationCommons[] = {
     {Fixed::text, "common /dqsv11/normx"},
 };
 
-// u8z: the initial values explained by messages 94 (eigenvalue), 95
-// (steady-state) and 96 (time-dependent); after a restart, message 97 asks
-// whether the grid is the same.
-inline constexpr InitialForm kInitialValues{
-    .heading = "function u8z(i8z,x,t0)",
-    .eigen_message = 94,
-    .steady_message = 95,
-    .transient_message = 96,
-    .markers = true,
-    .fit = FitSetting::asked_if_transient,
-    .fit_message = 158,
-    .grid_message = 97,
-};
+// u8z: the LSQFIT question (message 158) for a time-dependent problem.
+inline constexpr InitialForm kInitialValues = oned::initial_form(true, FitSetting::asked_if_transient, 158);
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",

@@ -35,18 +35,8 @@ inline constexpr Fixed kEquationCommons[] = {
     {Fixed::text, "common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z"},
 };
 
-// u8z: the initial values explained by messages 94 (eigenvalue), 95
-// (steady-state) and 96 (time-dependent); after a restart, message 97 asks
-// whether the grid is the same.
-inline constexpr InitialForm kInitialValues{
-    .heading = "function u8z(i8z,x,t0)",
-    .eigen_message = 94,
-    .steady_message = 95,
-    .transient_message = 96,
-    .markers = false,
-    .fit = FitSetting::none,
-    .grid_message = 97,
-};
+// u8z: no least-squares fit, no GUI markers.
+inline constexpr InitialForm kInitialValues = oned::initial_form(false, FitSetting::none);
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",

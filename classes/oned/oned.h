@@ -104,6 +104,20 @@ using talax::equation_head;
 using talax::initial_values;
 using talax::integral_branch;
 
+// The function u8z of both classes: the initial values explained by
+// messages 94 (eigenvalue), 95 (steady-state) and 96 (time-dependent);
+// after a restart, message 97 asks whether the grid is the same.
+constexpr InitialForm initial_form(bool markers, FitSetting fit, int fit_message = 0) {
+  return {.heading = "function u8z(i8z,x,t0)",
+          .eigen_message = 94,
+          .steady_message = 95,
+          .transient_message = 96,
+          .markers = markers,
+          .fit = fit,
+          .fit_message = fit_message,
+          .grid_message = 97};
+}
+
 // The call that sizes the workspace, and the solver call.
 struct Solver {
   std::string_view sizing;
