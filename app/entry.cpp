@@ -13,20 +13,28 @@ namespace talax {
 
 namespace {
 
+// The menu's messages.
+constexpr int kExampleOffer = 1;   // follow a worked example?
+constexpr int kExampleList = 2;    // which one
+constexpr int kExampleChosen = 3;  // then a pause
+constexpr int kDimension = 4;      // the number of space variables
+constexpr int kMethodOneD = 5;     // collocation or Galerkin in one dimension
+constexpr int kMethodTwoD = 6;     // and in two
+
 void banner(Session& s) {
   const std::string stars(26, '*');
   for (const std::string& t : {stars, std::string("* TALAX 9.6 MAIN PROGRAM *"), stars}) {
-    com(s, 2, t);
+    com(s, Style::plain, t);
   }
 }
 
 void example_offer(Session& s) {
-  mess(s, 1, 1);
+  mess(s, Show::screen, kExampleOffer);
   if (!ifyes(s)) return;
-  mess(s, 1, 2);
+  mess(s, Show::screen, kExampleList);
   s.choices.example = iread(s, " ", 0, 15);
   if (s.choices.example > 0) {
-    mess(s, 0, 3);
+    mess(s, Show::both, kExampleChosen);
     paws(s);
   }
 }
@@ -34,12 +42,12 @@ void example_offer(Session& s) {
 // The method question of the dimensions that offer two methods.
 Method method_of(Session& s, int dimension) {
   if (dimension != 1 && dimension != 2) return Method::none;
-  mess(s, 1, dimension == 1 ? 5 : 6);
+  mess(s, Show::screen, dimension == 1 ? kMethodOneD : kMethodTwoD);
   return static_cast<Method>(iread(s, " ", 1, 2));
 }
 
 int dispatch(Session& s) {
-  mess(s, 1, 4);
+  mess(s, Show::screen, kDimension);
   const int dimension = iread(s, " ", 0, 3);
   const ProblemClass* chosen = find_class(dimension, method_of(s, dimension));
   if (!chosen->generate) {

@@ -8,6 +8,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/writer.h"
+#include "steps/messages.h"
 
 namespace talax {
 
@@ -25,7 +26,7 @@ void size_parameter(Session& s, std::string_view name, int value) {
 bool fdiff_question(Session& s, const ProblemSettings& p) {
   bool fdiff = false;
   if (!p.linear) {
-    mess(s, 0, 27);
+    mess(s, Show::both, messages::kFiniteDifferences);
     fdiff = ifyes(s);
   }
   text(s, fdiff ? "FDIFF = .TRUE." : "FDIFF = .FALSE.");
@@ -33,8 +34,8 @@ bool fdiff_question(Session& s, const ProblemSettings& p) {
 }
 
 void work_array_sizes(Session& s) {
-  com(s, 2, "   DIMENSIONS OF WORK ARRAYS");
-  com(s, 2, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
+  com(s, Style::plain, "   DIMENSIONS OF WORK ARRAYS");
+  com(s, Style::plain, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
   line(s, "      PARAMETER (IRWK8Z=$v$)", {{"v", ifmt(1, 12)}});
   line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
 }
@@ -42,13 +43,13 @@ void work_array_sizes(Session& s) {
 void saved_solutions(Session& s, const ProblemSettings& p) {
   s.streams.select(Stream::head);
   if (p.type == ProblemType::transient) {
-    mess(s, 0, 53);
+    mess(s, Show::both, messages::kSavedSolutions);
     inparm(s, "NSAVE", 1, 10000);
     s.streams.select(Stream::body);
   } else {
     text(s, "PARAMETER (NSAVE = 1)");
     s.streams.select(Stream::body);
-    com(s, 2, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
+    com(s, Style::plain, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
     text(s, "NOUT = NSTEPS");
   }
 }
@@ -57,10 +58,10 @@ void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {
   const std::string l = ifmt(loop_label, 5);
   if (p.type == ProblemType::eigen) {
     line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
-    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      IF (.NOT.ECON8Z) GO TO $l$", {{"l", l}});
   } else if (p.type == ProblemType::steady && !p.linear) {
-    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
   }
 }
@@ -83,13 +84,13 @@ void unknown_lines(Session& s, std::size_t j, int rows) {
 
 void integrals(Session& s, const IntegralSet& g) {
   if (g.count == 0) {
-    mess(s, 2, g.message);
+    mess(s, Show::program, g.message);
     line(s, "C$blanks$$label$1 DEFINED", {{"blanks", std::string(50, ' ')}, {"label", std::string(g.label)}});
     line(s, "C     if (kint8z.eq.$key$) yd8z =", {{"key", std::to_string(g.sign)}});
     line(s, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
     return;
   }
-  mess(s, 0, g.message);
+  mess(s, Show::both, g.message);
   iadd(s, 3, g.subject);
   for (int i = 1; i <= g.count; ++i) {
     if (g.markers) gui(s);
@@ -112,7 +113,7 @@ void time_coefficients(Session& s, int i, int neqn, bool markers) {
 
 void rho_row(Session& s, int i, int neqn, bool markers) {
   if (markers) gui(s);
-  com(s, 2, "                                             RHO DEFINED");
+  com(s, Style::plain, "                                             RHO DEFINED");
   if (neqn > 1) {
     inmat(s, "RHO", i, i, 1, neqn, Blank::refused);
   } else {
@@ -121,7 +122,7 @@ void rho_row(Session& s, int i, int neqn, bool markers) {
 }
 
 void empty_routines(Session& s, std::span<const EmptyRoutine> routines) {
-  com(s, 2, "   dummy routines");
+  com(s, Style::plain, "   dummy routines");
   for (const EmptyRoutine& r : routines) {
     text(s, r.heading);
     prec(s);

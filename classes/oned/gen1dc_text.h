@@ -34,8 +34,27 @@ inline constexpr Fixed kEquationCommons[] = {
     {Fixed::text, "common /dqsv11/normx"},
 };
 
-// u8z: the LSQFIT question (message 158) for a time-dependent problem.
-inline constexpr InitialForm kInitialValues = oned::initial_form(true, FitSetting::asked_if_transient, 158);
+// The class's messages; those explaining a block of coefficients are the
+// first of four, for one to four or more equations.
+inline constexpr int kGlobalsMessage = 135;
+inline constexpr int kGridMessage = 136;
+inline constexpr int kUnknownsMessage = 137;
+inline constexpr int kFitMessage = 158;          // LSQFIT
+inline constexpr int kPeriodicityMessage = 159;  // IPERDC
+inline constexpr int kBoundaryMessage = 160;     // plus the message variant
+inline constexpr int kEndpointMessage = 163;     // plus 1 or 2 for the left or right end
+inline constexpr int kOutputVariableMessage = 170;  // IVAR, plus the message variant
+
+// pdes8z: the integrals explained by 138 + v, the boundary integrals by
+// 142 + v, the equations by 146 + v (eigenvalue), 150 + v (steady-state)
+// or 154 + v (time-dependent).
+inline constexpr IntegralForm kIntegrals{.interior_message = 138, .boundary_message = 142, .markers = true};
+
+// u8z: the LSQFIT question for a time-dependent problem.
+inline constexpr InitialForm kInitialValues = oned::initial_form(true, FitSetting::asked_if_transient, kFitMessage);
+
+// pmod8z: UPRINT and UXPRINT, explained by 166 + v.
+inline constexpr Replacements kReplacements{166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", "UXPRINT"};
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
@@ -54,6 +73,9 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"F", 1, 0, "x", 3, -1},
     {"F", 1, 0, "xx", 3, 0},
 };
+inline constexpr EquationForm kEquations{
+    146, 150, 154, kEquationFunctions, true, kEigenCall, kEquationPartials};
+
 // dG/dU and dG/dUx.
 inline constexpr oned::Partial kBoundaryPartials[] = {
     {"G", 1, 0, "", 3, -2},

@@ -36,7 +36,7 @@ struct Run {
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  mess(s, 0, r.eigen() ? 67 : r.p.type == ProblemType::steady ? 68 : 69);
+  mess(s, Show::both, r.eigen() ? kSymmetryEigenMessage : r.p.type == ProblemType::steady ? kSymmetrySteadyMessage : kSymmetryTransientMessage);
   text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
 }
 
@@ -44,17 +44,17 @@ void symmetry(Run& r) {
 void delta_functions(Run& r) {
   Session& s = r.s;
   s.streams.select(Stream::body);
-  if (!r.eigen()) mess(s, 1, 79);
+  if (!r.eigen()) mess(s, Show::screen, kDeltaOffer);
   if (r.eigen() || !ifyes(s)) {
     text(s, "ndel = 0");
     return;
   }
-  mess(s, 0, 80);
+  mess(s, Show::both, kDeltaCountMessage);
   const int ndel = iread(s, "NDEL", 1, 20);
   invec(s, "XD0", 1, ndel, Blank::refused);
   s.streams.select(Stream::routines);
   text(s, "          if (kint8z.eq.0) then");
-  mess(s, 0, 81);
+  mess(s, Show::both, kDeltaAmplitudeMessage);
   iadd(s, 3, "the Delta function amplitudes");
   inmat(s, "DELAMP", 1, ndel, 1, r.p.neqn, Blank::refused);
   text(s, "yd8z = delamp(idel8z,jdel8z)");
@@ -66,10 +66,9 @@ void delta_functions(Run& r) {
 void pdes8z(Run& r) {
   Session& s = r.s;
   oned::equation_head(s, r.p, kEquationHead);
-  oned::integral_branch(s, r.p.variant(), {.interior_message = 70, .boundary_message = 75, .markers = false});
+  oned::integral_branch(s, r.p.variant(), kIntegrals);
   delta_functions(r);
-  oned::coefficient_branch(s, r.p, r.derivatives(),
-                           {82, 86, 90, kEquationFunctions, false, kEigenCall, kEquationPartials});
+  oned::coefficient_branch(s, r.p, r.derivatives(), kEquations);
 }
 
 // Whether each end has fixed (Dirichlet) or free conditions.
@@ -78,10 +77,10 @@ void endpoint_settings(Run& r) {
   s.streams.select(Stream::body);
   for (int e = 0; e < 2; ++e) {
     const Endpoint& end = kEndpoints[e];
-    mess(s, 0, end.setting_message);
+    mess(s, Show::both, end.setting_message);
     r.fixed[e] = ifyes(s);
     text(s, r.fixed[e] ? end.fixed_true : end.fixed_false);
-    com(s, 2, " ");
+    com(s, Style::plain, " ");
     text(s, end.arc);
     text(s, end.arc_if_fixed);
   }
@@ -92,14 +91,14 @@ void endpoint_settings(Run& r) {
 void endpoint_explanation(Session& s, bool asked, const Endpoint& end, int explanation, bool pause,
                           const std::string_view (&not_asked)[2]) {
   if (!asked) {
-    com(s, 2, not_asked[0]);
-    com(s, 2, not_asked[1]);
-    mess(s, 2, explanation);
+    com(s, Style::plain, not_asked[0]);
+    com(s, Style::plain, not_asked[1]);
+    mess(s, Show::program, explanation);
     return;
   }
-  mess(s, 0, end.message);
+  mess(s, Show::both, end.message);
   if (pause) paws(s);
-  mess(s, 0, explanation);
+  mess(s, Show::both, explanation);
   iadd(s, 3, end.subject);
 }
 
@@ -113,13 +112,13 @@ void fb8z(Run& r) {
   parm8z(s);
   text(s, "fb8z = 0.0");
   if (r.eigen()) {
-    mess(s, 0, 100);
+    mess(s, Show::both, kNoFixedConditionsMessage);
     paws(s);
   } else {
     for (int e = 0; e < 2; ++e) {
       const Endpoint& end = kEndpoints[e];
       text(s, end.fixed_opening);
-      endpoint_explanation(s, r.fixed[e], end, 102 + r.p.variant(), false, end.not_fixed);
+      endpoint_explanation(s, r.fixed[e], end, kFixedConditionsMessage + r.p.variant(), false, end.not_fixed);
       for (int i = 1; i <= neqn; ++i) {
         vecfun(s, "FB", i, neqn, i, "fb8z", r.fixed[e] ? Kind::default_zero : Kind::silent, "i8z");
       }
@@ -141,7 +140,7 @@ void gb8z(Run& r) {
     const Endpoint& end = kEndpoints[e];
     const bool free = !r.fixed[e];
     text(s, end.free_opening);
-    endpoint_explanation(s, free, end, 107 + r.p.variant(), true, end.not_free);
+    endpoint_explanation(s, free, end, kFreeConditionsMessage + r.p.variant(), true, end.not_free);
     oned::boundary_functions(s, {.label = "GB",
                                  .kind = free ? Kind::default_zero : Kind::silent,
                                  .markers = false,
@@ -171,7 +170,7 @@ void pmod8z(Run& r) {
     unknown_lines(s, j, 2);
     line(s, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});
   }
-  oned::replacements(s, r.p.variant(), {111, "   DEFINE UPRINT(*),APRINT(*) HERE:", "APRINT"},
+  oned::replacements(s, r.p.variant(), kReplacements,
                      [&r](std::size_t j) { return a_name(j, r.p.neqn); });
   emit(s, oned_text::kEnd);
 }
@@ -187,9 +186,9 @@ std::span<const std::string_view> program_names() {
 
 void gen1dg(Session& s) {
   Run r{s, {}};
-  const int loop = oned::open_program(s, kProgram, {62, false, kNames, kGlobalCounts, program_names()},
-                                      {.message = 63, .min_lines = 3, .markers = false});
-  mess(s, 0, 64);
+  const int loop = oned::open_program(s, kProgram, {kGlobalsMessage, false, kNames, kGlobalCounts, program_names()},
+                                      {.message = kGridMessage, .min_lines = 3, .markers = false});
+  mess(s, Show::both, kDegreeMessage);
   iread(s, "IDEG", 1, 4);
   r.p = problem_type_block(s, BlockVariant::galerkin);
   // rho in an eigenvalue problem, and a10 ... of the output modifier.
@@ -197,7 +196,7 @@ void gen1dg(Session& s) {
   if (r.eigen()) extra.push_back("rho");
   for (int j = 10; j <= r.p.neqn; ++j) extra.push_back("a" + std::to_string(j));
   oned::name_unknowns(
-      s, {66, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
+      s, {kUnknownsMessage, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
       extra);
   symmetry(r);
   r.fdiff = fdiff_question(s, r.p);
@@ -208,7 +207,7 @@ void gen1dg(Session& s) {
   fb8z(r);
   gb8z(r);
   pmod8z(r);
-  oned::close_program(s, r.p, loop, {kSolver, 119, kDummies, kPostprocessor, kNames.let2, program_names()});
+  oned::close_program(s, r.p, loop, {kSolver, kOutputVariableMessage, kDummies, kPostprocessor, kNames.let2, program_names()});
 }
 
 }  // namespace talax

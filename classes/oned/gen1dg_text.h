@@ -35,6 +35,31 @@ inline constexpr Fixed kEquationCommons[] = {
     {Fixed::text, "common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z"},
 };
 
+// The class's messages; those explaining a block of coefficients or
+// conditions are the first of four, for one to four or more equations.
+inline constexpr int kGlobalsMessage = 62;
+inline constexpr int kGridMessage = 63;
+inline constexpr int kDegreeMessage = 64;  // IDEG
+inline constexpr int kUnknownsMessage = 66;
+inline constexpr int kSymmetryEigenMessage = 67;
+inline constexpr int kSymmetrySteadyMessage = 68;
+inline constexpr int kSymmetryTransientMessage = 69;
+inline constexpr int kDeltaOffer = 79;                // point sources?
+inline constexpr int kDeltaCountMessage = 80;         // NDEL and XD0
+inline constexpr int kDeltaAmplitudeMessage = 81;     // DELAMP
+inline constexpr int kNoFixedConditionsMessage = 100; // fb8z of an eigenvalue problem, then a pause
+inline constexpr int kFixedConditionsMessage = 102;   // plus the message variant
+inline constexpr int kFreeConditionsMessage = 107;    // plus the message variant
+inline constexpr int kOutputVariableMessage = 119;    // IVAR, plus the message variant
+
+// pdes8z: the integrals explained by 70 + v, the boundary integrals by
+// 75 + v, the equations by 82 + v (eigenvalue), 86 + v (steady-state) or
+// 90 + v (time-dependent); no GUI markers.
+inline constexpr IntegralForm kIntegrals{.interior_message = 70, .boundary_message = 75, .markers = false};
+
+// pmod8z: UPRINT and APRINT, explained by 111 + v.
+inline constexpr Replacements kReplacements{111, "   DEFINE UPRINT(*),APRINT(*) HERE:", "APRINT"};
+
 // u8z: no least-squares fit, no GUI markers.
 inline constexpr InitialForm kInitialValues = oned::initial_form(false, FitSetting::none);
 
@@ -61,6 +86,9 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"A", 2, 0, "", 2, -1},
     {"A", 2, 0, "x", 2, 0},
 };
+inline constexpr EquationForm kEquations{
+    82, 86, 90, kEquationFunctions, false, kEigenCall, kEquationPartials};
+
 // dGB/dU and dGB/dUx, selected by k and 100 + k.
 inline constexpr oned::Partial kBoundaryPartials[] = {
     {"GB", 1, 0, "", 1, 0},

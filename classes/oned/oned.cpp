@@ -7,6 +7,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "steps/frame.h"
+#include "steps/messages.h"
 #include "steps/routines.h"
 #include "steps/sections.h"
 #include "steps/steps.h"
@@ -28,14 +29,14 @@ void x_grid(Session& s, const Grid& f) {
   const auto marker = [&] {
     if (f.markers) gui(s);
   };
-  mess(s, 0, f.message);
+  mess(s, Show::both, f.message);
   text(s, "call dqsvwx(xgrid,nxgrid,0)");
   s.streams.select(Stream::head);
-  com(s, 1, "NXGRID = number of X-grid lines");
+  com(s, Style::box, "NXGRID = number of X-grid lines");
   marker();
   const int nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
   s.streams.select(Stream::body);
-  com(s, 2, "   XGRID DEFINED");
+  com(s, Style::plain, "   XGRID DEFINED");
   marker();
   invar(s, "XGRID(1)", Blank::refused);
   invec(s, "XGRID", 2, nxgrid - 1, Blank::keeps_default);
@@ -48,20 +49,20 @@ void x_grid(Session& s, const Grid& f) {
 // |NX| + 1 points that a user block defines.
 void output_grid(Session& s) {
   s.streams.select(Stream::head);
-  mess(s, 0, 115);
+  mess(s, Show::both, kOutputGridMessage);
   const int nx = iread(s, " ", -10000, 10000);
   const long long points = nx > 0 ? nx : -static_cast<long long>(nx);
   line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(points, 10)}});
   s.streams.select(Stream::body);
   if (nx > 0) {
-    mess(s, 0, 117);
+    mess(s, Show::both, kEvenPointsMessage);
     emit(s, kEvenOutputGrid);
     invar(s, "XA", Blank::keeps_default);
     invar(s, "XB", Blank::keeps_default);
     text(s, "call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)");
   } else {
     text(s, "npts8z = nx+1");
-    mess(s, 0, 116);
+    mess(s, Show::both, kOwnPointsMessage);
     iadd(s, 0, " ");
   }
 }
@@ -69,8 +70,8 @@ void output_grid(Session& s) {
 // The output variable of a section: an unknown (odd IVAR) or its second
 // quantity (even IVAR), equation by equation.
 void output_variable(Session& s, std::string_view heading, int message) {
-  com(s, 2, heading);
-  mess(s, 0, message);
+  com(s, Style::plain, heading);
+  mess(s, Show::both, message);
   iread(s, "IVAR", 1, 2 * neqn_of(s));
 }
 
@@ -81,7 +82,7 @@ void saved_sets(Session& s, const ProblemSettings& p) {
     emit(s, {{Fixed::text, "ISET1 = 1"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
     return;
   }
-  mess(s, 0, 123);
+  mess(s, Show::both, kSavedSetsMessage);
   emit(s, {{Fixed::text, "ISET1 = 0"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
   for (std::string_view name : {"ISET1", "ISET2", "ISINC"}) invar(s, name, Blank::keeps_default);
 }
@@ -105,23 +106,23 @@ void tabular_output(Session& s, const ProblemSettings& p, int ivar_message) {
 // problems only) against t, one curve per chosen point XCROSS.
 void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
   output_variable(s, "   *******LINE PLOTS", ivar_message);
-  mess(s, 1, 124);
+  mess(s, Show::screen, kPlotKindMessage);
   const bool against_x = iread(s, " ", 1, transient(p) ? 2 : 1) == 1;
   if (against_x) {
-    com(s, 2, "   X IS VARIABLE");
+    com(s, Style::plain, "   X IS VARIABLE");
     text(s, "ics8z = 1");
     saved_sets(s, p);
   } else {
-    com(s, 2, "   T IS VARIABLE");
+    com(s, Style::plain, "   T IS VARIABLE");
     text(s, "ics8z = 2");
-    mess(s, 0, 125);
+    mess(s, Show::both, kCrossingPointsMessage);
     const int nxvals = iread(s, "NXVALS", 1, 100);
     invec(s, "XCROSS", 1, nxvals, Blank::refused);
   }
-  com(s, 2, " ");
+  com(s, Style::plain, " ");
   text(s, "alow = amin8z(ivar)");
   text(s, "ahigh = amax8z(ivar)");
-  range_and_title(s, 126);
+  range_and_title(s, kLineRangeMessage);
   const int label = state(s);
   if (against_x) {
     text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
@@ -137,18 +138,18 @@ void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
 
 void surface_plot(Session& s, int ivar_message) {
   output_variable(s, "   *******SURFACE PLOT", ivar_message);
-  mess(s, 0, 127);
+  mess(s, Show::both, kViewMessage);
   emit(s, {{Fixed::text, "VLON = 45.0"}, {Fixed::text, "VLAT = 45.0"}});
   invar(s, "VLAT", Blank::keeps_default);
   invar(s, "VLON", Blank::keeps_default);
-  range_and_title(s, 60);
+  range_and_title(s, messages::kPlotRange);
   text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
 
 // Output sections until the answer 0.
 void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
   for (;;) {
-    mess(s, 1, 118);
+    mess(s, Show::screen, kOutputChoiceMessage);
     switch (iread(s, " ", 0, transient(p) ? 3 : 2)) {
       case 0:
         return;
@@ -172,12 +173,12 @@ void postprocessor(Session& s, const Postprocessor& f) {
   emit(s, kPostprocessorDimensions);
   parm8z(s);
   postprocessor_commons(s);
-  com(s, 2, f.uout_first);
-  com(s, 2, f.uout_second);
+  com(s, Style::plain, f.uout_first);
+  com(s, Style::plain, f.uout_second);
   emit(s, kPostprocessorWhere);
   plot_file_opening(s);
   emit(s, kPostprocessorSolution);
-  com(s, 3, f.plot_script);
+  com(s, Style::statement, f.plot_script);
   emit(s, kEnd);
 }
 
@@ -196,29 +197,29 @@ std::string function_name(Session& s, const Closing& f) {
 
 // Functions of x whose values the library interpolates from a data file.
 void table_functions(Session& s, const Closing& f) {
-  mess(s, 1, 128);
+  mess(s, Show::screen, kTableFunctionOffer);
   for (bool more = ifyes(s); more; more = ifyes(s)) {
-    mess(s, 1, 129);
+    mess(s, Show::screen, kTableFunctionName);
     const std::string name = function_name(s, f);
     text(s, " ");
     text(s, " ");
     line(s, "      function $name$(x)", {{"name", name}});
     prec(s);
-    mess(s, 0, 130);
+    mess(s, Show::both, kTableWorkMessage);
     inparm(s, "NWORK", 5, 10000);
     text(s, "dimension work(nwork)");
     text(s, "character*40 fname");
     text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
-    mess(s, 0, 131);
+    mess(s, Show::both, kTableFileMessage);
     instr(s, "FNAME", Blank::refused);
-    mess(s, 0, 132);
+    mess(s, Show::both, kTableSetMessage);
     text(s, "ISET = 1");
     invar(s, "ISET", Blank::keeps_default);
-    mess(s, 0, 133);
+    mess(s, Show::both, kTableDegreeMessage);
     iread(s, "KDEG", 1, 3);
     line(s, "      $name$ = dqsv1e(fname,iset,work,nwork,kdeg,x)", {{"name", name}});
     emit(s, kEnd);
-    mess(s, 1, 134);
+    mess(s, Show::screen, kAnotherTableFunction);
   }
 }
 
@@ -240,7 +241,7 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
   if (!f.periodic_common.empty()) text(s, f.periodic_common);
   emit(s, kCommonsLast);
   const int loop = problem_loop_head(s);
-  mess(s, 0, globals.message);
+  mess(s, Show::both, globals.message);
   if (globals.markers) gui(s);
   globp(s, globals.names, globals.counts, joined({oned_names::kShared, globals.program_names}));
   block_level_question(s);
@@ -256,7 +257,7 @@ void open_sized_routine(Session& s, std::string_view heading, std::span<const Fi
 }
 
 void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra) {
-  mess(s, 1, f.message);
+  mess(s, Show::screen, f.message);
   varnam(s, f.names, f.counts, neqn, UnknownRules{f.routine_names, std::move(extra), f.suffixes});
 }
 
@@ -269,7 +270,7 @@ void work_arrays(Session& s) {
 void boundary_functions(Session& s, const BoundaryForm& f) {
   const int neqn = neqn_of(s);
   text(s, "                    if (j8z.eq.0) then");
-  if (!f.note.empty()) com(s, 2, f.note);
+  if (!f.note.empty()) com(s, Style::plain, f.note);
   for (int i = 1; i <= neqn; ++i) {
     if (f.markers) gui(s);
     vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");

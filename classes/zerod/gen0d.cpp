@@ -106,14 +106,14 @@ void gen0d(Session& s) {
   frame_start(s, "*** 0D PROBLEM SOLVED ***");
   emit(s, kDeclarations);
   const int loop = problem_loop_head(s);
-  mess(s, 0, 9);
+  mess(s, Show::both, kGlobalsMessage);
   gui(s);
   globp(s, kNames, kGlobalCounts, kProgramNames);
   block_level_question(s);
-  com(s, 2, " ");
+  com(s, Style::plain, " ");
   text(s, "xgrid(1) = 0.0");
   r.p = problem_type_block(s, BlockVariant::zero_d);
-  mess(s, 1, 26);
+  mess(s, Show::screen, kUnknownsMessage);
   UnknownRules rules{kRoutineNames, {}, {}};
   if (r.eigen()) rules.extra.push_back("rho");
   varnam(s, kNames, kUnknownCounts, r.p.neqn, rules);
