@@ -6,6 +6,7 @@
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "app/registry.h"
 
@@ -68,7 +69,7 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
       return 1;
     }
     s.catalogue.load(*catalogue, catalogue_name);
-    s.streams.select(Stream::head);
+    StreamScope to(s, Stream::head);
     banner(s);
     s.choices.example = 0;
     example_offer(s);

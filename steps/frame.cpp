@@ -5,6 +5,7 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "steps/messages.h"
 
@@ -34,15 +35,27 @@ void block_level_question(Session& s) {
 }
 
 void frame_end(Session& s, int loop_label, const std::function<void(Session&)>& table_functions) {
-  mess(s, Show::screen, messages::kFinalBlock);
-  if (ifyes(s)) iadd(s, 0, " ");
-  if (table_functions) table_functions(s);
-  mess(s, Show::screen, messages::kClosing);
-  s.streams.select(Stream::body);
-  line(s, "$l$ continue", {{"l", ifmt(loop_label, 5)}});
-  emit(s, {{Fixed::text, "call endgks"}, {Fixed::text, "stop"}, {Fixed::text, "end"}});
-  s.streams.select(Stream::head);
-  parm8z(s);
+  {
+    StreamScope to(s, Stream::routines);
+    mess(s, Show::screen, messages::kFinalBlock);
+    if (ifyes(s)) iadd(s, 0, " ");
+    if (table_functions) table_functions(s);
+    mess(s, Show::screen, messages::kClosing);
+  }
+  {
+    StreamScope to(s, Stream::body);
+    print(s, R"(
+$l$ continue
+      call endgks
+      stop
+      end
+)",
+          {{"l", ifmt(loop_label, 5)}});
+  }
+  {
+    StreamScope to(s, Stream::head);
+    parm8z(s);
+  }
   s.streams.assemble();
 }
 

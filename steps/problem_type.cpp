@@ -4,6 +4,7 @@
 #include "dialogue/catalogue.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "steps/messages.h"
 
@@ -141,10 +142,9 @@ ProblemSettings problem_type_block(Session& s, BlockVariant variant) {
       p.linear = steady_state(b);
       break;
   }
-  s.streams.select(Stream::head);
+  StreamScope to(s, Stream::head);
   mess(s, Show::both, messages::kEquationCount);
   p.neqn = inparm(s, "NEQN", 1, 99);
-  s.streams.select(Stream::body);
   return p;
 }
 

@@ -112,7 +112,7 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
   const bool asks_fit = f.fit == FitSetting::asked_if_transient && transient(p);
   if (p.type == ProblemType::steady && p.linear) {
     // A linear steady-state problem needs no starting values.
-    s.streams.select(Stream::body);
+    StreamScope to(s, Stream::body);
     if (f.fit != FitSetting::none) text(s, "lsqfit = .false.");
     text(s, "RESTRT = .FALSE.");
     text(s, f.grid_message == 0 ? "gridid = .true." : "GRIDID = .TRUE.");
@@ -124,7 +124,7 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
       vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
              eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
     }
-    s.streams.select(Stream::body);
+    StreamScope to(s, Stream::body);
     if (asks_fit) {
       mess(s, Show::both, f.fit_message);
       text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
@@ -144,7 +144,6 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
       text(s, "GRIDID = .TRUE.");
     }
   }
-  s.streams.select(Stream::routines);
   print(s, R"(
       return
       end

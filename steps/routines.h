@@ -21,7 +21,9 @@ namespace talax {
 
 struct Session;
 
-// The equation routine from its heading to the copies of the unknowns.
+// The equation routine from its heading to the copies of the unknowns. It
+// selects the routines stream, which stays current for the rest of the
+// routine (the integral and coefficient branches write there too).
 struct EquationHead {
   std::string_view heading;
   int delta_limit = 0;             // ndelmx, 0 for none
@@ -76,7 +78,8 @@ struct EquationForm {
 void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
 
 // The function u8z of the initial values and, in the body stream, the
-// least-squares fit, the restart setting and the grid identity.
+// least-squares fit, the restart setting and the grid identity. Selects the
+// routines stream, which is current after.
 enum class FitSetting {
   none,                // no lsqfit line
   fixed,               // "lsqfit = .false."

@@ -7,6 +7,7 @@
 #include "dialogue/coefficients.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "steps/messages.h"
 
@@ -41,17 +42,20 @@ void work_array_sizes(Session& s) {
 }
 
 void saved_solutions(Session& s, const ProblemSettings& p) {
-  s.streams.select(Stream::head);
   if (p.type == ProblemType::transient) {
+    StreamScope to(s, Stream::head);
     mess(s, Show::both, messages::kSavedSolutions);
     inparm(s, "NSAVE", 1, 10000);
-    s.streams.select(Stream::body);
-  } else {
-    text(s, "PARAMETER (NSAVE = 1)");
-    s.streams.select(Stream::body);
-    com(s, Style::plain, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
-    text(s, "NOUT = NSTEPS");
+    return;
   }
+  {
+    StreamScope to(s, Stream::head);
+    text(s, "PARAMETER (NSAVE = 1)");
+  }
+  print(s, R"(
+C        SOLUTION SAVED EVERY NOUT ITERATIONS
+      NOUT = NSTEPS
+)");
 }
 
 void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {

@@ -28,7 +28,7 @@ bool fdiff_question(Session& s, const ProblemSettings& p);
 void work_array_sizes(Session& s);
 
 // NSAVE for a time-dependent problem, else one saved solution every NSTEPS;
-// the body stream is current afterwards.
+// called in the body stream.
 void saved_solutions(Session& s, const ProblemSettings& p);
 
 // The tests after the solver call that skip the postprocessing of a problem

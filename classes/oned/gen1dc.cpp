@@ -8,6 +8,7 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "steps/frame.h"
 #include "steps/problem_type.h"
@@ -45,7 +46,7 @@ void pdes8z(Run& r) {
 
 void periodicity(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::body);
+  StreamScope to(s, Stream::body);
   mess(s, Show::both, kPeriodicityMessage);
   gui(s);
   r.periodic = iread(s, "IPERDC", 0, 1) == 1;
@@ -87,7 +88,7 @@ void gb8z(Run& r) {
 // The quantities printed and saved in place of U and Ux.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   open_routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
   emit(s, kOutputModifierHead);
   parm8z(s);

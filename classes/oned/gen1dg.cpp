@@ -8,6 +8,7 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "steps/frame.h"
 #include "steps/problem_type.h"
@@ -43,16 +44,19 @@ void symmetry(Run& r) {
 // Point sources at XD0(1..NDEL), with an amplitude in every equation.
 void delta_functions(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::body);
-  if (!r.eigen()) mess(s, Show::screen, kDeltaOffer);
-  if (r.eigen() || !ifyes(s)) {
-    text(s, "ndel = 0");
-    return;
+  int ndel = 0;
+  {
+    StreamScope to(s, Stream::body);
+    if (!r.eigen()) mess(s, Show::screen, kDeltaOffer);
+    if (r.eigen() || !ifyes(s)) {
+      text(s, "ndel = 0");
+    } else {
+      mess(s, Show::both, kDeltaCountMessage);
+      ndel = iread(s, "NDEL", 1, 20);
+      invec(s, "XD0", 1, ndel, Blank::refused);
+    }
   }
-  mess(s, Show::both, kDeltaCountMessage);
-  const int ndel = iread(s, "NDEL", 1, 20);
-  invec(s, "XD0", 1, ndel, Blank::refused);
-  s.streams.select(Stream::routines);
+  if (ndel == 0) return;
   text(s, "          if (kint8z.eq.0) then");
   mess(s, Show::both, kDeltaAmplitudeMessage);
   iadd(s, 3, "the Delta function amplitudes");
@@ -74,7 +78,7 @@ void pdes8z(Run& r) {
 // Whether each end has fixed (Dirichlet) or free conditions.
 void endpoint_settings(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::body);
+  StreamScope to(s, Stream::body);
   for (int e = 0; e < 2; ++e) {
     const Endpoint& end = kEndpoints[e];
     mess(s, Show::both, end.setting_message);
@@ -107,7 +111,7 @@ void endpoint_explanation(Session& s, bool asked, const Endpoint& end, int expla
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   open_routine(s, "function fb8z(i8z,iarc8z,x,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");

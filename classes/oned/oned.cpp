@@ -6,6 +6,7 @@
 #include "dialogue/catalogue.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "steps/frame.h"
 #include "steps/messages.h"
 #include "steps/routines.h"
@@ -31,11 +32,13 @@ void x_grid(Session& s, const Grid& f) {
   };
   mess(s, Show::both, f.message);
   text(s, "call dqsvwx(xgrid,nxgrid,0)");
-  s.streams.select(Stream::head);
-  com(s, Style::box, "NXGRID = number of X-grid lines");
-  marker();
-  const int nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
-  s.streams.select(Stream::body);
+  int nxgrid = 0;
+  {
+    StreamScope to(s, Stream::head);
+    com(s, Style::box, "NXGRID = number of X-grid lines");
+    marker();
+    nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
+  }
   com(s, Style::plain, "   XGRID DEFINED");
   marker();
   invar(s, "XGRID(1)", Blank::refused);
@@ -48,12 +51,14 @@ void x_grid(Session& s, const Grid& f) {
 // The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
 // |NX| + 1 points that a user block defines.
 void output_grid(Session& s) {
-  s.streams.select(Stream::head);
-  mess(s, Show::both, kOutputGridMessage);
-  const int nx = iread(s, " ", -10000, 10000);
-  const long long points = nx > 0 ? nx : -static_cast<long long>(nx);
-  line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(points, 10)}});
-  s.streams.select(Stream::body);
+  int nx = 0;
+  {
+    StreamScope to(s, Stream::head);
+    mess(s, Show::both, kOutputGridMessage);
+    nx = iread(s, " ", -10000, 10000);
+    const long long points = nx > 0 ? nx : -static_cast<long long>(nx);
+    line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(points, 10)}});
+  }
   if (nx > 0) {
     mess(s, Show::both, kEvenPointsMessage);
     emit(s, kEvenOutputGrid);
@@ -228,9 +233,8 @@ void table_functions(Session& s, const Closing& f) {
 int open_program(Session& s, const Program& f, const Globals& globals, const Grid& grid) {
   frame_start(s, f.title);
   if (f.delta_limit > 0) {
-    s.streams.select(Stream::head);
+    StreamScope to(s, Stream::head);
     size_parameter(s, "ndelmx", f.delta_limit);
-    s.streams.select(Stream::body);
   }
   text(s, f.dimensions);
   emit(s, kDeclarations);
@@ -262,7 +266,7 @@ void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::str
 }
 
 void work_arrays(Session& s) {
-  s.streams.select(Stream::head);
+  StreamScope to(s, Stream::head);
   work_array_sizes(s);
   text(s, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
@@ -281,6 +285,7 @@ void boundary_functions(Session& s, const BoundaryForm& f) {
 }
 
 void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {
+  StreamScope body(s, Stream::body);
   output_grid(s);
   saved_solutions(s, p);
   text(s, f.solver.sizing);
@@ -290,7 +295,7 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   convergence_tests(s, p, loop_label);
   emit(s, kRestartAndPostprocessor);
   output_options(s, p, f.ivar_message + p.variant());
-  s.streams.select(Stream::routines);
+  StreamScope routines(s, Stream::routines);
   empty_routines(s, f.dummies);
   postprocessor(s, f.postprocessor);
   frame_end(s, loop_label, [&f](Session& session) { table_functions(session, f); });

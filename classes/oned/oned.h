@@ -62,7 +62,8 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
 // neqnmx and `declarations`, in the routines stream.
 void open_sized_routine(Session& s, std::string_view heading, std::span<const Fixed> declarations);
 
-// The head-stream sizes of the work arrays and of the restart arrays.
+// The head-stream sizes of the work arrays and of the restart arrays; the
+// current stream stays as it was.
 void work_arrays(Session& s);
 
 // The names of the unknowns, checked against the names of the routines that

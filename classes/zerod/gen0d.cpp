@@ -35,21 +35,25 @@ struct Run {
 
 void pdes8z(Run& r) {
   Session& s = r.s;
+  StreamScope to(s, Stream::routines);
   equation_head(s, r.p, kEquationHead);
   integral_branch(s, r.v, kIntegrals);
   coefficient_branch(s, r.p, !r.p.linear && !r.fdiff, kEquations);
 }
 
+// Called in the body stream, which receives "iperdc = 0" after the function.
 void u8z(Run& r) {
   Session& s = r.s;
-  initial_values(s, r.p, kInitialValues);
-  s.streams.select(Stream::body);
+  {
+    StreamScope to(s, Stream::routines);
+    initial_values(s, r.p, kInitialValues);
+  }
   text(s, "iperdc = 0");
 }
 
 void pmod8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   open_routine(s, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
   text(s, "dimension uu8z(3,*),uprint(*),uxp8z(*)");
   text(s, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)");
@@ -88,7 +92,7 @@ C        T IS VARIABLE
 }
 
 void dummies_and_postpr(Session& s) {
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   empty_routines(s, kDummies);
   open_routine(s, "subroutine postpr(tout,nsave,uout,neqn)");
   emit(s, kPostprocessorHead);
@@ -122,10 +126,11 @@ void gen0d(Session& s) {
   pdes8z(r);
   u8z(r);
   pmod8z(r);
-  s.streams.select(Stream::head);
-  text(s, "parameter (nxgrid = 1)");
-  work_array_sizes(s);
-  s.streams.select(Stream::body);
+  {
+    StreamScope to(s, Stream::head);
+    text(s, "parameter (nxgrid = 1)");
+    work_array_sizes(s);
+  }
   text(s, "npts8z = 1");
   text(s, "xout8z(0) = 0.0");
   saved_solutions(s, r.p);
