@@ -33,20 +33,26 @@ void eigenvalue(const Block& b) {
   com(s, Style::plain, "   *******EIGENVALUE PROBLEM");
   mess(s, Show::both, messages::kEigenvalueProblem);
   paws(s);
-  text(s, "ITYPE = 3");
-  com(s, Style::plain, " ");
-  com(s, Style::plain, " P8Z = 0.0");
+  print(s, R"(
+      ITYPE = 3
+C
+C      P8Z = 0.0
+)");
   if (!b.galerkin()) text(s, "linear = .true.");
-  emit(s, {{Fixed::text, "t0 = 0.0"},
-           {Fixed::text, "dt = 1.0"},
-           {Fixed::text, "crankn = .false."},
-           {Fixed::text, "noupdt = .true."}});
+  print(s, R"(
+      t0 = 0.0
+      dt = 1.0
+      crankn = .false.
+      noupdt = .true.
+)");
   mess(s, Show::both, messages::kComplexEigenvalue);
   if (ifyes(s)) {
     text(s, "EVCMPX = .TRUE.");
     mess(s, Show::both, messages::kComplexEstimate);
-    text(s, "EV0R = 0.0");
-    text(s, "EV0I = 0.0");
+    print(s, R"(
+      EV0R = 0.0
+      EV0I = 0.0
+)");
     invar(s, "EV0R", Blank::keeps_default);
     invar(s, "EV0I", Blank::keeps_default);
   } else {
@@ -63,8 +69,10 @@ void eigenvalue(const Block& b) {
 
 bool time_dependent(const Block& b) {
   Session& s = b.s;
-  com(s, Style::plain, "   *******TIME-DEPENDENT PROBLEM");
-  text(s, "itype = 2");
+  print(s, R"(
+C        *******TIME-DEPENDENT PROBLEM
+      itype = 2
+)");
   mess(s, Show::both, messages::kTimeInterval);
   text(s, "T0 = 0.0");
   b.marker();
@@ -76,15 +84,19 @@ bool time_dependent(const Block& b) {
   const bool adaptive = ifyes(s);
   b.marker();
   if (adaptive) {
-    text(s, "ADAPT = .TRUE.");
-    text(s, "TOLER(1) = 0.01");
+    print(s, R"(
+      ADAPT = .TRUE.
+      TOLER(1) = 0.01
+)");
     invar(s, "TOLER(1)", Blank::keeps_default);
     if (linear) mess(s, Show::program, messages::kNoUpdate);
     text(s, "NOUPDT = .FALSE.");
     mess(s, Show::both, messages::kAdaptiveSteps);
   } else {
-    text(s, "ADAPT = .FALSE.");
-    text(s, "TOLER(1) = 0.01");
+    print(s, R"(
+      ADAPT = .FALSE.
+      TOLER(1) = 0.01
+)");
     if (linear) {
       mess(s, Show::both, messages::kNoUpdate);
       const bool noupdt = ifyes(s);
@@ -106,15 +118,19 @@ bool time_dependent(const Block& b) {
 bool steady_state(const Block& b) {
   Session& s = b.s;
   com(s, Style::plain, "   *******STEADY-STATE PROBLEM");
-  emit(s, {{Fixed::text, "itype = 1"},
-           {Fixed::text, "t0 = 0.0"},
-           {Fixed::text, "dt = 1.0"},
-           {Fixed::text, "crankn = .false."},
-           {Fixed::text, "noupdt = .false."}});
+  print(s, R"(
+      itype = 1
+      t0 = 0.0
+      dt = 1.0
+      crankn = .false.
+      noupdt = .false.
+)");
   const bool linear = b.linearity();
   if (linear) {
-    com(s, Style::plain, "   Number of Newton iterations");
-    text(s, "NSTEPS = 1");
+    print(s, R"(
+C        Number of Newton iterations
+      NSTEPS = 1
+)");
   } else {
     mess(s, Show::both, messages::kNewtonIterations);
     text(s, "NSTEPS = 15");

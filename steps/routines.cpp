@@ -28,7 +28,7 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) 
   size_parameter(s, "neqnmx", 99);
   if (eigen(p)) size_parameter(s, "NEQN", p.neqn);
   if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
-  emit(s, f.commons);
+  print(s, f.commons);
   text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
   if (eigen(p) && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
@@ -140,8 +140,10 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
       mess(s, Show::both, f.grid_message);
       text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
     } else {
-      com(s, Style::plain, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
-      text(s, "GRIDID = .TRUE.");
+      print(s, R"(
+C     GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART
+      GRIDID = .TRUE.
+)");
     }
   }
   print(s, R"(

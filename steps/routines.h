@@ -27,7 +27,7 @@ struct Session;
 struct EquationHead {
   std::string_view heading;
   int delta_limit = 0;             // ndelmx, 0 for none
-  std::span<const Fixed> commons;  // the comment on un8z and the COMMON blocks
+  std::string_view commons;  // the comment on un8z and the COMMON blocks, a template
   std::string_view real_names;     // declared double precision or real
   int rows;                        // of each unknown copied
 };

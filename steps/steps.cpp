@@ -35,8 +35,10 @@ bool fdiff_question(Session& s, const ProblemSettings& p) {
 }
 
 void work_array_sizes(Session& s) {
-  com(s, Style::plain, "   DIMENSIONS OF WORK ARRAYS");
-  com(s, Style::plain, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
+  print(s, R"(
+C        DIMENSIONS OF WORK ARRAYS
+C        SET TO 1 FOR AUTOMATIC ALLOCATION
+)");
   line(s, "      PARAMETER (IRWK8Z=$v$)", {{"v", ifmt(1, 12)}});
   line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
 }
@@ -131,41 +133,43 @@ void empty_routines(Session& s, std::span<const EmptyRoutine> routines) {
     text(s, r.heading);
     prec(s);
     if (!r.value.empty()) text(s, r.value);
-    text(s, "return");
-    text(s, "end");
+    print(s, R"(
+      return
+      end
+)");
   }
 }
 
 namespace {
 
-constexpr Fixed kPostprocessorCommons[] = {
-    {Fixed::text, "common /dqsv27/ itask,npes,icomm"},
-    {Fixed::text, "common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
-    {Fixed::text, "data lun,lud/0,47/"},
-    {Fixed::text, "if (itask.gt.0) return"},
-};
+constexpr std::string_view kPostprocessorCommons = R"(
+      common /dqsv27/ itask,npes,icomm
+      common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
+      data lun,lud/0,47/
+      if (itask.gt.0) return
+)";
 
-constexpr Fixed kPlotFileOpening[] = {
-    {Fixed::com2, "  ******* ADD POSTPROCESSING CODE HERE:"},
-    {Fixed::com2, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,"},
-    {Fixed::com2, " talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"},
-    {Fixed::com3, " if (lun.eq.0) then"},
-    {Fixed::com3, "    lun = 46"},
-    {Fixed::com3, "    open (lun,file='talax.m')"},
-    {Fixed::com3, "    open (lud,file='talax.rdm')"},
-    {Fixed::com3, "    write (lun,*) 'fid = fopen(''talax.rdm'');'"},
-    {Fixed::com3, " endif"},
-    {Fixed::com3, " do 78753 l=0,nsave"},
-    {Fixed::com3, "    if (tout(l).ne.dqsvlx(2)) nsave0 = l"},
-    {Fixed::com4, "78753 continue"},
-    {Fixed::com3, " write (lud,78754) nsave0"},
-    {Fixed::com3, " write (lud,78754) neqn"},
-};
+constexpr std::string_view kPlotFileOpening = R"(
+C       ******* ADD POSTPROCESSING CODE HERE:
+C       IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,
+C      talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)
+C!      if (lun.eq.0) then
+C!         lun = 46
+C!         open (lun,file='talax.m')
+C!         open (lud,file='talax.rdm')
+C!         write (lun,*) 'fid = fopen(''talax.rdm'');'
+C!      endif
+C!      do 78753 l=0,nsave
+C!         if (tout(l).ne.dqsvlx(2)) nsave0 = l
+C!78753 continue
+C!      write (lud,78754) nsave0
+C!      write (lud,78754) neqn
+)";
 
 }  // namespace
 
-void postprocessor_commons(Session& s) { emit(s, kPostprocessorCommons); }
+void postprocessor_commons(Session& s) { print(s, kPostprocessorCommons); }
 
-void plot_file_opening(Session& s) { emit(s, kPlotFileOpening); }
+void plot_file_opening(Session& s) { print(s, kPlotFileOpening); }
 
 }  // namespace talax

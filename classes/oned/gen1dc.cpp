@@ -82,7 +82,7 @@ void gb8z(Run& r) {
                               .note = r.periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
     text(s, "      endif");
   }
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // The quantities printed and saved in place of U and Ux.
@@ -90,12 +90,12 @@ void pmod8z(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::routines);
   open_routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
-  emit(s, kOutputModifierHead);
+  print(s, kOutputModifierHead);
   parm8z(s);
   unknown_block(s, 3);
   oned::replacements(s, r.p.variant(), kReplacements,
                      [&s](std::size_t j) { return s.names.unknowns[j] + "x"; });
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ inline constexpr oned::Program kProgram{
     .periodic_common = "common/dqsv45/ perdc(neqnmx)",
 };
 
-inline constexpr Fixed kEquationCommons[] = {
-    {Fixed::com2, "   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx,UIxx from the previous iteration or time step"},
-    {Fixed::text, "common /dqsv4x/un8z(3,neqnmx)"},
-    {Fixed::text, "common /dqsv11/normx"},
-};
+inline constexpr std::string_view kEquationCommons = R"(
+C        un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values
+C        of UI,UIx,UIxx from the previous iteration or time step
+      common /dqsv4x/un8z(3,neqnmx)
+      common /dqsv11/normx
+)";
 
 // The class's messages; those explaining a block of coefficients are the
 // first of four, for one to four or more equations.
@@ -82,17 +82,17 @@ inline constexpr oned::Partial kBoundaryPartials[] = {
     {"G", 1, 0, "x", 3, -1},
 };
 
-inline constexpr Fixed kBoundaryHead[] = {
-    {Fixed::text, "dimension uu8z(3,neqnmx)"},
-    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx from the previous iteration or time step"},
-    {Fixed::text, "common /dqsv4x/ un8z(3,neqnmx)"},
-};
+inline constexpr std::string_view kBoundaryHead = R"(
+      dimension uu8z(3,neqnmx)
+C        un8z(1,I),un8z(2,I) hold the (rarely used) values
+C        of UI,UIx from the previous iteration or time step
+      common /dqsv4x/ un8z(3,neqnmx)
+)";
 
-inline constexpr Fixed kOutputModifierHead[] = {
-    {Fixed::text, "dimension uu8z(3,*),uprint(*),uxprint(*)"},
-    {Fixed::text, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)"},
-};
+inline constexpr std::string_view kOutputModifierHead = R"(
+      dimension uu8z(3,*),uprint(*),uxprint(*)
+      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)
+)";
 
 inline constexpr oned::EmptyRoutine kDummies[] = {
     {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},

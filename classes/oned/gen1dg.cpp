@@ -61,8 +61,10 @@ void delta_functions(Run& r) {
   mess(s, Show::both, kDeltaAmplitudeMessage);
   iadd(s, 3, "the Delta function amplitudes");
   inmat(s, "DELAMP", 1, ndel, 1, r.p.neqn, Blank::refused);
-  text(s, "yd8z = delamp(idel8z,jdel8z)");
-  text(s, "          endif");
+  print(s, R"(
+      yd8z = delamp(idel8z,jdel8z)
+                endif
+)");
 }
 
 // The equations in weak form, each given by F and A, their integrals and
@@ -129,7 +131,7 @@ void fb8z(Run& r) {
       text(s, "          endif");
     }
   }
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // The free conditions GB at the ends where they hold.
@@ -154,7 +156,7 @@ void gb8z(Run& r) {
                                  .note = ""});
     text(s, "          endif");
   }
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // "A" with one equation, else "A1" ... "A99".
@@ -176,7 +178,7 @@ void pmod8z(Run& r) {
   }
   oned::replacements(s, r.p.variant(), kReplacements,
                      [&r](std::size_t j) { return a_name(j, r.p.neqn); });
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // The class's own names, with the a1 ... a99 of the output modifier.

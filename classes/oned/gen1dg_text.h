@@ -27,13 +27,13 @@ inline constexpr oned::Program kProgram{
     .delta_common = "common/dqsv20/ xd0(ndelmx),ndel,idel8z,jdel8z",
 };
 
-inline constexpr Fixed kEquationCommons[] = {
-    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx from the previous iteration or time step"},
-    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv11/normx"},
-    {Fixed::text, "common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z"},
-};
+inline constexpr std::string_view kEquationCommons = R"(
+C        un8z(1,I),un8z(2,I) hold the (rarely used) values
+C        of UI,UIx from the previous iteration or time step
+      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)
+      common/dqsv11/normx
+      common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z
+)";
 
 // The class's messages; those explaining a block of coefficients or
 // conditions are the first of four, for one to four or more equations.
@@ -136,19 +136,19 @@ inline constexpr Endpoint kEndpoints[] = {
       "   IF FIXR CHANGED TO .FALSE., USE MODEL BELOW TO DEFINE BCs"}},
 };
 
-inline constexpr Fixed kFreeBoundaryHead[] = {
-    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx from the previous iteration or time step."},
-    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv49/bign8z"},
-};
+inline constexpr std::string_view kFreeBoundaryHead = R"(
+C        un8z(1,I),un8z(2,I) hold the (rarely used) values
+C        of UI,UIx from the previous iteration or time step.
+      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)
+      common/dqsv49/bign8z
+)";
 
-inline constexpr Fixed kOutputModifierCommons[] = {
-    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv68/upr8z(2,neqnmx),uab8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
-    {Fixed::text, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)"},
-};
+inline constexpr std::string_view kOutputModifierCommons = R"(
+      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)
+      common/dqsv68/upr8z(2,neqnmx),uab8z(2,neqnmx)
+      common/dqsv9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)
+      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)
+)";
 
 inline constexpr oned::EmptyRoutine kDummies[] = {
     {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},

@@ -61,7 +61,7 @@ void output_grid(Session& s) {
   }
   if (nx > 0) {
     mess(s, Show::both, kEvenPointsMessage);
-    emit(s, kEvenOutputGrid);
+    print(s, kEvenOutputGrid);
     invar(s, "XA", Blank::keeps_default);
     invar(s, "XB", Blank::keeps_default);
     text(s, "call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)");
@@ -84,11 +84,19 @@ void output_variable(Session& s, std::string_view heading, int message) {
 // saves the initial values as set 0; all sets otherwise.
 void saved_sets(Session& s, const ProblemSettings& p) {
   if (!transient(p)) {
-    emit(s, {{Fixed::text, "ISET1 = 1"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
+    print(s, R"(
+      ISET1 = 1
+      ISET2 = NSAVE
+      ISINC = 1
+)");
     return;
   }
   mess(s, Show::both, kSavedSetsMessage);
-  emit(s, {{Fixed::text, "ISET1 = 0"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
+  print(s, R"(
+      ISET1 = 0
+      ISET2 = NSAVE
+      ISINC = 1
+)");
   for (std::string_view name : {"ISET1", "ISET2", "ISINC"}) invar(s, name, Blank::keeps_default);
 }
 
@@ -96,8 +104,10 @@ void section_loop_end(Session& s, int label) { line(s, "$l$ continue", {{"l", if
 
 void tabular_output(Session& s, const ProblemSettings& p, int ivar_message) {
   output_variable(s, "   *******TABULAR OUTPUT", ivar_message);
-  text(s, "ivara8z = mod(ivar-1,2)+1");
-  text(s, "ivarb8z = (ivar-1)/2+1");
+  print(s, R"(
+      ivara8z = mod(ivar-1,2)+1
+      ivarb8z = (ivar-1)/2+1
+)");
   saved_sets(s, p);
   section_title(s);
   const int label = state(s);
@@ -114,19 +124,25 @@ void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
   mess(s, Show::screen, kPlotKindMessage);
   const bool against_x = iread(s, " ", 1, transient(p) ? 2 : 1) == 1;
   if (against_x) {
-    com(s, Style::plain, "   X IS VARIABLE");
-    text(s, "ics8z = 1");
+    print(s, R"(
+C        X IS VARIABLE
+      ics8z = 1
+)");
     saved_sets(s, p);
   } else {
-    com(s, Style::plain, "   T IS VARIABLE");
-    text(s, "ics8z = 2");
+    print(s, R"(
+C        T IS VARIABLE
+      ics8z = 2
+)");
     mess(s, Show::both, kCrossingPointsMessage);
     const int nxvals = iread(s, "NXVALS", 1, 100);
     invec(s, "XCROSS", 1, nxvals, Blank::refused);
   }
-  com(s, Style::plain, " ");
-  text(s, "alow = amin8z(ivar)");
-  text(s, "ahigh = amax8z(ivar)");
+  print(s, R"(
+C
+      alow = amin8z(ivar)
+      ahigh = amax8z(ivar)
+)");
   range_and_title(s, kLineRangeMessage);
   const int label = state(s);
   if (against_x) {
@@ -144,7 +160,10 @@ void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
 void surface_plot(Session& s, int ivar_message) {
   output_variable(s, "   *******SURFACE PLOT", ivar_message);
   mess(s, Show::both, kViewMessage);
-  emit(s, {{Fixed::text, "VLON = 45.0"}, {Fixed::text, "VLAT = 45.0"}});
+  print(s, R"(
+      VLON = 45.0
+      VLAT = 45.0
+)");
   invar(s, "VLAT", Blank::keeps_default);
   invar(s, "VLON", Blank::keeps_default);
   range_and_title(s, messages::kPlotRange);
@@ -175,16 +194,16 @@ void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
 // and every saved set into talax.rdm.
 void postprocessor(Session& s, const Postprocessor& f) {
   open_routine(s, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)");
-  emit(s, kPostprocessorDimensions);
+  print(s, kPostprocessorDimensions);
   parm8z(s);
   postprocessor_commons(s);
   com(s, Style::plain, f.uout_first);
   com(s, Style::plain, f.uout_second);
-  emit(s, kPostprocessorWhere);
+  print(s, kPostprocessorWhere);
   plot_file_opening(s);
-  emit(s, kPostprocessorSolution);
+  print(s, kPostprocessorSolution);
   com(s, Style::statement, f.plot_script);
-  emit(s, kEnd);
+  print(s, kEnd);
 }
 
 // A table function's name must begin with a letter of real type and be a
@@ -212,8 +231,10 @@ void table_functions(Session& s, const Closing& f) {
     prec(s);
     mess(s, Show::both, kTableWorkMessage);
     inparm(s, "NWORK", 5, 10000);
-    text(s, "dimension work(nwork)");
-    text(s, "character*40 fname");
+    print(s, R"(
+      dimension work(nwork)
+      character*40 fname
+)");
     text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
     mess(s, Show::both, kTableFileMessage);
     instr(s, "FNAME", Blank::refused);
@@ -223,7 +244,7 @@ void table_functions(Session& s, const Closing& f) {
     mess(s, Show::both, kTableDegreeMessage);
     iread(s, "KDEG", 1, 3);
     line(s, "      $name$ = dqsv1e(fname,iset,work,nwork,kdeg,x)", {{"name", name}});
-    emit(s, kEnd);
+    print(s, kEnd);
     mess(s, Show::screen, kAnotherTableFunction);
   }
 }
@@ -237,13 +258,13 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
     size_parameter(s, "ndelmx", f.delta_limit);
   }
   text(s, f.dimensions);
-  emit(s, kDeclarations);
+  print(s, kDeclarations);
   text(s, f.logicals);
-  emit(s, kCommonsToTolerances);
+  print(s, kCommonsToTolerances);
   if (!f.delta_common.empty()) text(s, f.delta_common);
-  emit(s, kCommonsToWork);
+  print(s, kCommonsToWork);
   if (!f.periodic_common.empty()) text(s, f.periodic_common);
-  emit(s, kCommonsLast);
+  print(s, kCommonsLast);
   const int loop = problem_loop_head(s);
   mess(s, Show::both, globals.message);
   if (globals.markers) gui(s);
@@ -253,11 +274,11 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
   return loop;
 }
 
-void open_sized_routine(Session& s, std::string_view heading, std::span<const Fixed> declarations) {
+void open_sized_routine(Session& s, std::string_view heading, std::string_view declarations) {
   s.streams.select(Stream::routines);
   open_routine(s, heading);
   size_parameter(s, "neqnmx", 99);
-  emit(s, declarations);
+  print(s, declarations);
 }
 
 void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra) {
@@ -289,11 +310,11 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   output_grid(s);
   saved_solutions(s, p);
   text(s, f.solver.sizing);
-  emit(s, kWorkspace);
+  print(s, kWorkspace);
   text(s, f.solver.call);
   text(s, "deallocate (iwrk8z,rwrk8z)");
   convergence_tests(s, p, loop_label);
-  emit(s, kRestartAndPostprocessor);
+  print(s, kRestartAndPostprocessor);
   output_options(s, p, f.ivar_message + p.variant());
   StreamScope routines(s, Stream::routines);
   empty_routines(s, f.dummies);

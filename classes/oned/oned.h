@@ -60,7 +60,7 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
 
 // A routine from its heading to its declarations: the implicit statement,
 // neqnmx and `declarations`, in the routines stream.
-void open_sized_routine(Session& s, std::string_view heading, std::span<const Fixed> declarations);
+void open_sized_routine(Session& s, std::string_view heading, std::string_view declarations);
 
 // The head-stream sizes of the work arrays and of the restart arrays; the
 // current stream stays as it was.

@@ -55,13 +55,17 @@ void pmod8z(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::routines);
   open_routine(s, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
-  text(s, "dimension uu8z(3,*),uprint(*),uxp8z(*)");
-  text(s, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)");
+  print(s, R"(
+      dimension uu8z(3,*),uprint(*),uxp8z(*)
+      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)
+)");
   parm8z(s);
   unknown_block(s, 1);
   replacements(s, r.v, kReplacements, {});
-  text(s, "return");
-  text(s, "end");
+  print(s, R"(
+      return
+      end
+)");
 }
 
 void output_choices(Run& r) {
@@ -95,12 +99,12 @@ void dummies_and_postpr(Session& s) {
   StreamScope to(s, Stream::routines);
   empty_routines(s, kDummies);
   open_routine(s, "subroutine postpr(tout,nsave,uout,neqn)");
-  emit(s, kPostprocessorHead);
+  print(s, kPostprocessorHead);
   parm8z(s);
   postprocessor_commons(s);
-  emit(s, kPostprocessorWhat);
+  print(s, kPostprocessorWhat);
   plot_file_opening(s);
-  emit(s, kPostprocessorSolution);
+  print(s, kPostprocessorSolution);
 }
 
 }  // namespace
@@ -108,14 +112,16 @@ void dummies_and_postpr(Session& s) {
 void gen0d(Session& s) {
   Run r{s, {}};
   frame_start(s, "*** 0D PROBLEM SOLVED ***");
-  emit(s, kDeclarations);
+  print(s, kDeclarations);
   const int loop = problem_loop_head(s);
   mess(s, Show::both, kGlobalsMessage);
   gui(s);
   globp(s, kNames, kGlobalCounts, kProgramNames);
   block_level_question(s);
-  com(s, Style::plain, " ");
-  text(s, "xgrid(1) = 0.0");
+  print(s, R"(
+C
+      xgrid(1) = 0.0
+)");
   r.p = problem_type_block(s, BlockVariant::zero_d);
   mess(s, Show::screen, kUnknownsMessage);
   UnknownRules rules{kRoutineNames, {}, {}};
@@ -131,12 +137,14 @@ void gen0d(Session& s) {
     text(s, "parameter (nxgrid = 1)");
     work_array_sizes(s);
   }
-  text(s, "npts8z = 1");
-  text(s, "xout8z(0) = 0.0");
+  print(s, R"(
+      npts8z = 1
+      xout8z(0) = 0.0
+)");
   saved_solutions(s, r.p);
-  emit(s, kWorkspaceAndSolver);
+  print(s, kWorkspaceAndSolver);
   convergence_tests(s, r.p, loop);
-  emit(s, kPostprocessorCall);
+  print(s, kPostprocessorCall);
   output_choices(r);
   dummies_and_postpr(s);
   frame_end(s, loop);

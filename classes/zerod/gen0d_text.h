@@ -62,11 +62,11 @@ inline constexpr int kRangeMessage = 60;
 // pdes8z: one copy of each unknown, no boundary integrals; the integrals
 // explained by 29 + v, the equations by 33 + v (eigenvalue), 37 + v
 // (steady-state) or 41 + v (time-dependent).
-inline constexpr Fixed kEquationCommons[] = {
-    {Fixed::com2, "   un8z(1,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI from the previous iteration or time step"},
-    {Fixed::text, "common /dqsv4x/un8z(3,neqnmx)"},
-};
+inline constexpr std::string_view kEquationCommons = R"(
+C        un8z(1,I) hold the (rarely used) values
+C        of UI from the previous iteration or time step
+      common /dqsv4x/un8z(3,neqnmx)
+)";
 inline constexpr EquationHead kEquationHead{
     .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
     .commons = kEquationCommons,
@@ -91,41 +91,37 @@ inline constexpr InitialForm kInitialValues{
     .fit = FitSetting::fixed,
 };
 
-inline constexpr Fixed kDeclarations[] = {
-    {Fixed::text, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)"},
-    {Fixed::text, "allocatable iwrk8z(:),rwrk8z(:)"},
-    {Fixed::com2, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)"},
-    {Fixed::text, "character*40 title"},
-    {Fixed::text,
-     "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid"},
-    {Fixed::text, "common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"},
-    {Fixed::text, "common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx"},
-    {Fixed::text, "common/dqsv16/ p8z,evr8z(50),evi8z(50)"},
-    {Fixed::text, "common/dqsv19/ toler(neqnmx),adapt"},
-    {Fixed::text, "common/dqsv30/ econ8z,ncon8z"},
-    {Fixed::text, "common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
-    {Fixed::text, "pi = 4.0*atan(1.d0)"},
-};
+inline constexpr std::string_view kDeclarations = R"(
+      dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)
+      allocatable iwrk8z(:),rwrk8z(:)
+C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
+      character*40 title
+      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid
+      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
+      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
+      common/dqsv16/ p8z,evr8z(50),evi8z(50)
+      common/dqsv19/ toler(neqnmx),adapt
+      common/dqsv30/ econ8z,ncon8z
+      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
+      pi = 4.0*atan(1.d0)
+)";
 
-inline constexpr Fixed kWorkspaceAndSolver[] = {
-    {Fixed::text, "call dqsv1q(nxgrid,neqn,ii8z,ir8z)"},
-    {Fixed::text, "if (iiwk8z.gt.1) ii8z = iiwk8z"},
-    {Fixed::text, "if (irwk8z.gt.1) ir8z = irwk8z"},
-    {Fixed::com2, "   *******allocate workspace"},
-    {Fixed::text, "allocate (iwrk8z(ii8z),rwrk8z(ir8z))"},
-    {Fixed::text, "plot = .false."},
-    {Fixed::com2, "   *******call pde solver"},
-    {Fixed::text,
-     "call dqsv1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff, "
-     "npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, "
-     "restrt, gridid)"},
-    {Fixed::text, "deallocate (iwrk8z,rwrk8z)"},
-};
+inline constexpr std::string_view kWorkspaceAndSolver = R"(
+      call dqsv1q(nxgrid,neqn,ii8z,ir8z)
+      if (iiwk8z.gt.1) ii8z = iiwk8z
+      if (irwk8z.gt.1) ir8z = irwk8z
+C        *******allocate workspace
+      allocate (iwrk8z(ii8z),rwrk8z(ir8z))
+      plot = .false.
+C        *******call pde solver
+      call dqsv1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff, npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)
+      deallocate (iwrk8z,rwrk8z)
+)";
 
-inline constexpr Fixed kPostprocessorCall[] = {
-    {Fixed::com2, "   *******call user-written postprocessor"},
-    {Fixed::text, "call postpr(tout8z,nsave,uout,neqn)"},
-};
+inline constexpr std::string_view kPostprocessorCall = R"(
+C        *******call user-written postprocessor
+      call postpr(tout8z,nsave,uout,neqn)
+)";
 
 // The routines of other classes that the library may name.
 inline constexpr EmptyRoutine kDummies[] = {
@@ -137,32 +133,32 @@ inline constexpr EmptyRoutine kDummies[] = {
     {"subroutine tran8z(itrans,x,y,z)", ""},
 };
 
-inline constexpr Fixed kPostprocessorHead[] = {
-    {Fixed::text, "dimension tout(0:nsave)"},
-    {Fixed::text, "dimension uout(2,neqn,0:nsave)"},
-};
+inline constexpr std::string_view kPostprocessorHead = R"(
+      dimension tout(0:nsave)
+      dimension uout(2,neqn,0:nsave)
+)";
 
 // The lines of the postprocessor around the shared ones: what UOUT holds,
 // and the part of the commented example that writes the saved solutions.
-inline constexpr Fixed kPostprocessorWhat[] = {
-    {Fixed::com2, "UOUT(1,IEQ,L) = U_IEQ"},
-    {Fixed::com2, "  (possibly as modified by UPRINT,..)"},
-    {Fixed::com2, "  at time/iteration TOUT(L)."},
-};
+inline constexpr std::string_view kPostprocessorWhat = R"(
+C     UOUT(1,IEQ,L) = U_IEQ
+C       (possibly as modified by UPRINT,..)
+C       at time/iteration TOUT(L).
+)";
 
-inline constexpr Fixed kPostprocessorSolution[] = {
-    {Fixed::com4, "78754 format (i8)"},
-    {Fixed::com3, " do 78756 l=0,nsave0"},
-    {Fixed::com3, "    write (lud,78757) tout(l)"},
-    {Fixed::com3, "    do 78755 ieq=1,neqn"},
-    {Fixed::com3, "       write (lud,78757) uout(1,ieq,l)"},
-    {Fixed::com4, "78755    continue"},
-    {Fixed::com4, "78756 continue"},
-    {Fixed::com4, "78757 format (e16.8)"},
-    {Fixed::com2, "  ******* WRITE talax.m "},
-    {Fixed::com3, " call mqsv0d(itype,lun)"},
-    {Fixed::text, "return"},
-    {Fixed::text, "end"},
-};
+inline constexpr std::string_view kPostprocessorSolution = R"(
+C!78754 format (i8)
+C!      do 78756 l=0,nsave0
+C!         write (lud,78757) tout(l)
+C!         do 78755 ieq=1,neqn
+C!            write (lud,78757) uout(1,ieq,l)
+C!78755    continue
+C!78756 continue
+C!78757 format (e16.8)
+C       ******* WRITE talax.m
+C!      call mqsv0d(itype,lun)
+      return
+      end
+)";
 
 }  // namespace talax::gen0d_text
