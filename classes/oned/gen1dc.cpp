@@ -11,6 +11,7 @@
 #include "output/printer.h"
 #include "output/writer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 #include "classes/oned/gen1dc_text.h"
@@ -91,6 +92,7 @@ void pmod8z(Run& r) {
   StreamScope to(s, Stream::routines);
   open_routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
   print(s, kOutputModifierHead);
+  print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 3);
   oned::replacements(s, r.p.variant(), kReplacements,

@@ -6,6 +6,7 @@
 #include "dialogue/names.h"
 #include "output/writer.h"
 #include "classes/oned/oned.h"
+#include "steps/library.h"
 #include "classes/oned/oned_names.h"
 
 namespace talax::gen1dc_text {
@@ -91,15 +92,10 @@ C        of UI,UIx from the previous iteration or time step
 
 inline constexpr std::string_view kOutputModifierHead = R"(
       dimension uu8z(3,*),uprint(*),uxprint(*)
-      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)
 )";
 
 inline constexpr oned::EmptyRoutine kDummies[] = {
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
-    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
-    {"subroutine tran8z(itrans,x,y,z)", ""},
+    library::kEmptyXy8z, library::kEmptyDis8z, library::kEmptyFb8z, library::kEmptyAxis8z, library::kEmptyTran8z,
 };
 
 // The call that sizes the workspace, and the solver call.

@@ -11,6 +11,7 @@
 #include "output/printer.h"
 #include "output/writer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 #include "classes/oned/gen1dg_text.h"
@@ -170,6 +171,7 @@ std::string a_name(std::size_t j, int neqn) {
 void pmod8z(Run& r) {
   Session& s = r.s;
   oned::open_sized_routine(s, "subroutine pmod8z(x,t,a)", kOutputModifierCommons);
+  print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;

@@ -6,6 +6,7 @@
 #include "dialogue/names.h"
 #include "output/writer.h"
 #include "classes/oned/oned.h"
+#include "steps/library.h"
 #include "classes/oned/oned_names.h"
 
 namespace talax::gen1dg_text {
@@ -147,14 +148,13 @@ inline constexpr std::string_view kOutputModifierCommons = R"(
       common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)
       common/dqsv68/upr8z(2,neqnmx),uab8z(2,neqnmx)
       common/dqsv9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)
-      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)
 )";
 
 inline constexpr oned::EmptyRoutine kDummies[] = {
     {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
     {"subroutine tran8z(p,q,x,y)", ""},
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+    library::kEmptyXy8z,
+    library::kEmptyDis8z,
 };
 
 // The call that sizes the workspace, and the solver call.

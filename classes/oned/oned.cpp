@@ -8,6 +8,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
 #include "steps/messages.h"
 #include "steps/routines.h"
 #include "steps/sections.h"
@@ -260,10 +261,12 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
   text(s, f.dimensions);
   print(s, kDeclarations);
   text(s, f.logicals);
-  print(s, kCommonsToTolerances);
+  print(s, library::kSolverCommons);
   if (!f.delta_common.empty()) text(s, f.delta_common);
-  print(s, kCommonsToWork);
+  print(s, library::kConvergenceCommon);
+  print(s, kWorkCommons);
   if (!f.periodic_common.empty()) text(s, f.periodic_common);
+  print(s, library::kProblemCommon);
   print(s, kCommonsLast);
   const int loop = problem_loop_head(s);
   mess(s, Show::both, globals.message);

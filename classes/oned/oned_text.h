@@ -34,24 +34,16 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
       character*40 title
 )";
 
-// The library COMMON blocks up to the tolerances; the Galerkin class adds
-// its delta functions after them.
-inline constexpr std::string_view kCommonsToTolerances = R"(
-      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
-      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
-      common/dqsv16/ p8z,evr8z(50),evi8z(50)
-      common/dqsv19/ toler(neqnmx),adapt
-)";
-// Then up to the restart work area; the collocation class adds its
-// periodicity flags after them.
-inline constexpr std::string_view kCommonsToWork = R"(
-      common/dqsv30/ econ8z,ncon8z
+// The library COMMON blocks after the solver settings (where the Galerkin
+// class adds its delta functions) and the convergence flags: the restart
+// work area, after which the collocation class adds its periodicity flags.
+inline constexpr std::string_view kWorkCommons = R"(
       common/dqsv42/ nxa8z,kd8z
       common/dqsv43/ work8z(nxp8z+3)
 )";
-// The rest, and the first assignments of the main program.
+// After the problem type: the output ranges and points, and the first
+// assignments of the main program.
 inline constexpr std::string_view kCommonsLast = R"(
-      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
       common/dqsv62/ amin8z(2*neqnmx),amax8z(2*neqnmx)
       common/dqsv75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)
       pi = 4.0*atan(1.d0)

@@ -11,6 +11,8 @@
 #include "dialogue/session.h"
 #include "output/writer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
+#include "steps/messages.h"
 #include "classes/zerod/gen0d_text.h"
 #include "output/printer.h"
 #include "steps/problem_type.h"
@@ -57,8 +59,8 @@ void pmod8z(Run& r) {
   open_routine(s, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
   print(s, R"(
       dimension uu8z(3,*),uprint(*),uxp8z(*)
-      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)
 )");
+  print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 1);
   replacements(s, r.v, kReplacements, {});
@@ -86,7 +88,7 @@ void output_choices(Run& r) {
 C        T IS VARIABLE
       ics8z = 2
 )");
-    range_and_title(s, kRangeMessage);
+    range_and_title(s, messages::kPlotRange);
     print(s, R"(
       is8z = 0
       ix8z = 0
@@ -113,6 +115,10 @@ void gen0d(Session& s) {
   Run r{s, {}};
   frame_start(s, "*** 0D PROBLEM SOLVED ***");
   print(s, kDeclarations);
+  print(s, library::kSolverCommons);
+  print(s, library::kConvergenceCommon);
+  print(s, library::kProblemCommon);
+  text(s, "pi = 4.0*atan(1.d0)");
   const int loop = problem_loop_head(s);
   mess(s, Show::both, kGlobalsMessage);
   gui(s);

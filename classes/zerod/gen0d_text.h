@@ -4,6 +4,7 @@
 
 #include "dialogue/names.h"
 #include "output/writer.h"
+#include "steps/library.h"
 #include "steps/routines.h"
 #include "steps/steps.h"
 
@@ -57,7 +58,6 @@ inline constexpr int kUnknownsMessage = 26;
 inline constexpr int kGlobalsMessage = 9;
 inline constexpr int kOutputChoiceMessage = 54;
 inline constexpr int kOutputVariableMessage = 55;  // plus the message variant
-inline constexpr int kRangeMessage = 60;
 
 // pdes8z: one copy of each unknown, no boundary integrals; the integrals
 // explained by 29 + v, the equations by 33 + v (eigenvalue), 37 + v
@@ -97,13 +97,6 @@ inline constexpr std::string_view kDeclarations = R"(
 C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
       character*40 title
       logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid
-      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
-      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
-      common/dqsv16/ p8z,evr8z(50),evi8z(50)
-      common/dqsv19/ toler(neqnmx),adapt
-      common/dqsv30/ econ8z,ncon8z
-      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
-      pi = 4.0*atan(1.d0)
 )";
 
 inline constexpr std::string_view kWorkspaceAndSolver = R"(
@@ -125,12 +118,8 @@ C        *******call user-written postprocessor
 
 // The routines of other classes that the library may name.
 inline constexpr EmptyRoutine kDummies[] = {
-    {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", ""},
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
-    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
-    {"subroutine tran8z(itrans,x,y,z)", ""},
+    library::kEmptyGb8z, library::kEmptyXy8z,   library::kEmptyDis8z,
+    library::kEmptyFb8z, library::kEmptyAxis8z, library::kEmptyTran8z,
 };
 
 inline constexpr std::string_view kPostprocessorHead = R"(
