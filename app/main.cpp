@@ -4,11 +4,23 @@
 #include <iostream>
 #include <memory>
 
+#include "app/catalogue_path.h"
 #include "app/entry.h"
+#include "app/options.h"
 #include "dialogue/session.h"
 
-int main() {
+int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
+  const auto executable = talax::running_executable(argc > 0 ? argv[0] : nullptr);
+  switch (talax::request_of(argc, argv)) {
+    case talax::Request::help:
+      std::cout << talax::usage(talax::installed_data_dir(executable));
+      return 0;
+    case talax::Request::version:
+      std::cout << talax::version_line();
+      return 0;
+    case talax::Request::dialogue: break;
+  }
   std::ofstream log("echo.out", std::ios::trunc);
   std::ofstream head("main.f", std::ios::trunc);
   auto open_replay = []() -> std::unique_ptr<std::istream> {
@@ -17,8 +29,9 @@ int main() {
     return in;
   };
   talax::Session session(std::cin, std::cout, log, head, open_replay);
-  std::ifstream catalogue("TALAX.SEQ");
-  const int status = talax::run_dialogue(session, catalogue ? &catalogue : nullptr, "TALAX.SEQ", std::cerr);
+  const talax::FoundCatalogue catalogue = talax::open_catalogue(talax::catalogue_places(executable));
+  const int status = talax::run_dialogue(session, catalogue.stream.get(), catalogue.name, std::cerr);
+  std::cerr << catalogue.advice;
   std::cout.flush();
   return status;
 }
