@@ -12,14 +12,13 @@
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   const auto executable = talax::running_executable(argc > 0 ? argv[0] : nullptr);
-  switch (talax::request_of(argc, argv)) {
-    case talax::Request::help:
-      std::cout << talax::usage(talax::installed_data_dir(executable));
-      return 0;
-    case talax::Request::version:
-      std::cout << talax::version_line();
-      return 0;
-    case talax::Request::dialogue: break;
+  const talax::Request request = talax::request_of(argc, argv);
+  if (request != talax::Request::dialogue) {
+    std::cout << (request == talax::Request::help ? talax::usage(talax::installed_data_dir(executable))
+                                                  : talax::version_line());
+    if (std::cout.flush()) return 0;
+    std::cerr << "talax: cannot write to standard output\n";
+    return 1;
   }
   std::ofstream log("echo.out", std::ios::trunc);
   std::ofstream head("main.f", std::ios::trunc);

@@ -2,9 +2,11 @@
 // other argument leaves the dialogue as it is without arguments.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sys/wait.h>
 
 #include "app/catalogue_path.h"
 #include "app/options.h"
@@ -79,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(Binary, Answers,
                          ::testing::Values(AnswerCase{"--help", std::regex("^Usage: talax ")},
                                            AnswerCase{"--version", std::regex("^talax [0-9]+(\\.[0-9]+)*\n$")}),
                          [](const auto& info) { return std::string(info.param.option + 2); });
+
+// An answer that cannot be written is no success.
+TEST_P(Answers, FailWhenStandardOutputCannotBeWritten) {
+  const TempDir dir;
+  const std::string cmd = "cd '" + dir.path.string() + "' && '" + TALAX_BINARY + "' " + GetParam().option +
+                          " > /dev/full 2> diag.txt";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_NE(WEXITSTATUS(rc), 0);
+  EXPECT_NE(read_file((dir.path / "diag.txt").string()).find("standard output"), std::string::npos);
+}
 
 TEST(Help, NamesBothPlacesOfTheCatalogueAndTheExamples) {
   const TempDir dir;
