@@ -44,8 +44,26 @@ std::string digit(int d) { return std::to_string(d); }
 void open_program(Run& r) {
   Session& s = r.s;
   frame_start(s, r.b.title);
-  print(s, r.b.declarations);
-  print(s, r.b.commons);
+  text(s, r.b.dimensions);
+  print(s, R"(
+C      dimension xres8z(nxp8z),yres8z(nyp8z),zres8z(nzp8z),
+C     & ures8z(neqn,nxp8z,nyp8z,nzp8z)
+      allocatable iwrk8z(:),rwrk8z(:)
+C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
+      character*40 title
+      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,solid,econ8z,ncon8z,restrt,gridid
+      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
+      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
+      common/dqsv16/ p8z,evr8z(50),evi8z(50)
+      common/dqsv19/ toler(neqnmx),adapt
+      common/dqsv30/ econ8z,ncon8z
+      common/dqsv45/ perdc(neqnmx)
+      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
+      common/dqsv52/ nxa8z,nya8z,nza8z,kd8z
+      common/dqsv53/ work8z(nxp8z*nyp8z*nzp8z+9)
+      common/dqsv64/ amin8z(4*neqnmx),amax8z(4*neqnmx)
+)");
+  print(s, r.b.output_common);
   r.loop = problem_loop_head(s);
   mess(s, 0, r.b.msg.globals);
   gui(s);
@@ -313,7 +331,18 @@ void output_grid(Run& r) {
 
 void solver(Run& r) {
   Session& s = r.s;
-  print(s, r.b.solver);
+  print(s, R"(
+      call dqsvqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)
+      if (iiwk8z.gt.1) ii8z = iiwk8z
+      if (irwk8z.gt.1) ir8z = irwk8z
+C        *******allocate workspace
+      allocate (iwrk8z(ii8z),rwrk8z(ir8z))
+C        *******DRAW GRID LINES?
+      PLOT = .TRUE.
+C        *******call pde solver
+)");
+  text(s, r.b.solver_call);
+  text(s, "deallocate (iwrk8z,rwrk8z)");
   convergence_tests(s, r.p, r.loop, r.b.convergence);
   print(s, R"(
 C        *******read from restart file to array ures8z
@@ -342,12 +371,64 @@ void table_functions_of(Run& r) {
 
 }  // namespace
 
-void output_variable(Run& r, int message, int per) {
+void output_variable(Run& r, int message, int per, bool parts) {
   Session& s = r.s;
   mess(s, 0, message);
   iread(s, "IVAR", 1, per * r.neqn());
+  if (!parts) return;
   text(s, "ivara8z = mod(ivar-1,$per$)+1", {{"per", digit(per)}});
   text(s, "ivarb8z = (ivar-1)/$per$+1", {{"per", digit(per)}});
+}
+
+void saved_set_do(Run& r, int label) {
+  text(r.s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
+  line(r.s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
+}
+
+void loop_end(Run& r, int label) { line(r.s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
+
+void saved_set_loop(Run& r, std::string_view call) {
+  const int label = state(r.s);
+  saved_set_do(r, label);
+  text(r.s, call);
+  loop_end(r, label);
+}
+
+void line_plots(Run& r, const LinePlots& f) {
+  Session& s = r.s;
+  com(s, 2, "   *******1D CROSS-SECTION PLOTS");
+  output_variable(r, f.ivar_message + r.p.variant(), f.per, f.ivar_parts);
+  mess(s, 1, f.choice_message);
+  int offered = 0;
+  for (const LineChoice& c : f.choices) {
+    if (!c.time || r.transient()) ++offered;
+  }
+  const LineChoice& c = f.choices[iread(s, " ", 1, offered) - 1];
+  com(s, 2, c.comment);
+  text(s, "ics8z = $k$", {{"k", std::to_string(c.ics)}});
+  mess(s, 0, c.message);
+  for (int d : c.constant) {
+    const int count = iread(s, f.directions[d].count, 1, 100);
+    invec(s, f.directions[d].values, 1, count, Blank::refused);
+  }
+  if (!c.time) saved_sets(s, r.p);
+  value_range(r, f.range_head, 126);
+  section_title(s);
+  // One label per loop, drawn in order; the outermost loop takes the last.
+  std::vector<int> labels(c.constant.size() + (c.time ? 0 : 1));
+  for (int& l : labels) l = state(s);
+  auto next = labels.rbegin();
+  if (c.time) {
+    text(s, "is8z = 0");
+  } else {
+    saved_set_do(r, *next++);
+  }
+  for (int d : c.constant) {
+    line(s, "      do $l$ $range$", {{"l", ifmt(*next++, 5)}, {"range", std::string(f.directions[d].loop)}});
+  }
+  for (int d : c.constant) text(s, f.directions[d].index);
+  text(s, f.call);
+  for (int l : labels) loop_end(r, l);
 }
 
 void value_range(Run& r, std::string_view head, int message) {

@@ -57,8 +57,8 @@ struct Run;
 struct Box {
   int dims;  // grid directions P1 .. P<dims>; faces 1 to 2 * dims
   std::string_view title;
-  std::string_view declarations;  // the main program's first declarations
-  std::string_view commons;       // its COMMON statements and first assignments
+  std::string_view dimensions;     // the main program's first declaration
+  std::string_view output_common;  // its last COMMON statement and first assignments
   Messages msg;
 
   // Names: the class's tables, the counts passed for global parameters and
@@ -142,7 +142,7 @@ struct Box {
   std::string_view output_call;
   std::string_view output_points_after;
 
-  std::string_view solver;  // sizing, allocation, solver call, deallocation
+  std::string_view solver_call;
   ConvergenceForm convergence;
   std::string_view postprocessor_call;
 
@@ -181,11 +181,46 @@ struct Run {
 void generate(Session& s, const Box& b);
 
 // Pieces of the output menus.
-// IVAR: message `message`, quantities `per` per unknown.
-void output_variable(Run& r, int message, int per);
+// IVAR: message `message`, quantities `per` per unknown; with `parts` the
+// program also computes the value number and the unknown of IVAR.
+void output_variable(Run& r, int message, int per, bool parts = true);
 // The range of the plotted values after `head` (the lines that find the
 // bounds of IVAR), explained by message `message`.
 void value_range(Run& r, std::string_view head, int message);
+// A plot of each saved set in the chosen range (label from `state`).
+void saved_set_loop(Run& r, std::string_view call);
+// The saved-set loop's head and end with a given label.
+void saved_set_do(Run& r, int label);
+void loop_end(Run& r, int label);
+
+// The one-dimensional cross-section plots: values along lines of one
+// variable direction (or against T) through chosen values of the others.
+struct SectionDirection {
+  std::string_view count;   // "NP1VALS"
+  std::string_view values;  // "P1CROSS"
+  std::string_view loop;    // "ixv8z=1,np1vals"
+  std::string_view index;   // "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"
+};
+struct LineChoice {
+  std::string_view comment;     // "   P1 IS VARIABLE"
+  int ics;                      // written as ics8z
+  int message;                  // explains the choice
+  bool time;                    // T is variable: no saved-set loop, no ISET
+  std::span<const int> constant;  // directions (0-based) whose values are asked
+};
+struct LinePlots {
+  int ivar_message;  // plus the variant
+  int per;           // quantities per unknown
+  bool ivar_parts;   // the value number and unknown of IVAR are computed
+  int choice_message;
+  // The choices; those with `time` come last and are offered for
+  // time-dependent problems only.
+  std::span<const LineChoice> choices;
+  std::span<const SectionDirection> directions;
+  std::string_view range_head;  // for value_range
+  std::string_view call;        // the library call of the plot
+};
+void line_plots(Run& r, const LinePlots& f);
 
 }  // namespace box
 }  // namespace talax

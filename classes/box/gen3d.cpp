@@ -24,6 +24,32 @@ using box::Run;
 
 std::string num(int n, int w) { return ifmt(n, w); }
 
+// The bounds of quantity IVAR, before its range is asked.
+constexpr std::string_view kRangeHead = R"(
+C
+      alow = amin8z(ivar)
+      ahigh = amax8z(ivar)
+)";
+
+// Sections of constant P1, P2, P3.
+constexpr box::SectionDirection kDirections[] = {
+    {"NP1VALS", "P1CROSS", "ixv8z=1,np1vals", "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"},
+    {"NP2VALS", "P2CROSS", "jyv8z=1,np2vals", "call dqsvzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)"},
+    {"NP3VALS", "P3CROSS", "kzv8z=1,np3vals", "call dqsvzx(p3cross(kzv8z),p3a,p3b,np3,kz8z)"},
+};
+
+// The variable direction of a one-dimensional plot, the others constant.
+constexpr int kP2P3[] = {1, 2};
+constexpr int kP1P3[] = {0, 2};
+constexpr int kP1P2[] = {0, 1};
+constexpr int kP1P2P3[] = {0, 1, 2};
+constexpr box::LineChoice kLineChoices[] = {
+    {"   P1 IS VARIABLE", 1, 405, false, kP2P3},
+    {"   P2 IS VARIABLE", 2, 406, false, kP1P3},
+    {"   P3 IS VARIABLE", 3, 407, false, kP1P2},
+    {"   T IS VARIABLE", 4, 408, true, kP1P2P3},
+};
+
 // The output section of the three-dimensional program: sections of constant
 // P1, P2 or P3 for the cross-section plots, which the user's axis
 // quantities of axis8z may label.
@@ -35,14 +61,7 @@ struct Output3d {
 
   void ivar() { box::output_variable(r, 381 + r.p.variant(), 4); }
 
-  void range(int message) {
-    box::value_range(r, R"(
-C
-      alow = amin8z(ivar)
-      ahigh = amax8z(ivar)
-)",
-                     message);
-  }
+  void range(int message) { box::value_range(r, kRangeHead, message); }
 
   // The direction of constant sections and their values; returns ics and
   // ITPLOT (0 when not asked).
@@ -100,37 +119,17 @@ C
     }
   }
 
-  // The do line and the index call of the sections of constant P<d>.
-  void section_do(int d, int label) {
-    static constexpr std::string_view kDo[] = {"ixv8z=1,np1vals", "jyv8z=1,np2vals", "kzv8z=1,np3vals"};
-    line(s(), "      do $l$ $range$", {{"l", num(label, 5)}, {"range", std::string(kDo[d - 1])}});
-  }
-  void section_index(int d) {
-    static constexpr std::string_view kIndex[] = {
-        "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)",
-        "call dqsvzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)",
-        "call dqsvzx(p3cross(kzv8z),p3a,p3b,np3,kz8z)",
-    };
-    text(s(), kIndex[d - 1]);
-  }
-
-  void loop_end(int label) { line(s(), "$l$ continue", {{"l", num(label, 5)}}); }
-
-  void saved_loop(int label) {
-    text(s(), "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
-    line(s(), "      do $l$ is8z=iset1,iset2,isinc", {{"l", num(label, 5)}});
-  }
-
   // The saved sets outside, the sections inside, the plot's call.
   void section_loops(int ics, std::string_view call) {
     const int lp = state(s());
     const int lq = state(s());
-    saved_loop(lq);
-    section_do(ics, lp);
-    section_index(ics);
+    box::saved_set_do(r, lq);
+    const box::SectionDirection& d = kDirections[ics - 1];
+    line(s(), "      do $l$ $range$", {{"l", num(lp, 5)}, {"range", std::string(d.loop)}});
+    text(s(), d.index);
     text(s(), call);
-    loop_end(lp);
-    loop_end(lq);
+    box::loop_end(r, lp);
+    box::loop_end(r, lq);
   }
 
   void table() {
@@ -139,10 +138,8 @@ C
     ivar();
     saved_sets(s, r.p);
     section_title(s);
-    const int label = state(s);
-    saved_loop(label);
-    text(s, "call dqsvdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-    loop_end(label);
+    box::saved_set_loop(
+        r, "call dqsvdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
   }
 
   void contour_surface() {
@@ -154,16 +151,12 @@ C
     mess(s, 0, 385);
     text(s, "NC = 4");
     invar(s, "NC", Blank::keeps_default);
-    mess(s, 0, 386);
-    text(s, ifyes(s) ? "SOLID = .TRUE." : "SOLID = .FALSE.");
+    yes_no_setting(s, 386, "SOLID");
     range(387);
     section_title(s);
-    const int label = state(s);
-    saved_loop(label);
-    text(s,
-         "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,vlat,title,"
-         "nc,umin,umax,solid,tout8z(is8z))");
-    loop_end(label);
+    box::saved_set_loop(r,
+                        "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,"
+                        "vlat,title,nc,umin,umax,solid,tout8z(is8z))");
   }
 
   void section_surfaces() {
@@ -180,11 +173,6 @@ C
                   "jy8z,kz8z,title,vlon,vlat,umin,umax,tout8z(is8z))");
   }
 
-  void nodist() {
-    mess(s(), 0, 260);
-    text(s(), ifyes(s()) ? "NODIST = .TRUE." : "NODIST = .FALSE.");
-  }
-
   void section_contours() {
     Session& s = this->s();
     com(s, 2, "   *******CROSS-SECTION CONTOUR PLOTS");
@@ -192,10 +180,9 @@ C
     const Section sec = section(true, true);
     axis(sec, true);
     saved_sets(s, r.p);
-    nodist();
+    yes_no_setting(s, 260, "NODIST");
     range(261);
-    mess(s, 0, 262);
-    text(s, ifyes(s) ? "FILLIN = .TRUE." : "FILLIN = .FALSE.");
+    yes_no_setting(s, 262, "FILLIN");
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,"
@@ -218,7 +205,7 @@ C
       ivar3b8z = (ivar3-1)/4+1
 )");
     saved_sets(s, r.p);
-    nodist();
+    yes_no_setting(s, 260, "NODIST");
     print(s, R"(
 C
       a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))
@@ -250,54 +237,16 @@ C
                   "vr2mag,vr3min,vr3max,nodist,tout8z(is8z),a1min,a1max,a2min,a2max,itplot,ical8z)");
   }
 
-  // Values along lines of one variable direction (P1, P2, P3, or T for
-  // ics = 4) through the chosen values of the constant ones.
   void line_plots() {
-    Session& s = this->s();
-    com(s, 2, "   *******1D CROSS-SECTION PLOTS");
-    mess(s, 0, 381 + r.p.variant());
-    iread(s, "IVAR", 1, 4 * r.neqn());
-    mess(s, 1, 404);
-    const int ics = iread(s, " ", 1, r.transient() ? 4 : 3);
-    if (ics == 4) {
-      com(s, 2, "   T IS VARIABLE");
-    } else {
-      com(s, 2, "   P$d$ IS VARIABLE", {{"d", std::to_string(ics)}});
-    }
-    text(s, "ics8z = $k$", {{"k", std::to_string(ics)}});
-    mess(s, 0, 404 + ics);
-    std::vector<int> constant;
-    for (int d = 1; d <= 3; ++d) {
-      if (d != ics) constant.push_back(d);
-    }
-    for (int d : constant) {
-      const std::string p = "P" + std::to_string(d);
-      const int count = iread(s, "N" + p + "VALS", 1, 100);
-      invec(s, p + "CROSS", 1, count, Blank::refused);
-    }
-    if (ics <= 3) saved_sets(s, r.p);
-    range(126);
-    section_title(s);
-    const int la = state(s);
-    const int lb = state(s);
-    const int lc = state(s);
-    if (ics <= 3) {
-      saved_loop(lc);
-      section_do(constant[0], lb);
-      section_do(constant[1], la);
-    } else {
-      text(s, "is8z = 0");
-      section_do(1, lc);
-      section_do(2, lb);
-      section_do(3, la);
-    }
-    for (int d : constant) section_index(d);
-    text(s,
-         "call dqsvpx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,neqn,title,umin,umax,"
-         "ix8z,jy8z,kz8z,is8z)");
-    loop_end(la);
-    loop_end(lb);
-    loop_end(lc);
+    box::line_plots(r, {.ivar_message = 381,
+                        .per = 4,
+                        .ivar_parts = false,
+                        .choice_message = 404,
+                        .choices = kLineChoices,
+                        .directions = kDirections,
+                        .range_head = kRangeHead,
+                        .call = "call dqsvpx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,"
+                                "neqn,title,umin,umax,ix8z,jy8z,kz8z,is8z)"});
   }
 
   void menu() {
@@ -429,8 +378,8 @@ void output_section(Run& r) {
 constexpr box::Box kGen3d{
     .dims = 3,
     .title = kTitle,
-    .declarations = kDeclarations,
-    .commons = kCommons,
+    .dimensions = kDimensions,
+    .output_common = kOutputCommon,
     .msg = {.globals = 341,
             .itrans = 342,
             .grids = 343,
@@ -500,7 +449,7 @@ constexpr box::Box kGen3d{
     .bounds = kBounds,
     .output_call = kOutputCall,
     .output_points_after = "",
-    .solver = kSolver,
+    .solver_call = kSolverCall,
     .convergence = {.jump_first = false, .eigen_test = "IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO "},
     .postprocessor_call = kPostprocessorCall,
     .output = output_section,

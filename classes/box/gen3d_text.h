@@ -22,27 +22,13 @@ inline constexpr NameTables kNames{
 inline constexpr NameCounts kGlobalCounts{44, 52, 42};
 inline constexpr NameCounts kUnknownCounts{30, 40, 10};
 
-inline constexpr std::string_view kDeclarations = R"(
-      dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid),p1out8z(0:np1,0:np2,0:np3),p2out8z(0:np1,0:np2,0:np3),p3out8z(0:np1,0:np2,0:np3),p1cross(100),p2cross(100),p3cross(100),tout8z(0:nsave)
-C      dimension xres8z(nxp8z),yres8z(nyp8z),zres8z(nzp8z),
-C     & ures8z(neqn,nxp8z,nyp8z,nzp8z)
-      allocatable iwrk8z(:),rwrk8z(:)
-C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
-      character*40 title
-      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,solid,econ8z,ncon8z,restrt,gridid
-)";
+inline constexpr std::string_view kDimensions =
+    "dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid),p1out8z(0:np1,0:np2,0:np3),"
+    "p2out8z(0:np1,0:np2,0:np3),p3out8z(0:np1,0:np2,0:np3),p1cross(100),p2cross(100),p3cross(100),"
+    "tout8z(0:nsave)";
 
-inline constexpr std::string_view kCommons = R"(
-      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
-      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
-      common/dqsv16/ p8z,evr8z(50),evi8z(50)
-      common/dqsv19/ toler(neqnmx),adapt
-      common/dqsv30/ econ8z,ncon8z
-      common/dqsv45/ perdc(neqnmx)
-      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
-      common/dqsv52/ nxa8z,nya8z,nza8z,kd8z
-      common/dqsv53/ work8z(nxp8z*nyp8z*nzp8z+9)
-      common/dqsv64/ amin8z(4*neqnmx),amax8z(4*neqnmx)
+// The last COMMON statement, then the first assignments.
+inline constexpr std::string_view kOutputCommon = R"(
       common/dqsv77/ nx18z,ny18z,nz18z,p1a,p1b,p2a,p2b,p3a,p3b,uout(0:np1,0:np2,0:np3,4,neqn,0:nsave)
       pi = 4.0*atan(1.d0)
       nxa8z = nxp8z
@@ -157,18 +143,10 @@ inline constexpr std::string_view kOutputCall = R"(
       call dqsvx3(np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,hp18z,hp28z,hp38z,p1out8z,p2out8z,p3out8z,npts8z)
 )";
 
-inline constexpr std::string_view kSolver = R"(
-      call dqsvqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)
-      if (iiwk8z.gt.1) ii8z = iiwk8z
-      if (irwk8z.gt.1) ir8z = irwk8z
-C        *******allocate workspace
-      allocate (iwrk8z(ii8z),rwrk8z(ir8z))
-C        *******DRAW GRID LINES?
-      PLOT = .TRUE.
-C        *******call pde solver
-      call dqsv3x(p1grid, p2grid, p3grid, np1grid, np2grid, np3grid, neqn, p1out8z, p2out8z, p3out8z, uout, tout8z, npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, isolve, rwrk8z, ir8z, iwrk8z, ii8z, iperdc, plot, lsqfit, fdiff, nint, nbint, restrt, gridid)
-      deallocate (iwrk8z,rwrk8z)
-)";
+inline constexpr std::string_view kSolverCall =
+    "call dqsv3x(p1grid, p2grid, p3grid, np1grid, np2grid, np3grid, neqn, p1out8z, p2out8z, p3out8z, "
+    "uout, tout8z, npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, isolve, rwrk8z, "
+    "ir8z, iwrk8z, ii8z, iperdc, plot, lsqfit, fdiff, nint, nbint, restrt, gridid)";
 
 inline constexpr std::string_view kPostprocessorCall = R"(
       call postpr(tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,np1grid,np2grid,np3grid)
