@@ -39,4 +39,12 @@ inline constexpr int kTitle = 59;                  // the title of an output sec
 inline constexpr int kPlotRange = 60;              // UMIN and UMAX of a plot
 inline constexpr int kBoundaryIntegralCount = 74;  // NBINT
 
+// The output sections and table functions of the classes with an output grid.
+inline constexpr int kSavedSets = 123;             // ISET1, ISET2, ISINC
+inline constexpr int kView = 127;                  // VLAT and VLON of a surface plot
+inline constexpr int kTableFunctionOffer = 128;
+inline constexpr int kTableSet = 132;              // ISET
+inline constexpr int kTableDegree = 133;           // KDEG
+inline constexpr int kAnotherTableFunction = 134;
+
 }  // namespace talax::messages

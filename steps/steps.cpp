@@ -24,9 +24,11 @@ void size_parameter(Session& s, std::string_view name, int value) {
   line(s, "      parameter ($name$=$v$)", {{"name", std::string(name)}, {"v", ifmt(value, 4)}});
 }
 
-bool fdiff_question(Session& s, const ProblemSettings& p) {
+bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced) {
   bool fdiff = false;
-  if (!p.linear) {
+  if (!p.linear && differenced) {
+    fdiff = true;
+  } else if (!p.linear) {
     mess(s, Show::both, messages::kFiniteDifferences);
     fdiff = ifyes(s);
   }
@@ -60,12 +62,12 @@ C        SOLUTION SAVED EVERY NOUT ITERATIONS
 )");
 }
 
-void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {
+void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
   const std::string l = ifmt(loop_label, 5);
   if (p.type == ProblemType::eigen) {
-    line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
+    if (f.jump_first) line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
     com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
-    line(s, "C      IF (.NOT.ECON8Z) GO TO $l$", {{"l", l}});
+    line(s, "C      $test$$l$", {{"test", std::string(f.eigen_test)}, {"l", l}});
   } else if (p.type == ProblemType::steady && !p.linear) {
     com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
@@ -148,8 +150,12 @@ constexpr std::string_view kPostprocessorCommons = R"(
       data lun,lud/0,47/
       if (itask.gt.0) return
 )";
+}  // namespace
 
-constexpr std::string_view kPlotFileOpening = R"(
+void postprocessor_commons(Session& s) { print(s, kPostprocessorCommons); }
+
+void plot_file_opening(Session& s, int first_label) {
+  print(s, R"(
 C       ******* ADD POSTPROCESSING CODE HERE:
 C       IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,
 C      talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)
@@ -159,17 +165,13 @@ C!         open (lun,file='talax.m')
 C!         open (lud,file='talax.rdm')
 C!         write (lun,*) 'fid = fopen(''talax.rdm'');'
 C!      endif
-C!      do 78753 l=0,nsave
+C!      do $a$ l=0,nsave
 C!         if (tout(l).ne.dqsvlx(2)) nsave0 = l
-C!78753 continue
-C!      write (lud,78754) nsave0
-C!      write (lud,78754) neqn
-)";
-
-}  // namespace
-
-void postprocessor_commons(Session& s) { print(s, kPostprocessorCommons); }
-
-void plot_file_opening(Session& s) { print(s, kPlotFileOpening); }
+C!$a$ continue
+C!      write (lud,$b$) nsave0
+C!      write (lud,$b$) neqn
+)",
+        {{"a", std::to_string(first_label)}, {"b", std::to_string(first_label + 1)}});
+}
 
 }  // namespace talax

@@ -96,7 +96,7 @@ void pmod8z(Run& r) {
   parm8z(s);
   unknown_block(s, 3);
   oned::replacements(s, r.p.variant(), kReplacements,
-                     [&s](std::size_t j) { return s.names.unknowns[j] + "x"; });
+                     [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + (q ? "x" : ""); });
   print(s, oned_text::kEnd);
 }
 

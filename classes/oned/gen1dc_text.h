@@ -52,10 +52,11 @@ inline constexpr int kOutputVariableMessage = 170;  // IVAR, plus the message va
 inline constexpr IntegralForm kIntegrals{.interior_message = 138, .boundary_message = 142, .markers = true};
 
 // u8z: the LSQFIT question for a time-dependent problem.
-inline constexpr InitialForm kInitialValues = oned::initial_form(true, FitSetting::asked_if_transient, kFitMessage);
+inline constexpr InitialForm kInitialValues{.markers = true, .lsqfit = true, .fit_message = kFitMessage};
 
 // pmod8z: UPRINT and UXPRINT, explained by 166 + v.
-inline constexpr Replacements kReplacements{166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", "UXPRINT"};
+inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "UXPRINT"};
+inline constexpr Replacements kReplacements{166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", kReplacedArrays};
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",

@@ -179,7 +179,9 @@ void pmod8z(Run& r) {
     line(s, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});
   }
   oned::replacements(s, r.p.variant(), kReplacements,
-                     [&r](std::size_t j) { return a_name(j, r.p.neqn); });
+                     [&r, &s](std::size_t j, std::size_t q) {
+                       return q ? a_name(j, r.p.neqn) : s.names.unknowns[j];
+                     });
   print(s, oned_text::kEnd);
 }
 

@@ -59,10 +59,11 @@ inline constexpr int kOutputVariableMessage = 119;    // IVAR, plus the message 
 inline constexpr IntegralForm kIntegrals{.interior_message = 70, .boundary_message = 75, .markers = false};
 
 // pmod8z: UPRINT and APRINT, explained by 111 + v.
-inline constexpr Replacements kReplacements{111, "   DEFINE UPRINT(*),APRINT(*) HERE:", "APRINT"};
+inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "APRINT"};
+inline constexpr Replacements kReplacements{111, "   DEFINE UPRINT(*),APRINT(*) HERE:", kReplacedArrays};
 
 // u8z: no least-squares fit, no GUI markers.
-inline constexpr InitialForm kInitialValues = oned::initial_form(false, FitSetting::none);
+inline constexpr InitialForm kInitialValues{.markers = false, .lsqfit = false};
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",

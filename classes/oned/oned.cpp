@@ -10,8 +10,7 @@
 #include "steps/frame.h"
 #include "steps/library.h"
 #include "steps/messages.h"
-#include "steps/routines.h"
-#include "steps/sections.h"
+#include "steps/output_pieces.h"
 #include "steps/steps.h"
 #include "classes/oned/oned_names.h"
 #include "classes/oned/oned_text.h"
@@ -81,24 +80,10 @@ void output_variable(Session& s, std::string_view heading, int message) {
   iread(s, "IVAR", 1, 2 * neqn_of(s));
 }
 
-// The saved sets a section shows: asked for a time-dependent problem, which
-// saves the initial values as set 0; all sets otherwise.
-void saved_sets(Session& s, const ProblemSettings& p) {
-  if (!transient(p)) {
-    print(s, R"(
-      ISET1 = 1
-      ISET2 = NSAVE
-      ISINC = 1
-)");
-    return;
-  }
-  mess(s, Show::both, kSavedSetsMessage);
-  print(s, R"(
-      ISET1 = 0
-      ISET2 = NSAVE
-      ISINC = 1
-)");
-  for (std::string_view name : {"ISET1", "ISET2", "ISINC"}) invar(s, name, Blank::keeps_default);
+// The range of a plot's values, then its title.
+void range_and_title(Session& s, int range_message) {
+  value_range(s, range_message);
+  section_title(s);
 }
 
 void section_loop_end(Session& s, int label) { line(s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
@@ -160,13 +145,7 @@ C
 
 void surface_plot(Session& s, int ivar_message) {
   output_variable(s, "   *******SURFACE PLOT", ivar_message);
-  mess(s, Show::both, kViewMessage);
-  print(s, R"(
-      VLON = 45.0
-      VLAT = 45.0
-)");
-  invar(s, "VLAT", Blank::keeps_default);
-  invar(s, "VLON", Blank::keeps_default);
+  view_angles(s);
   range_and_title(s, messages::kPlotRange);
   text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
@@ -207,47 +186,17 @@ void postprocessor(Session& s, const Postprocessor& f) {
   print(s, kEnd);
 }
 
-// A table function's name must begin with a letter of real type and be a
-// FORTRAN name that nothing in the program uses yet.
-std::string function_name(Session& s, const Closing& f) {
-  const auto reserved = joined({oned_names::kShared, f.program_names, oned_names::kTableFunction});
-  for (;;) {
-    s.screen << " Function name =\n";
-    const Answer a = readln(s, 6);
-    const bool first_letter = f.let2.substr(0, 40).find(a.line[0]) != std::string_view::npos;
-    if (!a.blank && first_letter && take_function_name(s, a.line, reserved)) return a.line;
-    s.screen << "|---- Illegal function name, re-enter in columns 1-6\n";
-  }
-}
-
 // Functions of x whose values the library interpolates from a data file.
-void table_functions(Session& s, const Closing& f) {
-  mess(s, Show::screen, kTableFunctionOffer);
-  for (bool more = ifyes(s); more; more = ifyes(s)) {
-    mess(s, Show::screen, kTableFunctionName);
-    const std::string name = function_name(s, f);
-    text(s, " ");
-    text(s, " ");
-    line(s, "      function $name$(x)", {{"name", name}});
-    prec(s);
-    mess(s, Show::both, kTableWorkMessage);
-    inparm(s, "NWORK", 5, 10000);
-    print(s, R"(
-      dimension work(nwork)
-      character*40 fname
-)");
-    text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
-    mess(s, Show::both, kTableFileMessage);
-    instr(s, "FNAME", Blank::refused);
-    mess(s, Show::both, kTableSetMessage);
-    text(s, "ISET = 1");
-    invar(s, "ISET", Blank::keeps_default);
-    mess(s, Show::both, kTableDegreeMessage);
-    iread(s, "KDEG", 1, 3);
-    line(s, "      $name$ = dqsv1e(fname,iset,work,nwork,kdeg,x)", {{"name", name}});
-    print(s, kEnd);
-    mess(s, Show::screen, kAnotherTableFunction);
-  }
+void x_table_functions(Session& s, const Closing& f) {
+  const auto reserved = joined({oned_names::kShared, f.program_names, oned_names::kTableFunction});
+  table_functions(s, {.intro_message = kTableFunctionName,
+                      .nwork_message = kTableWorkMessage,
+                      .nwork_min = 5,
+                      .fname_message = kTableFileMessage,
+                      .args = "(x)",
+                      .value = " = dqsv1e(fname,iset,work,nwork,kdeg,x)",
+                      .let2 = f.let2,
+                      .reserved = reserved});
 }
 
 }  // namespace
@@ -295,19 +244,6 @@ void work_arrays(Session& s) {
   text(s, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
 
-void boundary_functions(Session& s, const BoundaryForm& f) {
-  const int neqn = neqn_of(s);
-  text(s, "                    if (j8z.eq.0) then");
-  if (!f.note.empty()) com(s, Style::plain, f.note);
-  for (int i = 1; i <= neqn; ++i) {
-    if (f.markers) gui(s);
-    vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
-  }
-  text(s, "                    else");
-  if (f.derivatives) partial_derivatives(s, f.partials, "gd8z", f.skip);
-  text(s, "                    endif");
-}
-
 void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {
   StreamScope body(s, Stream::body);
   output_grid(s);
@@ -322,7 +258,7 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   StreamScope routines(s, Stream::routines);
   empty_routines(s, f.dummies);
   postprocessor(s, f.postprocessor);
-  frame_end(s, loop_label, [&f](Session& session) { table_functions(session, f); });
+  frame_end(s, loop_label, [&f](Session& session) { x_table_functions(session, f); });
 }
 
 }  // namespace talax::oned

@@ -15,8 +15,8 @@
 #include "dialogue/coefficients.h"
 #include "dialogue/names.h"
 #include "output/writer.h"
+#include "steps/equations.h"
 #include "steps/problem_type.h"
-#include "steps/routines.h"
 #include "steps/steps.h"
 
 namespace talax {
@@ -77,47 +77,24 @@ struct Unknowns {
 };
 void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra);
 
-// The boundary functions of every equation at one endpoint and their partial
-// derivatives, from "if (j8z.eq.0) then" to its "endif".
-struct BoundaryForm {
-  std::string_view label;
-  Kind kind;
-  bool markers;      // a GUI marker before each function that is asked
-  bool derivatives;  // the partial derivatives are written at all
-  std::span<const Partial> partials;
-  bool skip;              // the partial derivatives keep their defaults unasked
-  std::string_view note;  // a comment after the opening, "" for none
-};
-void boundary_functions(Session& s, const BoundaryForm& f);
 
-// The shared steps of every class, by the names the 1D classes have used.
-using talax::EmptyRoutine;
+// The routine pieces every class writes alike (steps/equations.h).
+using talax::BoundaryForm;
 using talax::EquationForm;
 using talax::EquationFunction;
-using talax::EquationHead;
-using talax::IntegralForm;
 using talax::InitialForm;
+using talax::IntegralForm;
 using talax::Partial;
 using talax::Replacements;
-using talax::replacements;
+using talax::boundary_functions;
 using talax::coefficient_branch;
-using talax::equation_head;
 using talax::initial_values;
 using talax::integral_branch;
+using talax::replacements;
 
-// The function u8z of both classes: the initial values explained by
-// messages 94 (eigenvalue), 95 (steady-state) and 96 (time-dependent);
-// after a restart, message 97 asks whether the grid is the same.
-constexpr InitialForm initial_form(bool markers, FitSetting fit, int fit_message = 0) {
-  return {.heading = "function u8z(i8z,x,t0)",
-          .eigen_message = 94,
-          .steady_message = 95,
-          .transient_message = 96,
-          .markers = markers,
-          .fit = fit,
-          .fit_message = fit_message,
-          .grid_message = 97};
-}
+using talax::EmptyRoutine;
+using talax::EquationHead;
+using talax::equation_head;
 
 // The call that sizes the workspace, and the solver call.
 struct Solver {

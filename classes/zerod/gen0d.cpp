@@ -16,8 +16,8 @@
 #include "classes/zerod/gen0d_text.h"
 #include "output/printer.h"
 #include "steps/problem_type.h"
-#include "steps/routines.h"
-#include "steps/sections.h"
+#include "steps/equations.h"
+#include "steps/output_pieces.h"
 #include "steps/steps.h"
 
 namespace talax {
@@ -63,7 +63,7 @@ void pmod8z(Run& r) {
   print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 1);
-  replacements(s, r.v, kReplacements, {});
+  replacements(s, r.v, kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
   print(s, R"(
       return
       end
@@ -88,7 +88,8 @@ void output_choices(Run& r) {
 C        T IS VARIABLE
       ics8z = 2
 )");
-    range_and_title(s, messages::kPlotRange);
+    value_range(s, messages::kPlotRange);
+    section_title(s);
     print(s, R"(
       is8z = 0
       ix8z = 0

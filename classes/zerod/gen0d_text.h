@@ -5,7 +5,7 @@
 #include "dialogue/names.h"
 #include "output/writer.h"
 #include "steps/library.h"
-#include "steps/routines.h"
+#include "steps/equations.h"
 #include "steps/steps.h"
 
 namespace talax::gen0d_text {
@@ -51,7 +51,8 @@ inline constexpr std::string_view kRoutineNames[] = {
 };
 
 // pmod8z: UPRINT alone, explained by 49 + v.
-inline constexpr Replacements kReplacements{49, "   DEFINE UPRINT(*) HERE:", ""};
+inline constexpr std::string_view kReplacedArrays[] = {"UPRINT"};
+inline constexpr Replacements kReplacements{49, "   DEFINE UPRINT(*) HERE:", kReplacedArrays};
 
 // Messages of the class's own steps.
 inline constexpr int kUnknownsMessage = 26;
@@ -83,12 +84,14 @@ inline constexpr EquationForm kEquations{
 // u8z: the initial values explained by 45 (eigenvalue), 46 (steady-state)
 // or 47 (time-dependent); lsqfit is always false and the grid the same.
 inline constexpr InitialForm kInitialValues{
+    .markers = true,
+    .lsqfit = true,
     .heading = "function u8z(i8z,x8z,t0)",
     .eigen_message = 45,
     .steady_message = 46,
     .transient_message = 47,
-    .markers = true,
-    .fit = FitSetting::fixed,
+    .grid_message = 0,
+    .fit_message = 0,
 };
 
 inline constexpr std::string_view kDeclarations = R"(

@@ -1,15 +1,14 @@
-#include "steps/routines.h"
+#include "steps/equations.h"
 
 #include <ostream>
-#include <string>
 
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
-#include "dialogue/coefficients.h"
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/writer.h"
 #include "steps/messages.h"
 #include "steps/steps.h"
 
@@ -19,6 +18,7 @@ namespace {
 
 bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
 bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
+int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
 
 }  // namespace
 
@@ -62,8 +62,8 @@ void integral_branch(Session& s, int variant, const IntegralForm& f) {
   integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
 }
 
-void partial_derivatives(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
-  const int neqn = static_cast<int>(s.names.unknowns.size());
+void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
+  const int neqn = neqn_of(s);
   for (int i = 1; i <= neqn; ++i) {
     for (int k = 1; k <= neqn; ++k) {
       for (const Partial& d : kinds) {
@@ -95,7 +95,7 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
   }
   if (eigen(p)) text(s, f.eigen_call);
   text(s, "          else");
-  if (derivatives) partial_derivatives(s, f.partials, "yd8z", false);
+  if (derivatives) partials(s, f.partials, "yd8z", false);
   print(s, R"(
                 endif
                           endif
@@ -104,16 +104,29 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
 )");
 }
 
+void boundary_functions(Session& s, const BoundaryForm& f) {
+  const int neqn = neqn_of(s);
+  text(s, "                    if (j8z.eq.0) then");
+  if (!f.note.empty()) com(s, Style::plain, f.note);
+  for (int i = 1; i <= neqn; ++i) {
+    if (f.markers) gui(s);
+    vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
+  }
+  text(s, "                    else");
+  if (f.derivatives) partials(s, f.partials, "gd8z", f.skip);
+  text(s, "                    endif");
+}
+
 void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
   s.streams.select(Stream::routines);
   open_routine(s, f.heading);
   parm8z(s);
+  if (!f.point.empty()) print(s, f.point);
   text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
-  const bool asks_fit = f.fit == FitSetting::asked_if_transient && transient(p);
   if (p.type == ProblemType::steady && p.linear) {
     // A linear steady-state problem needs no starting values.
     StreamScope to(s, Stream::body);
-    if (f.fit != FitSetting::none) text(s, "lsqfit = .false.");
+    if (f.lsqfit) text(s, "lsqfit = .false.");
     text(s, "RESTRT = .FALSE.");
     text(s, f.grid_message == 0 ? "gridid = .true." : "GRIDID = .TRUE.");
   } else {
@@ -125,10 +138,10 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
              eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
     }
     StreamScope to(s, Stream::body);
-    if (asks_fit) {
+    if (f.lsqfit && f.fit_message != 0 && transient(p)) {
       mess(s, Show::both, f.fit_message);
       text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
-    } else if (f.fit != FitSetting::none) {
+    } else if (f.lsqfit) {
       text(s, "lsqfit = .false.");
     }
     mess(s, Show::both, messages::kRestart);
@@ -140,10 +153,8 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
       mess(s, Show::both, f.grid_message);
       text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
     } else {
-      print(s, R"(
-C     GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART
-      GRIDID = .TRUE.
-)");
+      com(s, Style::plain, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+      text(s, "GRIDID = .TRUE.");
     }
   }
   print(s, R"(
@@ -153,17 +164,16 @@ C     GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART
 }
 
 void replacements(Session& s, int variant, const Replacements& f,
-                  const std::function<std::string(std::size_t)>& second_name) {
+                  const std::function<std::string(std::size_t, std::size_t)>& name) {
   mess(s, Show::both, f.message + variant);
   iadd(s, 3, "these variables");
   com(s, Style::plain, f.comment);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
-    s.screen << "      Replace " << s.names.unknowns[j] << " for postprocessing?\n";
-    invec(s, "UPRINT", index, index, Blank::keeps_default);
-    if (f.second_array.empty()) continue;
-    s.screen << "      Replace " << second_name(j) << " for postprocessing?\n";
-    invec(s, f.second_array, index, index, Blank::keeps_default);
+    for (std::size_t q = 0; q < f.arrays.size(); ++q) {
+      s.screen << "      Replace " << name(j, q) << " for postprocessing?\n";
+      invec(s, f.arrays[q], index, index, Blank::keeps_default);
+    }
   }
 }
 
