@@ -37,6 +37,8 @@ struct ClassUnderTest {
   // Lines of this class's programs that the random answers must reach in
   // one dialogue of a hundred at least, besides those of every class.
   std::vector<std::string> marks;
+  // The names the class derives from an unknown U: U + suffix.
+  std::vector<std::string> suffixes = {};
 };
 
 constexpr int kDialogues = 1000;
@@ -49,6 +51,12 @@ const ClassUnderTest kClasses[] = {
      {"      LINEAR = .FALSE.", "      FDIFF = .TRUE.", "      call dqsvzp(", ".and.j8z.eq."}},
     {"OneDGalerkin", {1, 1}, kLetters, kAllLetters, 12, {}},
     {"OneDCollocation", {1, 2}, kLetters, kAllLetters, 12, {}},
+    {"ThreeD", {3, 0}, kLetters, kAllLetters, 12,
+     {"      FDIFF = .TRUE.", "      ITRANS =          3", "      ITRANS =         -3",
+      "PERIODIC BOUNDARY CONDITIONS SET", "NO BOUNDARY CONDITIONS REQUIRED", "      ical8z =    2",
+      "      ics8z = 4", "      npts8z = np1+1", "= dqsvex(fname"},
+     {"1", "2", "3", "11", "22", "33", "12", "21", "13", "31", "23", "32", "x", "y", "z", "xx", "yy", "zz", "xy",
+      "xz", "yz", "yx", "zx", "zy", "norm"}},
 };
 
 // Lines that the random answers must reach in the programs of every class:
@@ -97,6 +105,7 @@ TEST_P(RandomDialogue, EveryDialogueEndsReplaysAndCompiles) {
   profile.choice = k.choice;
   profile.names = q_names(k.unknown_letters, k.global_letters);
   profile.limits["NEQN"] = k.largest_neqn;
+  profile.derived_suffixes = k.suffixes;
 
   const auto begun = std::chrono::steady_clock::now();
   std::vector<Finding> findings(kDialogues);

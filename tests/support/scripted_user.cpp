@@ -301,12 +301,23 @@ class User {
     const auto& names = kind == Name::unknown ? pool.unknowns : kind == Name::global ? pool.globals : pool.functions;
     for (int tries = 0; tries < 1000; ++tries) {
       const std::string& n = pick(names);
-      if (used_.count(lower(n))) continue;
+      if (!free(kind, n)) continue;
       take(kind, n);
       return valid(n);
     }
     fault("the name pool is used up", screen_.view());
     return std::nullopt;
+  }
+
+  // A name of the pool that the dialogue must take: neither it nor, for an
+  // unknown, a name derived from it is taken yet.
+  bool free(Name kind, const std::string& n) const {
+    if (used_.count(lower(n))) return false;
+    if (kind != Name::unknown) return true;
+    for (const auto& suffix : profile_.derived_suffixes) {
+      if (used_.count(lower(n + suffix))) return false;
+    }
+    return true;
   }
 
   static const std::string& reask_line(Name kind) {
