@@ -211,25 +211,13 @@ C
       a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))
       a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))
 )");
-    mess(s, 0, 267);
-    print(s, R"(
-      VR1MAG = 0.0
-      VR2MAG = 0.0
-)");
-    invar(s, "VR1MAG", Blank::keeps_default);
-    invar(s, "VR2MAG", Blank::keeps_default);
+    default_pair(s, 267, "VR1MAG", "VR2MAG");
     print(s, R"(
 C
       a3low = amin8z(ivar3)
       a3high = amax8z(ivar3)
 )");
-    mess(s, 0, 403);
-    print(s, R"(
-      VR3MIN = 0.0
-      VR3MAX = 0.0
-)");
-    invar(s, "VR3MIN", Blank::keeps_default);
-    invar(s, "VR3MAX", Blank::keeps_default);
+    default_pair(s, 403, "VR3MIN", "VR3MAX");
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvlq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),uout(0,0,0,ivar2a8z,ivar2b8z,is8z),uout(0,0,0,"
