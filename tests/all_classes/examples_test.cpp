@@ -3,20 +3,10 @@
 // echo.out replays the identical program.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/support/harness.h"
 
 namespace talax::testing {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A "#" hands the answers to the replay file; the blank lines answer the
 // screen pauses, which always read the terminal.
