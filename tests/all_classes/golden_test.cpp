@@ -85,8 +85,11 @@ TEST_P(Golden, WritesTheKeptProgramWhichCompilesAndReplays) {
   EXPECT_EQ(fortran_problems(o.mainf), "");
 
   // The replay: "#" hands the answers to talax.in; the pauses still read
-  // the terminal, and blank lines beyond them are never read.
-  const std::string pauses = "#\n" + std::string(lines_of(terminal).size() + 1, '\n');
+  // the terminal, and blank lines beyond them are never read. A run that
+  // began in GUI mode ("#@" typed first) hands over with "#@", which
+  // switches GUI mode on again.
+  const std::string hand_over = terminal.rfind("#@", 0) == 0 ? "#@\n" : "#\n";
+  const std::string pauses = hand_over + std::string(lines_of(terminal).size() + 1, '\n');
   const Outcome again = run_binary(pauses, o.echo);
   ASSERT_EQ(again.status, 0) << again.diag;
   EXPECT_TRUE(same_text("replayed main.f", again.mainf, o.mainf));
