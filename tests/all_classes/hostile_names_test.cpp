@@ -28,7 +28,7 @@ void PrintTo(const HostileClass& k, std::ostream* os) { *os << k.name; }
 // The user's own names of the dialogues answered from the pool, and the
 // intrinsic functions of the user's expressions.
 bool users(const std::string& name) {
-  static const std::regex pool("[A-Z]Q[0-9]*(X|XX)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+  static const std::regex pool("[A-Z]Q[0-9]*([XY]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
@@ -156,7 +156,10 @@ TEST_P(HostileNames, NeverBreakTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Classes, HostileNames,
                          ::testing::Values(HostileClass{"ZeroD", {0, 0}, {}},
                                            HostileClass{"OneDGalerkin", {1, 1}, {"x"}},
-                                           HostileClass{"OneDCollocation", {1, 2}, {"x", "xx"}}),
+                                           HostileClass{"OneDCollocation", {1, 2}, {"x", "xx"}},
+                                           HostileClass{"TwoDCollocation", {2, 2},
+                                                        {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy",
+                                                         "xy", "yx", "norm"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
