@@ -123,6 +123,8 @@ void postprocessor(Session& s) {
   print(s, kPostprocessorUout);
   plot_file_opening(s);
   print(s, kPlotFileRest);
+  plot_file_solutions(s, {.first_label = 78757, .values = 3, .points = kPlotFileIndices, .subscript = "i,j"});
+  print(s, kPlotFileEnd);
 }
 
 // axis8z, complete before the menu; the menu; the dummy routines and postpr.

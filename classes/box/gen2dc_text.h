@@ -281,7 +281,8 @@ C       at the point (P1OUT(I,J) , P2OUT(I,J))
 C       at time/iteration TOUT(L).
 )";
 // After the opening that every class's example shares: the output points
-// with their coordinates, then every saved solution.
+// with their coordinates; then, after every saved solution, the call that
+// writes talax.m.
 inline constexpr std::string_view kPlotFileRest = R"(
 C!      write (lud,78754) np1
 C!      write (lud,78754) np2
@@ -297,19 +298,9 @@ C!     &   d18z,d28z,d38z,1)
 C!         write (lud,78762) p1,p2,x,y
 C!78755 continue
 C!78756 continue
-C!      do 78761 l=0,nsave0
-C!         write (lud,78762) tout(l)
-C!         do 78760 ieq=1,neqn
-C!         do 78759 ider=1,3
-C!         do 78758 i=0,np1
-C!         do 78757 j=0,np2
-C!            write (lud,78762) uout(i,j,ider,ieq,l)
-C!78757    continue
-C!78758    continue
-C!78759    continue
-C!78760    continue
-C!78761 continue
-C!78762 format (e16.8)
+)";
+inline constexpr std::string_view kPlotFileIndices[] = {"i=0,np1", "j=0,np2"};
+inline constexpr std::string_view kPlotFileEnd = R"(
 C       ******* WRITE talax.m 
 C!      call mqsv2dc(itype,lun)
       return

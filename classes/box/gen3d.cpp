@@ -316,21 +316,10 @@ C!78755 continue
 C!78756 continue
 C!78757 continue
 C!            if (itype.ne.4) then
-C!      do 78763 l=0,nsave0
-C!         write (lud,78764) tout(l)
-C!         do 78762 ieq=1,neqn
-C!         do 78761 ider=1,4
-C!         do 78760 i=0,np1
-C!         do 78759 j=0,np2
-C!         do 78758 k=0,np3
-C!            write (lud,78764) uout(i,j,k,ider,ieq,l)
-C!78758    continue
-C!78759    continue
-C!78760    continue
-C!78761    continue
-C!78762    continue
-C!78763 continue
-C!78764 format (e16.8)
+)");
+  static constexpr std::string_view kIndices[] = {"i=0,np1", "j=0,np2", "k=0,np3"};
+  plot_file_solutions(s, {.first_label = 78758, .values = 4, .points = kIndices, .subscript = "i,j,k"});
+  print(s, R"(
 C!            endif
 C       ******* WRITE talax.m 
 C!      call mqsv3d(itype,lun)
