@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "classes/box/box_names.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/coefficients.h"
@@ -67,7 +68,7 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
   r.loop = problem_loop_head(s);
   mess(s, 0, r.b.msg.globals);
   gui(s);
-  globp(s, r.b.names, r.b.global_counts, r.b.program_names);
+  globp(s, r.b.names, r.b.global_counts, joined({box_names::kProgram, r.b.program_names}));
   block_level_question(s);
 }
 
@@ -141,7 +142,8 @@ void unknowns(Run& r) {
   mess(s, 1, r.b.msg.unknowns);
   std::vector<std::string> extra;
   if (r.eigen()) extra.push_back("rho");
-  varnam(s, r.b.names, r.b.unknown_counts, r.neqn(), UnknownRules{r.b.routine_names, extra, r.b.suffixes});
+  const auto reserved = joined({box_names::kRoutines, r.b.routine_names});
+  varnam(s, r.b.names, r.b.unknown_counts, r.neqn(), UnknownRules{reserved, extra, r.b.suffixes});
 }
 
 // The lines that copy the first `rows` values of each unknown out of uu8z.
@@ -358,7 +360,8 @@ C        *******call user-written postprocessor
 }
 
 void table_functions_of(Run& r) {
-  const auto reserved = joined({r.b.program_names, r.b.function_names});
+  const auto reserved =
+      joined({box_names::kProgram, r.b.program_names, box_names::kFunction, r.b.function_names});
   table_functions(r.s, {.intro_message = r.b.msg.function_intro,
                         .nwork_message = r.b.msg.function_nwork,
                         .nwork_min = r.b.nwork_min,

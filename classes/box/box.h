@@ -222,5 +222,20 @@ struct LinePlots {
 };
 void line_plots(Run& r, const LinePlots& f);
 
+// Sections of constant P1, P2 (and P3): the directions of the cross-section
+// plots, in both classes.
+inline constexpr SectionDirection kDirections[] = {
+    {"NP1VALS", "P1CROSS", "ixv8z=1,np1vals", "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"},
+    {"NP2VALS", "P2CROSS", "jyv8z=1,np2vals", "call dqsvzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)"},
+    {"NP3VALS", "P3CROSS", "kzv8z=1,np3vals", "call dqsvzx(p3cross(kzv8z),p3a,p3b,np3,kz8z)"},
+};
+
+// The routines of the Galerkin classes that the box solver names too.
+inline constexpr EmptyRoutine kDummies[] = {
+    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+};
+
 }  // namespace box
 }  // namespace talax

@@ -31,13 +31,6 @@ C
       ahigh = amax8z(ivar)
 )";
 
-// Sections of constant P1, P2, P3.
-constexpr box::SectionDirection kDirections[] = {
-    {"NP1VALS", "P1CROSS", "ixv8z=1,np1vals", "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"},
-    {"NP2VALS", "P2CROSS", "jyv8z=1,np2vals", "call dqsvzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)"},
-    {"NP3VALS", "P3CROSS", "kzv8z=1,np3vals", "call dqsvzx(p3cross(kzv8z),p3a,p3b,np3,kz8z)"},
-};
-
 // The variable direction of a one-dimensional plot, the others constant.
 constexpr int kP2P3[] = {1, 2};
 constexpr int kP1P3[] = {0, 2};
@@ -124,7 +117,7 @@ struct Output3d {
     const int lp = state(s());
     const int lq = state(s());
     box::saved_set_do(r, lq);
-    const box::SectionDirection& d = kDirections[ics - 1];
+    const box::SectionDirection& d = box::kDirections[ics - 1];
     line(s(), "      do $l$ $range$", {{"l", num(lp, 5)}, {"range", std::string(d.loop)}});
     text(s(), d.index);
     text(s(), call);
@@ -231,7 +224,7 @@ C
                         .ivar_parts = false,
                         .choice_message = 404,
                         .choices = kLineChoices,
-                        .directions = kDirections,
+                        .directions = box::kDirections,
                         .range_head = kRangeHead,
                         .call = "call dqsvpx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,"
                                 "neqn,title,umin,umax,ix8z,jy8z,kz8z,is8z)"});
@@ -252,12 +245,6 @@ C
       }
     }
   }
-};
-
-constexpr EmptyRoutine kDummies[] = {
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
 };
 
 // The user's postprocessor, with an example that writes the grid points,
@@ -317,21 +304,10 @@ C!78755 continue
 C!78756 continue
 C!78757 continue
 C!            if (itype.ne.4) then
-C!      do 78763 l=0,nsave0
-C!         write (lud,78764) tout(l)
-C!         do 78762 ieq=1,neqn
-C!         do 78761 ider=1,4
-C!         do 78760 i=0,np1
-C!         do 78759 j=0,np2
-C!         do 78758 k=0,np3
-C!            write (lud,78764) uout(i,j,k,ider,ieq,l)
-C!78758    continue
-C!78759    continue
-C!78760    continue
-C!78761    continue
-C!78762    continue
-C!78763 continue
-C!78764 format (e16.8)
+)");
+  static constexpr std::string_view kIndices[] = {"i=0,np1", "j=0,np2", "k=0,np3"};
+  plot_file_solutions(s, {.first_label = 78758, .values = 4, .points = kIndices, .subscript = "i,j,k"});
+  print(s, R"(
 C!            endif
 C       ******* WRITE talax.m 
 C!      call mqsv3d(itype,lun)
@@ -359,7 +335,7 @@ void output_section(Run& r) {
   s.streams.select(Stream::routines);
   text(s, "return");
   text(s, "end");
-  empty_routines(s, kDummies);
+  empty_routines(s, box::kDummies);
   postprocessor(s);
 }
 

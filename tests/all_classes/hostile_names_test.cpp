@@ -29,7 +29,7 @@ void PrintTo(const HostileClass& k, std::ostream* os) { *os << k.name; }
 // intrinsic functions of the user's expressions.
 bool users(const std::string& name) {
   static const std::regex pool(
-      "[A-Z]Q[0-9]*([1-3]|[1-3][1-3]|[XYZ]|[XYZ][XYZ]|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+      "[A-Z]Q[0-9]*([1-3]{1,2}|[XYZ]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
@@ -158,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Classes, HostileNames,
                          ::testing::Values(HostileClass{"ZeroD", {0, 0}, {}},
                                            HostileClass{"OneDGalerkin", {1, 1}, {"x"}},
                                            HostileClass{"OneDCollocation", {1, 2}, {"x", "xx"}},
+                                           HostileClass{"TwoDCollocation", {2, 2},
+                                                        {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy",
+                                                         "xy", "yx", "norm"}},
                                            HostileClass{"ThreeD", {3, 0},
                                                         {"1", "2", "3", "11", "22", "33", "12", "21", "13",
                                                          "31", "23", "32", "x", "y", "z", "xx", "yy", "zz",

@@ -37,8 +37,7 @@ struct ClassUnderTest {
   // Lines of this class's programs that the random answers must reach in
   // one dialogue of a hundred at least, besides those of every class.
   std::vector<std::string> marks;
-  // The names the class derives from an unknown U: U + suffix.
-  std::vector<std::string> suffixes = {};
+  std::vector<std::string> derived = {};  // the names an unknown U brings: U + suffix
 };
 
 constexpr int kDialogues = 1000;
@@ -51,6 +50,11 @@ const ClassUnderTest kClasses[] = {
      {"      LINEAR = .FALSE.", "      FDIFF = .TRUE.", "      call dqsvzp(", ".and.j8z.eq."}},
     {"OneDGalerkin", {1, 1}, kLetters, kAllLetters, 12, {}},
     {"OneDCollocation", {1, 2}, kLetters, kAllLetters, 12, {}},
+    {"TwoDCollocation", {2, 2}, kLetters, kAllLetters, 12,
+     {"      ITRANS =          3", "      ITRANS =         -3", "      IPERDC =          4",
+      "NO BOUNDARY CONDITIONS REQUIRED", "      call dqsvln(", "      call dqsvlq(", "      call dqsvpx(",
+      "      p3out8z(i8z,0) = 0"},
+     {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy", "xy", "yx", "norm"}},
     {"ThreeD", {3, 0}, kLetters, kAllLetters, 12,
      {"      FDIFF = .TRUE.", "      ITRANS =          3", "      ITRANS =         -3",
       "PERIODIC BOUNDARY CONDITIONS SET", "NO BOUNDARY CONDITIONS REQUIRED", "      ical8z =    2",
@@ -105,7 +109,7 @@ TEST_P(RandomDialogue, EveryDialogueEndsReplaysAndCompiles) {
   profile.choice = k.choice;
   profile.names = q_names(k.unknown_letters, k.global_letters);
   profile.limits["NEQN"] = k.largest_neqn;
-  profile.derived_suffixes = k.suffixes;
+  profile.derived_suffixes = k.derived;
 
   const auto begun = std::chrono::steady_clock::now();
   std::vector<Finding> findings(kDialogues);

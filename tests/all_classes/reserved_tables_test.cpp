@@ -4,7 +4,6 @@
 // in the class's tables.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <regex>
 #include <set>
 #include <span>
@@ -25,10 +24,7 @@ struct ClassTables {
   ClassChoice choice;
   std::vector<std::string_view> program;   // where the global parameters are visible
   std::vector<std::string_view> routines;  // where the unknowns are copied
-  // Inside a table function besides its own name, and the library routine
-  // that interpolates its values.
-  std::vector<std::string_view> functions = joined({oned_names::kTableFunction});
-  std::string_view interpolation = "dqsv1e";
+  std::vector<std::string_view> functions = joined({oned_names::kTableFunction});  // in a table function
 };
 
 std::vector<ClassTables> classes() {
@@ -37,8 +33,12 @@ std::vector<ClassTables> classes() {
       {"ZeroD", {0, 0}, joined({gen0d_text::kProgramNames}), joined({gen0d_text::kRoutineNames})},
       {"OneDGalerkin", {1, 1}, joined({kShared, kGalerkin, kGalerkinPerEquation}), joined({kGalerkinRoutines})},
       {"OneDCollocation", {1, 2}, joined({kShared, kCollocation}), joined({kCollocationRoutines})},
-      {"ThreeD", {3, 0}, joined({box_names::kGen3dProgram}), joined({box_names::kGen3dRoutines}),
-       joined({box_names::kGen3dFunction}), "dqsvex"},
+      {"TwoDCollocation", {2, 2}, joined({box_names::kProgram, box_names::kGen2dcProgram}),
+       joined({box_names::kRoutines, box_names::kGen2dcRoutines}),
+       joined({box_names::kFunction, box_names::kGen2dcFunction})},
+      {"ThreeD", {3, 0}, joined({box_names::kProgram, box_names::kGen3dProgram}),
+       joined({box_names::kRoutines, box_names::kGen3dRoutines}),
+       joined({box_names::kFunction, box_names::kGen3dFunction})},
   };
 }
 
@@ -47,7 +47,7 @@ std::vector<ClassTables> classes() {
 // the user's FORTRAN blocks.
 bool users(const std::string& name) {
   static const std::regex pool(
-      "[A-Z]Q[0-9]*([1-3]|[1-3][1-3]|[XYZ]|[XYZ][XYZ]|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+      "[A-Z]Q[0-9]*([1-3]{1,2}|[XYZ]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
@@ -87,7 +87,7 @@ TEST_P(ReservedTables, HoldEveryNameTheProgramsUse) {
           missing_routines.insert(n + " (" + u.heading + ")");
         const bool table_function = u.names.count("FUNCTION") && users(fortran_name(u.heading));
         if (table_function && !u.carries_parm8z &&
-            !among_names(k.functions, n) && !among_names(std::array{k.interpolation}, n) &&
+            !among_names(k.functions, n) && n != "DQSV1E" && n != "QSV1E" &&
             !among_names(variables, n))
           missing_functions.insert(n);
       }

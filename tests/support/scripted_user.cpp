@@ -301,7 +301,10 @@ class User {
     const auto& names = kind == Name::unknown ? pool.unknowns : kind == Name::global ? pool.globals : pool.functions;
     for (int tries = 0; tries < 1000; ++tries) {
       const std::string& n = pick(names);
-      if (!free(kind, n)) continue;
+      if (used_.count(lower(n))) continue;
+      // An unknown brings its derived names (U1 of U in two dimensions), and
+      // the dialogue refuses it when one of those is taken.
+      if (kind == Name::unknown && derived_taken(n)) continue;
       take(kind, n);
       return valid(n);
     }
@@ -309,15 +312,11 @@ class User {
     return std::nullopt;
   }
 
-  // A name of the pool that the dialogue must take: neither it nor, for an
-  // unknown, a name derived from it is taken yet.
-  bool free(Name kind, const std::string& n) const {
-    if (used_.count(lower(n))) return false;
-    if (kind != Name::unknown) return true;
+  bool derived_taken(const std::string& n) const {
     for (const auto& suffix : profile_.derived_suffixes) {
-      if (used_.count(lower(n + suffix))) return false;
+      if (used_.count(lower(n + suffix))) return true;
     }
-    return true;
+    return false;
   }
 
   static const std::string& reask_line(Name kind) {
