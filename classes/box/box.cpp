@@ -211,7 +211,7 @@ void u8z(Run& r) {
                   .eigen_message = r.b.msg.eigen_initial,
                   .steady_message = r.b.msg.steady_initial,
                   .transient_message = r.b.msg.transient_initial,
-                  .grid_message = 307});
+                  .grid_message = messages::kSameGrid});
 }
 
 void periodicity(Run& r) {
@@ -248,7 +248,7 @@ C        of UI,UI1,... from the previous iteration or time step
   for (int face = 1; face <= 2 * r.b.dims; ++face) {
     const int d = (face - 1) / 2;
     line(s, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
-    mess(s, 0, 312 + face);
+    mess(s, 0, messages::kFace + face);
     std::string_view note;
     if (r.b.periodic[r.iperdc][d]) {
       s.screen << "\n   IPERDC = " << ifmt(r.iperdc, 1) << ", so periodic boundary conditions set automatically\n";
@@ -365,7 +365,7 @@ void table_functions_of(Run& r) {
   table_functions(r.s, {.intro_message = r.b.msg.function_intro,
                         .nwork_message = r.b.msg.function_nwork,
                         .nwork_min = r.b.nwork_min,
-                        .fname_message = 278,
+                        .fname_message = messages::kFunctionFile,
                         .args = r.b.function_args,
                         .value = r.b.function_value,
                         .let2 = r.b.names.let2,
@@ -415,7 +415,7 @@ void line_plots(Run& r, const LinePlots& f) {
     invec(s, f.directions[d].values, 1, count, Blank::refused);
   }
   if (!c.time) saved_sets(s, r.p);
-  value_range(r, f.range_head, 126);
+  value_range(r, f.range_head, messages::kScale);
   section_title(s);
   // One label per loop, drawn in order; the outermost loop takes the last.
   std::vector<int> labels(c.constant.size() + (c.time ? 0 : 1));
@@ -444,7 +444,7 @@ void generate(Session& s, const Box& b) {
   open_program(r);
   transformation(r);
   grids(r);
-  mess(s, 0, 282);
+  mess(s, 0, messages::kSolver);
   iread(s, "ISOLVE", 1, 3);
   r.p = problem_type_block(s, BlockVariant::collocation);
   unknowns(r);

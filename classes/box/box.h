@@ -22,6 +22,19 @@ struct Session;
 
 namespace box {
 
+// Catalogue messages both box classes show.
+namespace messages {
+inline constexpr int kScale = 126;          // UMIN, UMAX of a section plot
+inline constexpr int kNoDistortion = 260;   // NODIST
+inline constexpr int kContourLevels = 261;  // UMIN, UMAX of a contour plot
+inline constexpr int kFillIn = 262;         // FILLIN
+inline constexpr int kArrowLengths = 267;   // VR1MAG, VR2MAG
+inline constexpr int kFunctionFile = 278;   // FNAME of a table function
+inline constexpr int kSolver = 282;         // ISOLVE
+inline constexpr int kSameGrid = 307;       // GRIDID after a restart
+inline constexpr int kFace = 312;           // plus the face number
+}  // namespace messages
+
 // The catalogue messages a box class shows where the two classes differ.
 struct Messages {
   int globals;             // before the global parameters

@@ -55,6 +55,12 @@ const ClassUnderTest kClasses[] = {
       "NO BOUNDARY CONDITIONS REQUIRED", "      call dqsvln(", "      call dqsvlq(", "      call dqsvpx(",
       "      p3out8z(i8z,0) = 0"},
      {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy", "xy", "yx", "norm"}},
+    {"ThreeD", {3, 0}, kLetters, kAllLetters, 12,
+     {"      FDIFF = .TRUE.", "      ITRANS =          3", "      ITRANS =         -3",
+      "PERIODIC BOUNDARY CONDITIONS SET", "NO BOUNDARY CONDITIONS REQUIRED", "      ical8z =    2",
+      "      ics8z = 4", "      npts8z = np1+1", "= dqsvex(fname"},
+     {"1", "2", "3", "11", "22", "33", "12", "21", "13", "31", "23", "32", "x", "y", "z", "xx", "yy", "zz", "xy",
+      "xz", "yz", "yx", "zx", "zy", "norm"}},
 };
 
 // Lines that the random answers must reach in the programs of every class:

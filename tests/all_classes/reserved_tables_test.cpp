@@ -36,6 +36,9 @@ std::vector<ClassTables> classes() {
       {"TwoDCollocation", {2, 2}, joined({box_names::kProgram, box_names::kGen2dcProgram}),
        joined({box_names::kRoutines, box_names::kGen2dcRoutines}),
        joined({box_names::kFunction, box_names::kGen2dcFunction})},
+      {"ThreeD", {3, 0}, joined({box_names::kProgram, box_names::kGen3dProgram}),
+       joined({box_names::kRoutines, box_names::kGen3dRoutines}),
+       joined({box_names::kFunction, box_names::kGen3dFunction})},
   };
 }
 
@@ -43,7 +46,8 @@ std::vector<ClassTables> classes() {
 // with the derivatives the classes name after unknowns, and the names in
 // the user's FORTRAN blocks.
 bool users(const std::string& name) {
-  static const std::regex pool("[A-Z]Q[0-9]*([XY]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+  static const std::regex pool(
+      "[A-Z]Q[0-9]*([1-3]{1,2}|[XYZ]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
