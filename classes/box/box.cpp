@@ -199,7 +199,7 @@ C        of UI,UI1,... from the previous iteration or time step
 )");
   static constexpr EquationFunction kF[] = {{"F", 1, 0, Kind::required}};
   coefficient_branch(s, r.p, r.derivatives(),
-                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, true, r.b.eigen_call, r.b.f_partials});
+                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", r.b.f_partials});
 }
 
 void u8z(Run& r) {

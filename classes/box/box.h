@@ -114,7 +114,6 @@ struct Box {
   std::string_view derivatives_call;
   std::string_view normal_line;
   std::span<const Partial> f_partials;
-  std::string_view eigen_call;
 
   std::string_view u8z_heading;
   std::string_view u8z_point;  // after the parm8z statement

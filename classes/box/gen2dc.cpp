@@ -170,7 +170,6 @@ constexpr box::Box kTwoD{
     .derivatives_call = kDerivativesCall,
     .normal_line = kNormalLine,
     .f_partials = kFPartials,
-    .eigen_call = "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)",
     .u8z_heading = kU8zHeading,
     .u8z_point = kU8zPoint,
     .iperdc_max = 4,

@@ -389,7 +389,6 @@ constexpr box::Box kGen3d{
     .derivatives_call = kDerivativesCall,
     .normal_line = kNormalLine,
     .f_partials = kFPartials,
-    .eigen_call = "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)",
     .u8z_heading = "function u8z(i8z,p1,p2,p3,t0)",
     .u8z_point = kU8zPoint,
     .iperdc_max = 7,
