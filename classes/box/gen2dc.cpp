@@ -18,6 +18,7 @@ namespace {
 
 using namespace gen2dc_text;
 using box::Run;
+namespace msg = box::messages;
 
 // The quantities of the output grid: three per unknown.
 void quantity(Run& r) { box::output_variable(r, kQuantity + r.p.variant(), 3); }
@@ -35,7 +36,7 @@ void surface_plots(Run& r) {
   quantity(r);
   saved_sets(r.s, r.p);
   view_angles(r.s);
-  box::value_range(r, kRangeHead, kSurfaceRange);
+  box::value_range(r, kRangeHead, msg::kScale);
   section_title(r.s);
   box::saved_set_loop(r, kSurfaceCall);
 }
@@ -44,9 +45,9 @@ void contour_plots(Run& r) {
   com(r.s, 2, "   *******CONTOUR PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
-  yes_no_setting(r.s, kNodist, "NODIST");
-  box::value_range(r, kRangeHead, kContourRange);
-  yes_no_setting(r.s, kFillin, "FILLIN");
+  yes_no_setting(r.s, msg::kNoDistortion, "NODIST");
+  box::value_range(r, kRangeHead, msg::kContourLevels);
+  yes_no_setting(r.s, msg::kFillIn, "FILLIN");
   section_title(r.s);
   box::saved_set_loop(r, kContourCall);
 }
@@ -60,9 +61,9 @@ void vector_plots(Run& r) {
   iread(s, "IVAR2", 1, 3 * r.neqn());
   print(s, kVectorComponents2);
   saved_sets(s, r.p);
-  yes_no_setting(s, kNodist, "NODIST");
+  yes_no_setting(s, msg::kNoDistortion, "NODIST");
   print(s, kVectorMagnitudes);
-  mess(s, 0, kVectorScale);
+  mess(s, 0, msg::kArrowLengths);
   print(s, R"(
       VR1MAG = 0.0
       VR2MAG = 0.0
