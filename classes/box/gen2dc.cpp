@@ -24,7 +24,7 @@ namespace msg = box::messages;
 void quantity(Run& r) { box::output_variable(r, kQuantity + r.p.variant(), 3); }
 
 void tabular_output(Run& r) {
-  com(r.s, 2, "   *******TABULAR OUTPUT");
+  com(r.s, Style::plain, "   *******TABULAR OUTPUT");
   quantity(r);
   saved_sets(r.s, r.p);
   section_title(r.s);
@@ -32,7 +32,7 @@ void tabular_output(Run& r) {
 }
 
 void surface_plots(Run& r) {
-  com(r.s, 2, "   *******SURFACE PLOTS");
+  com(r.s, Style::plain, "   *******SURFACE PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
   view_angles(r.s);
@@ -42,7 +42,7 @@ void surface_plots(Run& r) {
 }
 
 void contour_plots(Run& r) {
-  com(r.s, 2, "   *******CONTOUR PLOTS");
+  com(r.s, Style::plain, "   *******CONTOUR PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
   yes_no_setting(r.s, msg::kNoDistortion, "NODIST");
@@ -55,15 +55,15 @@ void contour_plots(Run& r) {
 // Arrows whose components are two quantities of the output grid.
 void vector_plots(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******VECTOR PLOTS");
-  mess(s, 0, kVectorComponents + r.p.variant());
+  com(s, Style::plain, "   *******VECTOR PLOTS");
+  mess(s, Show::both, kVectorComponents + r.p.variant());
   iread(s, "IVAR1", 1, 3 * r.neqn());
   iread(s, "IVAR2", 1, 3 * r.neqn());
   print(s, kVectorComponents2);
   saved_sets(s, r.p);
   yes_no_setting(s, msg::kNoDistortion, "NODIST");
   print(s, kVectorMagnitudes);
-  mess(s, 0, msg::kArrowLengths);
+  mess(s, Show::both, msg::kArrowLengths);
   print(s, R"(
       VR1MAG = 0.0
       VR2MAG = 0.0
@@ -102,7 +102,7 @@ void output_menu(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::body);
   for (;;) {
-    mess(s, 1, kMenu);
+    mess(s, Show::screen, kMenu);
     switch (iread(s, " ", 0, r.np2 == 0 ? 1 : 5)) {
       case 0: return;
       case 1: tabular_output(r); break;
