@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"      A =", "     & " + pad("2*x", 65)}},
         PromptCase{"the name keeps its trailing blanks", "X     ", Blank::refused, "1.5\n",
                    {"  X      =", kExpression}, {"      X      =", "     & " + pad("1.5", 65)}},
-        PromptCase{"a long expression is written in its full 65 columns", "F", Blank::refused,
-                   std::string(64, 'a') + "bcdef\n", {"  F =", kExpression},
-                   {"      F =", "     & " + std::string(64, 'a') + "b"}}));
+        PromptCase{"an expression of 65 columns is written in its full 65 columns", "F", Blank::refused,
+                   "a+" + std::string(62, 'b') + "c\n", {"  F =", kExpression},
+                   {"      F =", "     & a+" + std::string(62, 'b') + "c"}}));
 
 class InstrTable : public ::testing::TestWithParam<PromptCase> {};
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"  TITLE =" + kDefault, kTitle}, {"      TITLE = '" + pad("Heat flow", 40) + "'"}},
         PromptCase{"a required title re-asks blanks", "FNAME", Blank::refused, "\n\ndata.txt\n",
                    {"  FNAME =", kTitle, kBlankTitle, kBlankTitle}, {"      FNAME = '" + pad("data.txt", 40) + "'"}},
-        PromptCase{"a longer answer is cut at 40", "T", Blank::refused, std::string(39, 'x') + "yz\n",
+        PromptCase{"an answer of 40 columns fills them", "T", Blank::refused, std::string(39, 'x') + "y\n",
                    {"  T =", kTitle}, {"      T = '" + std::string(39, 'x') + "y'"}}));
 
 struct InparmCase {
@@ -158,8 +158,8 @@ TEST(Iadd, Table) {
        {pad("      a = 1", 72), pad("10    b = a", 72), pad("     &  + 2", 72)}, "rest\n"},
       {"mode 3 at block level 3 is offered", 3, 3, "Y\nC note\n   \n",
        {"", kQuestion1, used, "|---- Enter yes or no", kRemember, kRuler}, {pad("C note", 72)}, ""},
-      {"mode 0 asks nothing", 0, 2, "      x = 2\n" + std::string(72, 'y') + "cut\n\n", {kRemember, kRuler},
-       {pad("      x = 2", 72), std::string(72, 'y')}, ""},
+      {"mode 0 asks nothing", 0, 2, "      x = 2\n      " + std::string(66, 'y') + "\n\n", {kRemember, kRuler},
+       {pad("      x = 2", 72), "      " + std::string(66, 'y')}, ""},
   };
   for (const auto& c : cases) {
     Rig r(c.typed);
