@@ -414,12 +414,16 @@ class Parser {
     expr();
   }
 
+  // A part of a complex constant: a signed constant or named constant. The
+  // compiler also takes some parts of names, numbers and signs run together,
+  // (1.0,a2.0) and (1.5,e-2) for two, which are not judged.
   bool complex_part(std::size_t& k) {
-    if (lx_.at(k).kind == T::plus || lx_.at(k).kind == T::minus) ++k;
-    const T t = lx_.at(k).kind;
-    if (t != T::number && t != T::name) return false;
-    ++k;
-    return true;
+    std::size_t n = 0;
+    for (;; ++k, ++n) {
+      const T t = lx_.at(k).kind;
+      if (t != T::plus && t != T::minus && t != T::number && t != T::name) break;
+    }
+    return n > 0;
   }
 
   // "(expression)" or a complex constant "(re, im)", whose parts are signed
@@ -448,7 +452,7 @@ std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer,
     std::vector<Char> chars = squeeze(answer, first, next, end_column);
     // A comment after the expression is not part of it: the end is the
     // column after the last character the compiler reads.
-    if (!chars.empty()) end_column = chars.back().column + 1;
+    end_column = chars.empty() ? 1 : chars.back().column + 1;
     Lexer lexer(std::move(chars), end_column);
     Parser(lexer).whole();
     return std::nullopt;

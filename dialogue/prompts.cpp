@@ -1,5 +1,6 @@
 #include "dialogue/prompts.h"
 
+#include <optional>
 #include <ostream>
 
 #include "dialogue/answers.h"
@@ -61,15 +62,18 @@ void invar(Session& s, std::string_view name, Blank flag) {
 
 namespace {
 
-// The quoted string of a title in 40 columns or, when doubled apostrophes
-// make it longer, in its own length.
-std::string quoted(const std::string& answer) {
+// A title as a quoted FORTRAN string in `room` columns: its 40 columns with
+// every apostrophe doubled, as FORTRAN reads a quote inside a quoted string.
+// Trailing blanks give way where the doubling needs the room: the variable
+// is padded with blanks anyway. Nothing when it does not fit.
+std::optional<std::string> quoted(const std::string& answer, std::size_t room) {
   std::string text;
-  for (char c : std::string_view(answer).substr(0, answer.find_last_not_of(' ') + 1)) {
+  for (char c : answer) {
     text += c;
     if (c == '\'') text += c;
   }
-  if (text.size() < 40) text.resize(40, ' ');
+  while (text.size() + 2 > room && !text.empty() && text.back() == ' ') text.pop_back();
+  if (text.size() + 2 > room) return std::nullopt;
   return "'" + text + "'";
 }
 
@@ -85,12 +89,13 @@ void instr(Session& s, std::string_view name, Blank flag) {
       continue;
     }
     if (a.blank) return;
-    const std::string statement = "      " + std::string(name) + " = " + quoted(a.line);
-    if (a.line.size() > 40 || statement.size() > 72) {
+    const std::string head = "      " + std::string(name) + " = ";
+    const auto text = a.line.size() > 40 || head.size() >= 72 ? std::nullopt : quoted(a.line, 72 - head.size());
+    if (!text) {
       s.screen << "|----Too long. Re-enter in 40 columns--|\n";
       continue;
     }
-    s.streams.put(statement);
+    s.streams.put(head + *text);
     return;
   }
 }
