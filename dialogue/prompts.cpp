@@ -116,11 +116,12 @@ namespace {
 // a tab after a label likewise begins the statement. A "!" after blanks
 // makes a comment line.
 const char* block_line_refusal(const std::string& line) {
-  const bool tab = line[0] == '\t';
-  const std::size_t end = line.find_last_not_of(' ') + 1;
-  if (end > (tab ? 67u : 72u)) return "|----Columns 73 on are ignored by FORTRAN. Continue in column 6--------|";
+  const std::size_t tab = line.substr(0, 6).find('\t');
+  std::size_t end = line.find_last_not_of(' ') + 1;
+  if (tab != std::string::npos) end += 5 - tab;  // the columns the tab stands for
+  if (end > 72) return "|----Columns 73 on are ignored by FORTRAN. Continue in column 6--------|";
   const char c = line[0];
-  if (tab || c == 'C' || c == 'c' || c == '*' || c == '!') return nullptr;
+  if (tab == 0 || c == 'C' || c == 'c' || c == '*' || c == '!') return nullptr;
   for (std::size_t k = 0; k < 5 && k < line.size(); ++k) {
     const char l = line[k];
     if (l == '\t') return nullptr;

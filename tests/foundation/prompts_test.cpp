@@ -235,10 +235,12 @@ TEST(ReadexLong, ExpressionsAreNeverCut) {
       {"1254 columns are refused and read again", sum_of_ones(1254) + "\n" + "2.0\n", "2.0", {kTooLongExpression}, 1},
       {"trailing blanks of a long answer are dropped", sum_of_ones(70) + "      \n", sum_of_ones(70), {}, 2},
   };
+  std::string program = "      subroutine t8z(f)\n";  // every statement written
   for (const auto& c : cases) {
     Rig r(c.typed);
     r.s.streams.select(Stream::body);
     invar(r.s, "F", Blank::refused);
+    for (const auto& l : r.body()) program += l + "\n";
     std::vector<std::string> screen{"  F =", kAskExpression};
     screen.insert(screen.end(), c.refusals.begin(), c.refusals.end());
     EXPECT_EQ(r.screen_lines(), screen) << c.what;
@@ -249,6 +251,7 @@ TEST(ReadexLong, ExpressionsAreNeverCut) {
     for (const auto& l : r.body()) EXPECT_LE(l.size(), 72u) << c.what;
     EXPECT_EQ(r.unread(), "") << c.what;
   }
+  EXPECT_EQ(fortran_problems(program + "      end\n"), "");
 }
 
 // An answer longer than 65 columns is logged whole and, replayed, echoed
@@ -345,10 +348,12 @@ TEST(InstrLimits, TitlesAreQuotedSoundlyAndNeverCut) {
       {"past column 72 is too long", "TITLE", apostrophes17 + "\nok\n", {kTooLongTitle},
        "      TITLE = '" + pad("ok", 40) + "'"},
   };
+  std::string program = "      subroutine t8z(title)\n      character*40 title\n";  // every title written
   for (const auto& c : cases) {
     Rig r(c.typed);
     r.s.streams.select(Stream::body);
     instr(r.s, c.name, Blank::refused);
+    for (const auto& l : r.body()) program += l + "\n";
     std::vector<std::string> screen{"  " + c.name + " =", kAskTitle};
     screen.insert(screen.end(), c.refusals.begin(), c.refusals.end());
     EXPECT_EQ(r.screen_lines(), screen) << c.what;
@@ -356,6 +361,7 @@ TEST(InstrLimits, TitlesAreQuotedSoundlyAndNeverCut) {
     EXPECT_LE(r.body().front().size(), 72u) << c.what;
     EXPECT_EQ(r.unread(), "") << c.what;
   }
+  EXPECT_EQ(fortran_problems(program + "      end\n"), "");
 }
 
 // A title of more than 40 columns is logged whole, so that a replay of the
@@ -386,18 +392,25 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
       {"   ! a comment after blanks", std::nullopt},
       {"\tq8zq = 2.0", std::nullopt},
       {"10\tq8zq = 2.0", std::nullopt},
-      {"      q8zq = " + std::string(59, '1'), std::nullopt},
+      {"      q8zq = " + sum_of_ones(59), std::nullopt},
       {"      q8zq = 1.0" + std::string(70, ' '), std::nullopt},
-      {"\tq8zq = " + std::string(59, '1'), std::nullopt},
+      {"\tq8zq = " + sum_of_ones(59), std::nullopt},
       {"Q = 2.0", kLabelColumns},
       {"  q8zq = 2.0", kLabelColumns},
       {"1a    q8zq = 2.0", kLabelColumns},
       {"D     q8zq = 2.0", kLabelColumns},
-      {"      q8zq = " + std::string(60, '1'), kPastColumn72},
+      {"      q8zq = " + sum_of_ones(60), kPastColumn72},
       {"C" + std::string(72, '-'), kPastColumn72},
-      {"\tq8zq = " + std::string(60, '1'), kPastColumn72},
+      {"\tq8zq = " + sum_of_ones(60), kPastColumn72},
+      {"10\tq8zq = " + sum_of_ones(59), std::nullopt},
+      {"10\tq8zq = " + sum_of_ones(60), kPastColumn72},
   };
+  std::string program;  // each line taken, in a subroutine of its own after a statement
   for (const auto& c : cases) {
+    if (!c.refusal) {
+      program += "      subroutine t" + std::to_string(program.size()) + "(q8zq)\n      q8zq = 1.0\n" + c.typed +
+                 "\n      end\n";
+    }
     Rig r(c.typed + "\n      z8zq = 1.0\n\n");
     r.s.streams.select(Stream::routines);
     iadd(r.s, 0, "");
@@ -414,6 +427,7 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
     EXPECT_EQ(r.routines(), written) << "[" << c.typed << "]";
     EXPECT_EQ(r.unread(), "") << "[" << c.typed << "]";
   }
+  EXPECT_EQ(fortran_problems(program), "");
 }
 
 }  // namespace
