@@ -9,7 +9,11 @@ namespace talax {
 
 namespace {
 
-std::string columns(const std::string& raw, int n) {
+std::string columns(const std::string& raw, int n, bool whole) {
+  if (whole && raw.size() > static_cast<std::size_t>(n) &&
+      raw.find_first_not_of(' ', n) != std::string::npos) {
+    return raw.substr(0, raw.find_last_not_of(' ') + 1);
+  }
   std::string line = raw.substr(0, n);
   line.resize(n, ' ');
   return line;
@@ -40,20 +44,20 @@ std::string read_terminal_line(Session& s) {
   return raw;
 }
 
-Answer readln(Session& s, int n) {
+Answer readln(Session& s, int n, bool whole) {
   std::string line;
   bool from_file = s.input.iffile;
   for (;;) {
     if (!from_file) {
       s.input.iffile = false;
-      line = columns(read_terminal_line(s), n);
+      line = columns(read_terminal_line(s), n, whole);
       if (line[0] != '#') break;
       if (n > 1 && line[1] == '@') s.input.gui = true;
     }
     s.input.iffile = true;
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
-      line = columns(*raw, n);
+      line = columns(*raw, n, whole);
       s.screen << line << '\n';
       break;
     }

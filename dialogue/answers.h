@@ -15,12 +15,15 @@ struct Session;
 // first. Throws InputEnded at the end of standard input.
 std::string read_terminal_line(Session& s);
 
-// The next answer, n columns (1 to 72), blank-padded or cut.
+// The next answer, n columns (1 to 72), blank-padded or cut. With `whole`,
+// an answer with characters after column n is not cut: it comes whole, its
+// trailing blanks dropped, and is so echoed and logged, so that the prompt
+// can write it in full or refuse it, and a replay of the log does the same.
 struct Answer {
   std::string line;
   bool blank = false;
 };
-Answer readln(Session& s, int n);
+Answer readln(Session& s, int n, bool whole = false);
 
 // A yes/no answer.
 bool ifyes(Session& s);
