@@ -32,7 +32,7 @@ std::span<const std::string_view> program_names() {
 }
 
 // The unknowns, which may not take the names of the routines that copy
-// them, nor rho in an eigenvalue problem, nor a10 ... and b10 ... of the
+// them, nor an array of the main program, nor rho in an eigenvalue problem, nor a10 ... and b10 ... of the
 // output modifier; each also names its derivatives and normal derivative.
 void unknowns(Run& r) {
   Session& s = r.s;
@@ -42,9 +42,11 @@ void unknowns(Run& r) {
     extra.push_back("a" + std::to_string(j));
     extra.push_back("b" + std::to_string(j));
   }
+  static const std::vector<std::string_view> reserved =
+      joined({triangles_names::kRoutines, triangles_names::kMainArrays});
   mess(s, 1, 195);
   varnam(s, kUnknownNames, kUnknownCounts, r.p.neqn,
-         UnknownRules{triangles_names::kRoutines, std::move(extra), triangles_names::kSuffixes});
+         UnknownRules{reserved, std::move(extra), triangles_names::kSuffixes});
 }
 
 void symmetry(Run& r) {

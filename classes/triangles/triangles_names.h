@@ -75,6 +75,11 @@ inline constexpr std::string_view kRoutines[] = {
     "uprint", "aprint", "bprint", "sint", "bint", "slim8z", "blim8z",
 };
 
+// Arrays of the main program short enough to be an unknown's name: the
+// user's expressions there may name the unknowns (as variables of no value),
+// so an unknown may not be one of them.
+inline constexpr std::string_view kMainArrays[] = {"vxy", "xd0", "yd0"};
+
 // The names inside an interpolation function besides its own.
 inline constexpr std::string_view kFunction[] = {
     "function", "implicit", "double", "precision", "real", "parameter", "dimension", "character", "data",

@@ -37,6 +37,9 @@ struct ClassUnderTest {
   // Lines of this class's programs that the random answers must reach in
   // one dialogue of a hundred at least, besides those of every class.
   std::vector<std::string> marks;
+  // Upper limits the user keeps to for named integers besides NEQN: counts
+  // of answers asked one by one.
+  std::map<std::string, int> limits = {};
 };
 
 constexpr int kDialogues = 1000;
@@ -49,6 +52,10 @@ const ClassUnderTest kClasses[] = {
      {"      LINEAR = .FALSE.", "      FDIFF = .TRUE.", "      call dqsvzp(", ".and.j8z.eq."}},
     {"OneDGalerkin", {1, 1}, kLetters, kAllLetters, 12, {}},
     {"OneDCollocation", {1, 2}, kLetters, kAllLetters, 12, {}},
+    {"TwoDGalerkin", {2, 1}, kLetters, kAllLetters, 11,
+     {"      INTRI =          2", "      INTRI =          3", "      call dqsvw(npts, pxy, s, x, y)",
+      "      NDEL =", "      call dqsvlb(", "      ics8z = 3", "      npts8z = nx+1", ".and.j8z.eq.  201)"},
+     {{"NXGRID", 12}, {"NYGRID", 12}, {"NPGRID", 12}, {"NQGRID", 12}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}}},
 };
 
 // Lines that the random answers must reach in the programs of every class:
@@ -96,6 +103,7 @@ TEST_P(RandomDialogue, EveryDialogueEndsReplaysAndCompiles) {
   UserProfile profile;
   profile.choice = k.choice;
   profile.names = q_names(k.unknown_letters, k.global_letters);
+  profile.limits = k.limits;
   profile.limits["NEQN"] = k.largest_neqn;
 
   const auto begun = std::chrono::steady_clock::now();
