@@ -36,7 +36,7 @@ TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   EXPECT_EQ(again.mainf, first.mainf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::Values("A", "B", "C"));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::Values("A", "B", "C", "F", "G"));
 
 }  // namespace
 }  // namespace talax::testing
