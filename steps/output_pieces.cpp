@@ -49,6 +49,13 @@ void value_range(Session& s, int message) {
   for (std::string_view name : {"UMIN", "UMAX"}) invar(s, name, Blank::keeps_default);
 }
 
+bool yes_no_setting(Session& s, int message, std::string_view name) {
+  mess(s, 0, message);
+  const bool yes = ifyes(s);
+  text(s, "$name$ = $v$", {{"name", std::string(name)}, {"v", yes ? ".TRUE." : ".FALSE."}});
+  return yes;
+}
+
 void section_title(Session& s) {
   mess(s, 0, 59);
   text(s, "TITLE = ' ' ");

@@ -24,6 +24,9 @@ void view_angles(Session& s);
 // RETURN keeps the range 0 to 0, with which the library chooses it.
 void value_range(Session& s, int message);
 
+// A yes/no setting after its explanation: "NAME = .TRUE." or "NAME = .FALSE.".
+bool yes_no_setting(Session& s, int message, std::string_view name);
+
 // The title of a section, blank on RETURN.
 void section_title(Session& s);
 

@@ -13,8 +13,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,18 +36,6 @@ std::vector<std::string> golden_cases() {
   }
   std::sort(out.begin(), out.end());
   return out;
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void write_file(const fs::path& p, const std::string& content) {
-  std::ofstream out(p, std::ios::binary);
-  out << content;
 }
 
 bool regenerating() {
@@ -79,7 +65,7 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, WritesTheKeptProgramWhichCompilesAndReplays) {
   const fs::path base = kGolden / GetParam();
-  const std::string terminal = read_file(fs::path(base).replace_extension(".in"));
+  const std::string terminal = read_file(fs::path(base).replace_extension(".in").string());
   const fs::path expected_f = fs::path(base).replace_extension(".f");
   const fs::path expected_screen = fs::path(base).replace_extension(".screen");
 
@@ -87,20 +73,23 @@ TEST_P(Golden, WritesTheKeptProgramWhichCompilesAndReplays) {
   ASSERT_EQ(o.status, 0) << o.diag << "\n--- screen tail:\n"
                          << o.screen.substr(o.screen.size() > 2000 ? o.screen.size() - 2000 : 0);
   if (regenerating()) {
-    write_file(expected_f, o.mainf);
-    if (fs::exists(expected_screen)) write_file(expected_screen, o.screen);
+    write_file(expected_f.string(), o.mainf);
+    if (fs::exists(expected_screen)) write_file(expected_screen.string(), o.screen);
   } else {
     ASSERT_TRUE(fs::exists(expected_f)) << expected_f << " is missing: run tests/golden/regenerate";
-    EXPECT_TRUE(same_text("main.f", o.mainf, read_file(expected_f)));
+    EXPECT_TRUE(same_text("main.f", o.mainf, read_file(expected_f.string())));
     if (fs::exists(expected_screen)) {
-      EXPECT_TRUE(same_text("screen", o.screen, read_file(expected_screen)));
+      EXPECT_TRUE(same_text("screen", o.screen, read_file(expected_screen.string())));
     }
   }
   EXPECT_EQ(fortran_problems(o.mainf), "");
 
   // The replay: "#" hands the answers to talax.in; the pauses still read
-  // the terminal, and blank lines beyond them are never read.
-  const std::string pauses = "#\n" + std::string(lines_of(terminal).size() + 1, '\n');
+  // the terminal, and blank lines beyond them are never read. A run that
+  // began in GUI mode ("#@" typed first) hands over with "#@", which
+  // switches GUI mode on again.
+  const std::string hand_over = terminal.rfind("#@", 0) == 0 ? "#@\n" : "#\n";
+  const std::string pauses = hand_over + std::string(lines_of(terminal).size() + 1, '\n');
   const Outcome again = run_binary(pauses, o.echo);
   ASSERT_EQ(again.status, 0) << again.diag;
   EXPECT_TRUE(same_text("replayed main.f", again.mainf, o.mainf));
