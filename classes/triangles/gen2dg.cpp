@@ -11,6 +11,7 @@
 #include "output/printer.h"
 #include "output/writer.h"
 #include "steps/frame.h"
+#include "steps/output_pieces.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 #include "classes/triangles/gen2dg_text.h"
@@ -51,8 +52,7 @@ void unknowns(Run& r) {
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  mess(s, 0, (r.eigen() ? 196 : r.transient() ? 204 : 200) + r.p.variant());
-  text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
+  yes_no_setting(s, (r.eigen() ? 196 : r.transient() ? 204 : 200) + r.p.variant(), "SYMM");
 }
 
 // The output points: an NX by NY grid over the rectangle XA..XB, YA..YB

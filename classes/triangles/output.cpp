@@ -1,6 +1,8 @@
 // The output menu of the main program (tables, surface, contour, vector
 // field, cross-section and stress field plots over the output points), the
 // dummy routine axis8z and the user's postprocessor.
+#include <cctype>
+#include <initializer_list>
 #include <string>
 
 #include "dialogue/answers.h"
@@ -24,16 +26,26 @@ namespace {
 
 int quantities(const Run& r) { return 3 * r.p.neqn; }
 
-// An output quantity IVAR = 3 (e - 1) + d: the value (d = 1), A (2) or B (3)
-// of unknown e. The program splits it into d and e for the uout index.
-void output_variable(Run& r) {
-  Session& s = r.s;
-  iread(s, "IVAR", 1, quantities(r));
-  print(s, R"(
-      ivara8z = mod(ivar-1,3)+1
-      ivarb8z = (ivar-1)/3+1
-)");
+std::string lower(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
+
+// Output quantities IVAR = 3 (e - 1) + d: the value (d = 1), A (2) or B (3)
+// of unknown e. The program splits each into d and e for the uout index.
+void output_quantities(Run& r, std::initializer_list<std::string_view> names) {
+  Session& s = r.s;
+  for (std::string_view name : names) iread(s, name, 1, quantities(r));
+  for (std::string_view name : names) {
+    print(s, R"(
+      $v$a8z = mod($v$-1,3)+1
+      $v$b8z = ($v$-1)/3+1
+)",
+          {{"v", lower(name)}});
+  }
+}
+void output_variable(Run& r) { output_quantities(r, {"IVAR"}); }
 
 // The plot's values from UMIN to UMAX, by default those of the quantity.
 void values(Session& s, int message) {
@@ -46,10 +58,7 @@ C
 }
 
 // Whether the plot keeps the region's proportions.
-void distortion(Session& s) {
-  mess(s, 0, 260);
-  text(s, ifyes(s) ? "NODIST = .TRUE." : "NODIST = .FALSE.");
-}
+void distortion(Session& s) { yes_no_setting(s, 260, "NODIST"); }
 
 // The output call once for every saved set shown.
 void saved_set_loop(Session& s, std::string_view call) {
@@ -92,8 +101,7 @@ void contour(Run& r) {
   saved_sets(s, r.p);
   distortion(s);
   values(s, 261);
-  mess(s, 0, 262);
-  text(s, ifyes(s) ? "FILLIN = .TRUE." : "FILLIN = .FALSE.");
+  yes_no_setting(s, 262, "FILLIN");
   section_title(s);
   saved_set_loop(s,
                  "call dqsvlg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,"
@@ -110,14 +118,7 @@ void vector_field(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******VECTOR FIELD PLOT");
   mess(s, 0, 263 + r.p.variant());
-  iread(s, "IVARX", 1, quantities(r));
-  iread(s, "IVARY", 1, quantities(r));
-  print(s, R"(
-      ivarxa8z = mod(ivarx-1,3)+1
-      ivarxb8z = (ivarx-1)/3+1
-      ivarya8z = mod(ivary-1,3)+1
-      ivaryb8z = (ivary-1)/3+1
-)");
+  output_quantities(r, {"IVARX", "IVARY"});
   saved_sets(s, r.p);
   distortion(s);
   magnitudes(s, R"(
@@ -213,15 +214,7 @@ void stress_field(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******STRESS FIELD PLOT");
   mess(s, 0, 271 + r.p.variant());
-  for (std::string_view name : {"IVAR11", "IVAR22", "IVAR12"}) iread(s, name, 1, quantities(r));
-  print(s, R"(
-      ivar11a8z = mod(ivar11-1,3)+1
-      ivar11b8z = (ivar11-1)/3+1
-      ivar22a8z = mod(ivar22-1,3)+1
-      ivar22b8z = (ivar22-1)/3+1
-      ivar12a8z = mod(ivar12-1,3)+1
-      ivar12b8z = (ivar12-1)/3+1
-)");
+  output_quantities(r, {"IVAR11", "IVAR22", "IVAR12"});
   saved_sets(s, r.p);
   distortion(s);
   magnitudes(s, R"(

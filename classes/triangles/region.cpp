@@ -14,6 +14,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/output_pieces.h"
 #include "steps/steps.h"
 #include "classes/triangles/triangles.h"
 
@@ -240,8 +241,7 @@ void density(Session& s) {
   text(s, "TRIDEN = 1.0");
   iadd(s, 3, "TRIDEN and SHAPE");
   invar(s, "TRIDEN", Blank::keeps_default);
-  mess(s, 0, 191);
-  text(s, ifyes(s) ? "ADAPT = .TRUE." : "ADAPT = .FALSE.");
+  yes_no_setting(s, 191, "ADAPT");
   print(s, R"(
 C
       EXAG = 1.5

@@ -43,6 +43,19 @@ void routine_end(Session& s) {
 )");
 }
 
+// With no arcs of a sign defined, the opening of a block of conditions
+// that the user may complete later, under the explanation of its lines.
+void arc_model(Session& s, std::string_view sign, int explanation) {
+  print(s, R"(
+C        NO BOUNDARY CONDITIONS DEFINED ON $sign$ ARCS.
+C        TO ADD BCs FOR $sign$ ARCS, USE BLOCK BELOW AS MODEL
+      IARC = 0
+                if (iarc8z.eq.iarc) then
+)",
+        {{"sign", std::string(sign)}});
+  mess(s, 2, explanation);
+}
+
 // The equations in the form the library solves, each given by F, A and B,
 // with their integrals, point sources and partial derivatives.
 void pdes8z(Run& r) {
@@ -88,13 +101,7 @@ void fb8z(Run& r) {
         mess(s, 1, 240);
       } while (ifyes(s));
     } else {
-      print(s, R"(
-C        NO BOUNDARY CONDITIONS DEFINED ON NEGATIVE ARCS.
-C        TO ADD BCs FOR NEGATIVE ARCS, USE BLOCK BELOW AS MODEL
-      IARC = 0
-                if (iarc8z.eq.iarc) then
-)");
-      mess(s, 2, explanation);
+      arc_model(s, "NEGATIVE", explanation);
       for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::silent, "i8z");
       text(s, "          endif");
     }
@@ -137,13 +144,7 @@ void gb8z(Run& r) {
       mess(s, 1, 247);
     } while (ifyes(s));
   } else {
-    print(s, R"(
-C        NO BOUNDARY CONDITIONS DEFINED ON POSITIVE ARCS.
-C        TO ADD BCs FOR POSITIVE ARCS, USE BLOCK BELOW AS MODEL
-      IARC = 0
-                if (iarc8z.eq.iarc) then
-)");
-    mess(s, 2, explanation);
+    arc_model(s, "POSITIVE", explanation);
     functions(false);
   }
   routine_end(s);
