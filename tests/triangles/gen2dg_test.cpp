@@ -194,6 +194,56 @@ TEST(Gen2dgRoutines, TheTenthUnknownTakesTwoColumnsInTheOutputModifier) {
   EXPECT_NE(o.screen.find("      Replace B10 for postprocessing?"), std::string::npos);
 }
 
+// A name the program uses itself, or that an earlier answer took (an
+// unknown also takes its derivatives and its normal derivative), is
+// refused with the usual line; the run goes on with a valid one.
+struct NameCase {
+  const char* name;
+  std::vector<std::string> globals;    // answered up to the end of the list
+  std::vector<std::string> names;      // the unknown, refused names first
+  std::vector<std::string> functions;  // the interpolation dialogue
+  int refused_parameters, refused_unknowns, refused_functions;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class Gen2dgNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(Gen2dgNames, AreRefusedAndTheRunGoesOn) {
+  const NameCase& c = GetParam();
+  Script d;
+  d.globals = c.globals;
+  d.names = c.names;
+  d.functions = c.functions;
+  const Outcome o = generate(d);
+  EXPECT_EQ(occurrences(o.screen, "|---- Illegal parameter name, re-enter in columns 1-6"), c.refused_parameters);
+  EXPECT_EQ(occurrences(o.screen, "|---- Illegal variable name, re-enter in columns 1-3"), c.refused_unknowns);
+  EXPECT_EQ(occurrences(o.screen, "|---- Illegal function name, re-enter in columns 1-6"), c.refused_functions);
+}
+
+const std::vector<std::string> kFunction = {"20", "f.dat", "", "1", "n"};
+
+std::vector<std::string> function_names(std::vector<std::string> names) {
+  std::vector<std::string> out{"y"};
+  out.insert(out.end(), names.begin(), names.end());
+  out.insert(out.end(), kFunction.begin(), kFunction.end());
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Gen2dgNames,
+    ::testing::Values(
+        NameCase{"RegionNames", {"TRIDEN", "EXAG", "KTRI", "NPTS", "IARC", "INTRI", "iotri", "SHAPE", "Q1", "1.0", ""},
+                 {"U"}, {"n"}, 8, 0, 0},
+        NameCase{"OneLetterParameters", {"P", "Q", "S", "X", "C", "1.0", ""}, {"U"}, {"n"}, 4, 0, 0},
+        NameCase{"PerEquationNames", {"b12", "A50", "B1X", "1.0", ""}, {"U"}, {"n"}, 2, 0, 0},
+        NameCase{"MainProgramArrays", {""}, {"XD0", "vxy", "YD0", "U"}, {"n"}, 0, 3, 0},
+        NameCase{"NormalDerivativeTaken", {"UNORM", "1.0", ""}, {"U", "V"}, {"n"}, 0, 1, 0},
+        NameCase{"RoutineNames", {""}, {"IAR", "S", "T", "X", "Y", "A", "B", "U"}, {"n"}, 0, 7, 0},
+        NameCase{"FunctionNames", {""}, {"U"}, function_names({"TRIDEN", "dqsvt", "UY", "Unorm", "KAPPA", "COND"}), 0,
+                 0, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Gen2dgReplay, TheLogReplaysTheSameProgram) {
   Script d;
   d.region = {"3", "4", "0", "0", "1", "0", "0", "1", "0.3", "0.3", "3",
