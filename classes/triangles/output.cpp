@@ -58,7 +58,7 @@ C
 }
 
 // Whether the plot keeps the region's proportions.
-void distortion(Session& s) { yes_no_setting(s, 260, "NODIST"); }
+void distortion(Session& s) { yes_no_setting(s, msg::kDistortion, "NODIST"); }
 
 // The output call once for every saved set shown.
 void saved_set_loop(Session& s, std::string_view call) {
@@ -72,7 +72,7 @@ void saved_set_loop(Session& s, std::string_view call) {
 void table(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******TABULAR OUTPUT");
-  mess(s, 0, 256 + r.p.variant());
+  mess(s, 0, msg::kQuantity + r.p.variant());
   output_variable(r);
   saved_sets(s, r.p);
   section_title(s);
@@ -82,11 +82,11 @@ void table(Run& r) {
 void surface(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******SURFACE PLOT");
-  mess(s, 0, 256 + r.p.variant());
+  mess(s, 0, msg::kQuantity + r.p.variant());
   output_variable(r);
   saved_sets(s, r.p);
   view_angles(s);
-  values(s, 126);
+  values(s, msg::kPlotRange);
   section_title(s);
   saved_set_loop(s,
                  "call dqsvld(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,inrg8z,title,vlon,vlat,umin,umax,"
@@ -96,12 +96,12 @@ void surface(Run& r) {
 void contour(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******CONTOUR PLOT");
-  mess(s, 0, 256 + r.p.variant());
+  mess(s, 0, msg::kQuantity + r.p.variant());
   output_variable(r);
   saved_sets(s, r.p);
   distortion(s);
-  values(s, 261);
-  yes_no_setting(s, 262, "FILLIN");
+  values(s, msg::kContourLevels);
+  yes_no_setting(s, msg::kFillIn, "FILLIN");
   section_title(s);
   saved_set_loop(s,
                  "call dqsvlg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,"
@@ -117,7 +117,7 @@ void magnitudes(Session& s, std::string_view tpl) {
 void vector_field(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******VECTOR FIELD PLOT");
-  mess(s, 0, 263 + r.p.variant());
+  mess(s, 0, msg::kVectorQuantities + r.p.variant());
   output_quantities(r, {"IVARX", "IVARY"});
   saved_sets(s, r.p);
   distortion(s);
@@ -125,7 +125,7 @@ void vector_field(Run& r) {
       a1mag = max(abs(amin8z(ivarx)),abs(amax8z(ivarx)))
       a2mag = max(abs(amin8z(ivary)),abs(amax8z(ivary)))
 )");
-  mess(s, 0, 267);
+  mess(s, 0, msg::kArrowLengths);
   print(s, R"(
       VR1MAG = 0.0
       VR2MAG = 0.0
@@ -150,29 +150,29 @@ int cross_values(Session& s, std::string_view count, std::string_view values) {
 void cross_sections(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******1D CROSS-SECTION PLOTS");
-  mess(s, 0, 256 + r.p.variant());
+  mess(s, 0, msg::kQuantity + r.p.variant());
   iread(s, "IVAR", 1, quantities(r));
-  mess(s, 1, 268);
+  mess(s, 1, msg::kCrossSections);
   const int choice = iread(s, " ", 1, r.transient() ? 3 : 2);
   if (choice == 1) {
     com(s, 2, "   X IS VARIABLE");
     text(s, "ics8z = 1");
-    mess(s, 0, 269);
+    mess(s, 0, msg::kYCross);
     cross_values(s, "NYVALS", "YCROSS");
   } else if (choice == 2) {
     com(s, 2, "   Y IS VARIABLE");
     text(s, "ics8z = 2");
-    mess(s, 0, 270);
+    mess(s, 0, msg::kXCross);
     cross_values(s, "NXVALS", "XCROSS");
   } else {
     com(s, 2, "   T IS VARIABLE");
     text(s, "ics8z = 3");
-    mess(s, 0, 271);
+    mess(s, 0, msg::kTimePoints);
     cross_values(s, "NXVALS", "XCROSS");
     cross_values(s, "NYVALS", "YCROSS");
   }
   if (choice <= 2) saved_sets(s, r.p);
-  values(s, 126);
+  values(s, msg::kPlotRange);
   section_title(s);
   const std::string inner = ifmt(state(s), 5), outer = ifmt(state(s), 5);
   const Vars labels = {{"inner", inner}, {"outer", outer}};
@@ -213,7 +213,7 @@ $outer$ continue
 void stress_field(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******STRESS FIELD PLOT");
-  mess(s, 0, 271 + r.p.variant());
+  mess(s, 0, msg::kStressQuantities + r.p.variant());
   output_quantities(r, {"IVAR11", "IVAR22", "IVAR12"});
   saved_sets(s, r.p);
   distortion(s);
@@ -223,7 +223,7 @@ void stress_field(Run& r) {
       a12m8z = max(abs(amin8z(ivar12)),abs(amax8z(ivar12)))
       astrmx = max(a11m8z,a22m8z)+a12m8z
 )");
-  mess(s, 0, 275);
+  mess(s, 0, msg::kStressScale);
   text(s, "STRMAX = 0.0");
   invar(s, "STRMAX", Blank::keeps_default);
   section_title(s);
@@ -241,7 +241,7 @@ void output_options(Run& r) {
   // equation has no stress field.
   const int highest = r.ny == 0 ? 1 : r.p.neqn == 1 ? 5 : 6;
   for (;;) {
-    mess(s, 1, 255);
+    mess(s, 1, msg::kOutputMenu);
     switch (iread(s, " ", 0, highest)) {
       case 0: return;
       case 1: table(r); break;

@@ -16,9 +16,12 @@
 #include "output/writer.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
+#include "classes/triangles/gen2dg_text.h"
 #include "classes/triangles/triangles.h"
 
 namespace talax::triangles {
+
+namespace msg = gen2dg_text::msg;
 
 namespace {
 
@@ -105,7 +108,7 @@ void xy_grid(Run& r) {
       end
 )");
   }
-  grid_pair(r, {176, 'X', 'Y', 177});
+  grid_pair(r, {msg::kXyGrid, 'X', 'Y', msg::kXyArcs});
 }
 
 // The region is the image of a P-Q rectangle under the user's mapping; each
@@ -125,7 +128,7 @@ void pq_grid(Run& r) {
       x = p
       y = q
 )");
-    mess(s, 0, 178);
+    mess(s, 0, msg::kMapping);
     iadd(s, 3, "X and Y");
     invar(s, "X", Blank::keeps_default);
     invar(s, "Y", Blank::keeps_default);
@@ -146,18 +149,18 @@ void pq_grid(Run& r) {
       end
 )");
   }
-  grid_pair(r, {179, 'P', 'Q', 180});
+  grid_pair(r, {msg::kPqGrid, 'P', 'Q', msg::kPqArcs});
 }
 
 // One curved arc of xy8z: its number, then its points as formulas X(S),
 // Y(S) over S0..SF, or as a table of points.
 void arc(Session& s) {
-  mess(s, 0, 184);
+  mess(s, 0, msg::kArcNumber);
   iread(s, "IARC", -10000, 10000);
   text(s, "          if (iarc8z.eq.iarc) then");
-  mess(s, 1, 185);
+  mess(s, 1, msg::kArcByFormulas);
   if (ifyes(s)) {
-    mess(s, 0, 186);
+    mess(s, 0, msg::kArcFormulas);
     iadd(s, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
     text(s, "     if (i8z.eq.0) then");
     invar(s, "S0", Blank::keeps_default);
@@ -167,7 +170,7 @@ void arc(Session& s) {
     invar(s, "Y", Blank::refused);
     text(s, "     endif");
   } else {
-    mess(s, 0, 187);
+    mess(s, 0, msg::kArcPoints);
     iadd(s, 3, "PXY (on this arc only)");
     text(s, "     if (i8z.eq.1) then");
     const int npts = iread(s, "NPTS", 2, 1000);
@@ -186,7 +189,7 @@ void user_triangulation(Run& r) {
     StreamScope head(s, Stream::head);
     text(s, "parameter (nxgrid=0,nygrid=0,npgrid=0,nqgrid=0)");
   }
-  mess(s, 0, 181);
+  mess(s, 0, msg::kVertices);
   text(s, "call dqsvwx(vxy,2*nv0,0)");
   int nv0, nt0;
   {
@@ -195,7 +198,7 @@ void user_triangulation(Run& r) {
     nv0 = inparm(s, "NV0", 4, 10000);
   }
   inmat(s, "VXY", 1, 2, 1, nv0, Blank::keeps_default);
-  mess(s, 0, 182);
+  mess(s, 0, msg::kTriangles);
   {
     StreamScope head(s, Stream::head);
     com(s, 1, "NT0 = number of triangles in initial triangulation");
@@ -216,10 +219,10 @@ void user_triangulation(Run& r) {
       x = 0.0
       y = 0.0
 )");
-    mess(s, 1, 183);
+    mess(s, 1, msg::kCurvedArcs);
     for (bool more = ifyes(s); more; more = ifyes(s)) {
       arc(s);
-      mess(s, 1, 188);
+      mess(s, 1, msg::kAnotherArc);
     }
     print(s, R"(
       return
@@ -237,17 +240,17 @@ void density(Session& s) {
   open_routine(s, "subroutine dis8z(x,y,ktri,triden,shape)");
   text(s, "logical adapt");
   parm8z(s);
-  mess(s, 0, 190);
+  mess(s, 0, msg::kDensity);
   text(s, "TRIDEN = 1.0");
   iadd(s, 3, "TRIDEN and SHAPE");
   invar(s, "TRIDEN", Blank::keeps_default);
-  yes_no_setting(s, 191, "ADAPT");
+  yes_no_setting(s, msg::kAdaptive, "ADAPT");
   print(s, R"(
 C
       EXAG = 1.5
       if (adapt) triden = dqsvgr2(x,y,triden**(1.0/exag))**exag
 )");
-  mess(s, 0, 192);
+  mess(s, 0, msg::kShape);
   text(s, "SHAPE = 1.0");
   invar(s, "SHAPE", Blank::keeps_default);
   print(s, R"(
@@ -261,7 +264,7 @@ C
 void region(Run& r) {
   Session& s = r.s;
   com(s, 2, "   *******INITIAL TRIANGULATION OPTION");
-  mess(s, 1, 175);
+  mess(s, 1, msg::kTriangulation);
   r.intri = static_cast<Intri>(iread(s, "INTRI", 1, 3));
   com(s, 2, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE talax.tri");
   text(s, "IOTRI = 0");
@@ -270,12 +273,12 @@ void region(Run& r) {
     case Intri::pq_grid: pq_grid(r); break;
     case Intri::user: user_triangulation(r); break;
   }
-  mess(s, 0, 189);
+  mess(s, 0, msg::kTriangleCount);
   iread(s, "NTF", static_cast<int>(r.least_triangles), 10000);
   density(s);
-  mess(s, 0, 193);
+  mess(s, 0, msg::kSolver);
   iread(s, "ISOLVE", 1, 4);
-  mess(s, 0, 194);
+  mess(s, 0, msg::kDegree);
   iread_except(s, "IDEG", -4, 4, {0});
 }
 

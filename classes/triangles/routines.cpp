@@ -70,10 +70,10 @@ void pdes8z(Run& r) {
   if (r.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   copies(s, kEquationCopies);
-  integral_branch(s, r.p.variant(), {.interior_message = 208, .boundary_message = 212, .markers = false});
-  delta_functions(s, r.p, {216, 217, 218, kDeltaCoordinates});
+  integral_branch(s, r.p.variant(), {.interior_message = msg::kIntegrals, .boundary_message = msg::kBoundaryIntegrals, .markers = false});
+  delta_functions(s, r.p, {msg::kDeltaQuestion, msg::kDeltaPoints, msg::kDeltaAmplitudes, kDeltaCoordinates});
   coefficient_branch(s, r.p, r.derivatives(),
-                     {219, 223, 227, kEquationFunctions, false, kEigenCall, kEquationPartials});
+                     {msg::kEquationsEigen, msg::kEquationsSteady, msg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
 }
 
 // The conditions U = FB on the arcs with negative numbers; an eigenvalue
@@ -84,21 +84,21 @@ void fb8z(Run& r) {
   open_routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");
-  const int explanation = 236 + r.p.variant();
+  const int explanation = msg::kFixedConditions + r.p.variant();
   if (r.eigen()) {
-    mess(s, 0, 100);
+    mess(s, 0, msg::kEigenNoFixed);
   } else {
-    mess(s, 1, 234);
+    mess(s, 1, msg::kFixedQuestion);
     if (ifyes(s)) {
       do {
-        mess(s, 0, 235);
+        mess(s, 0, msg::kFixedArc);
         iread(s, "IARC", -10000, -1);
         text(s, "          if (iarc8z.eq.iarc) then");
         mess(s, 0, explanation);
         iadd(s, 3, "the boundary conditions (on this arc only)");
         for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::default_zero, "i8z");
         text(s, "          endif");
-        mess(s, 1, 240);
+        mess(s, 1, msg::kAnotherFixedArc);
       } while (ifyes(s));
     } else {
       arc_model(s, "NEGATIVE", explanation);
@@ -121,7 +121,7 @@ void gb8z(Run& r) {
   text(s, "zero(f8z) = bign8z*f8z");
   copies(s, kBoundaryCopies);
   text(s, "if (j8z.eq.0) gd8z = 0.0");
-  const int explanation = 243 + r.p.variant();
+  const int explanation = msg::kFreeConditions + r.p.variant();
   const auto functions = [&](bool asked) {
     boundary_functions(s, {.label = "GB",
                            .kind = asked ? Kind::default_zero : Kind::silent,
@@ -132,16 +132,16 @@ void gb8z(Run& r) {
                            .note = ""});
     text(s, "          endif");
   };
-  mess(s, 1, 241);
+  mess(s, 1, msg::kFreeQuestion);
   if (ifyes(s)) {
     do {
-      mess(s, 0, 242);
+      mess(s, 0, msg::kFreeArc);
       iread(s, "IARC", 1, 999);
       text(s, "          if (iarc8z.eq.iarc) then");
       mess(s, 0, explanation);
       iadd(s, 3, "the boundary conditions (on this arc only)");
       functions(true);
-      mess(s, 1, 247);
+      mess(s, 1, msg::kAnotherFreeArc);
     } while (ifyes(s));
   } else {
     arc_model(s, "POSITIVE", explanation);
@@ -165,7 +165,7 @@ void pmod8z(Run& r) {
   print(s, kOutputModifierCommons);
   parm8z(s);
   copies(s, kOutputModifierCopies);
-  replacements(s, r.p.variant(), {248, "   DEFINE UPRINT(*),APRINT(*),BPRINT(*) HERE:", kReplacedArrays},
+  replacements(s, r.p.variant(), {msg::kReplacements, "   DEFINE UPRINT(*),APRINT(*),BPRINT(*) HERE:", kReplacedArrays},
                [&](std::size_t j, std::size_t q) {
                  return q == 0 ? s.names.unknowns[j] : quantity_name(q == 1 ? 'A' : 'B', j, r.p.neqn);
                });
@@ -181,9 +181,9 @@ void problem_routines(Run& r) {
                  {.markers = false,
                   .lsqfit = false,
                   .heading = "function u8z(i8z,x,y,ktri,t0)",
-                  .eigen_message = 231,
-                  .steady_message = 232,
-                  .transient_message = 233});
+                  .eigen_message = msg::kStartEigen,
+                  .steady_message = msg::kStartSteady,
+                  .transient_message = msg::kStartTransient});
   fb8z(r);
   gb8z(r);
   pmod8z(r);
@@ -192,10 +192,10 @@ void problem_routines(Run& r) {
 void interpolation_functions(Session& s) {
   static const std::vector<std::string_view> reserved =
       joined({triangles_names::kProgram, triangles_names::kPerEquation, triangles_names::kFunction});
-  table_functions(s, {.intro_message = 276,
-                      .nwork_message = 277,
+  table_functions(s, {.intro_message = msg::kFunctionName,
+                      .nwork_message = msg::kWorkLength,
                       .nwork_min = 10,
-                      .fname_message = 278,
+                      .fname_message = msg::kFileName,
                       .args = "(x,y)",
                       .value = " = dqsvt(fname,iset,work,nwork,kdeg,x,y)",
                       .let2 = kLet2,
