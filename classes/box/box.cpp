@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "classes/box/box_names.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/coefficients.h"
@@ -67,7 +68,7 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
   r.loop = problem_loop_head(s);
   mess(s, 0, r.b.msg.globals);
   gui(s);
-  globp(s, r.b.names, r.b.global_counts, r.b.program_names);
+  globp(s, r.b.names, r.b.global_counts, joined({box_names::kProgram, r.b.program_names}));
   block_level_question(s);
 }
 
@@ -141,7 +142,8 @@ void unknowns(Run& r) {
   mess(s, 1, r.b.msg.unknowns);
   std::vector<std::string> extra;
   if (r.eigen()) extra.push_back("rho");
-  varnam(s, r.b.names, r.b.unknown_counts, r.neqn(), UnknownRules{r.b.routine_names, extra, r.b.suffixes});
+  const auto reserved = joined({box_names::kRoutines, r.b.routine_names});
+  varnam(s, r.b.names, r.b.unknown_counts, r.neqn(), UnknownRules{reserved, extra, r.b.suffixes});
 }
 
 // The lines that copy the first `rows` values of each unknown out of uu8z.
@@ -197,7 +199,7 @@ C        of UI,UI1,... from the previous iteration or time step
 )");
   static constexpr EquationFunction kF[] = {{"F", 1, 0, Kind::required}};
   coefficient_branch(s, r.p, r.derivatives(),
-                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, true, r.b.eigen_call, r.b.f_partials});
+                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", r.b.f_partials});
 }
 
 void u8z(Run& r) {
@@ -209,7 +211,7 @@ void u8z(Run& r) {
                   .eigen_message = r.b.msg.eigen_initial,
                   .steady_message = r.b.msg.steady_initial,
                   .transient_message = r.b.msg.transient_initial,
-                  .grid_message = 307});
+                  .grid_message = messages::kSameGrid});
 }
 
 void periodicity(Run& r) {
@@ -246,7 +248,7 @@ C        of UI,UI1,... from the previous iteration or time step
   for (int face = 1; face <= 2 * r.b.dims; ++face) {
     const int d = (face - 1) / 2;
     line(s, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
-    mess(s, 0, 312 + face);
+    mess(s, 0, messages::kFace + face);
     std::string_view note;
     if (r.b.periodic[r.iperdc][d]) {
       s.screen << "\n   IPERDC = " << ifmt(r.iperdc, 1) << ", so periodic boundary conditions set automatically\n";
@@ -358,11 +360,12 @@ C        *******call user-written postprocessor
 }
 
 void table_functions_of(Run& r) {
-  const auto reserved = joined({r.b.program_names, r.b.function_names});
+  const auto reserved =
+      joined({box_names::kProgram, r.b.program_names, box_names::kFunction, r.b.function_names});
   table_functions(r.s, {.intro_message = r.b.msg.function_intro,
                         .nwork_message = r.b.msg.function_nwork,
                         .nwork_min = r.b.nwork_min,
-                        .fname_message = 278,
+                        .fname_message = messages::kFunctionFile,
                         .args = r.b.function_args,
                         .value = r.b.function_value,
                         .let2 = r.b.names.let2,
@@ -412,7 +415,7 @@ void line_plots(Run& r, const LinePlots& f) {
     invec(s, f.directions[d].values, 1, count, Blank::refused);
   }
   if (!c.time) saved_sets(s, r.p);
-  value_range(r, f.range_head, 126);
+  value_range(r, f.range_head, messages::kScale);
   section_title(s);
   // One label per loop, drawn in order; the outermost loop takes the last.
   std::vector<int> labels(c.constant.size() + (c.time ? 0 : 1));
@@ -441,7 +444,7 @@ void generate(Session& s, const Box& b) {
   open_program(r);
   transformation(r);
   grids(r);
-  mess(s, 0, 282);
+  mess(s, 0, messages::kSolver);
   iread(s, "ISOLVE", 1, 3);
   r.p = problem_type_block(s, BlockVariant::collocation);
   unknowns(r);

@@ -125,13 +125,7 @@ void vector_field(Run& r) {
       a1mag = max(abs(amin8z(ivarx)),abs(amax8z(ivarx)))
       a2mag = max(abs(amin8z(ivary)),abs(amax8z(ivary)))
 )");
-  mess(s, 0, msg::kArrowLengths);
-  print(s, R"(
-      VR1MAG = 0.0
-      VR2MAG = 0.0
-)");
-  invar(s, "VR1MAG", Blank::keeps_default);
-  invar(s, "VR2MAG", Blank::keeps_default);
+  default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
   section_title(s);
   saved_set_loop(s,
                  "call dqsvla(uout(0,0,ivarxa8z,ivarxb8z,is8z),uout(0,0,ivarya8z,ivaryb8z,is8z),nx,ny,xa,ya,hx8z,"

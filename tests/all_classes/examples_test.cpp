@@ -29,7 +29,7 @@ TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   EXPECT_EQ(again.mainf, first.mainf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::Values("A", "B", "C", "F", "G"));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::Values("A", "B", "C", "D", "E", "F", "G"));
 
 // Each example script is the answers of its problem in the question order
 // of its class, as the tests and the benchmark describe it.

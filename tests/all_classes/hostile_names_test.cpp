@@ -28,7 +28,8 @@ void PrintTo(const HostileClass& k, std::ostream* os) { *os << k.name; }
 // The user's own names of the dialogues answered from the pool, and the
 // intrinsic functions of the user's expressions.
 bool users(const std::string& name) {
-  static const std::regex pool("[A-Z]Q[0-9]*(X|XX|Y|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+  static const std::regex pool(
+      "[A-Z]Q[0-9]*([1-3]{1,2}|[XYZ]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
@@ -51,7 +52,7 @@ UserProfile base_profile(const HostileClass& k) {
   profile.limits = {{"NEQN", 11}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}};
   profile.derived_suffixes = k.suffixes;
   if (k.choice.dimension == 0) profile.variables = {"t", "pi"};
-  if (k.choice.dimension == 2) profile.variables = {"x", "y", "t", "pi"};
+  if (k.choice.dimension == 2 && k.choice.method == 1) profile.variables = {"x", "y", "t", "pi"};
   return profile;
 }
 
@@ -158,7 +159,14 @@ INSTANTIATE_TEST_SUITE_P(Classes, HostileNames,
                          ::testing::Values(HostileClass{"ZeroD", {0, 0}, {}},
                                            HostileClass{"OneDGalerkin", {1, 1}, {"x"}},
                                            HostileClass{"OneDCollocation", {1, 2}, {"x", "xx"}},
-                                           HostileClass{"TwoDGalerkin", {2, 1}, {"x", "y", "norm"}}),
+                                           HostileClass{"TwoDGalerkin", {2, 1}, {"x", "y", "norm"}},
+                                           HostileClass{"TwoDCollocation", {2, 2},
+                                                        {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy",
+                                                         "xy", "yx", "norm"}},
+                                           HostileClass{"ThreeD", {3, 0},
+                                                        {"1", "2", "3", "11", "22", "33", "12", "21", "13",
+                                                         "31", "23", "32", "x", "y", "z", "xx", "yy", "zz",
+                                                         "xy", "xz", "yz", "yx", "zx", "zy", "norm"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

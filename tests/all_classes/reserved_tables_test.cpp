@@ -11,6 +11,7 @@
 
 #include "dialogue/names.h"
 #include "classes/zerod/gen0d_text.h"
+#include "classes/box/box_names.h"
 #include "classes/oned/oned_names.h"
 #include "classes/triangles/triangles_names.h"
 #include "tests/support/identifiers.h"
@@ -24,7 +25,7 @@ struct ClassTables {
   ClassChoice choice;
   std::vector<std::string_view> program;   // where the global parameters are visible
   std::vector<std::string_view> routines;  // where the unknowns are copied
-  std::vector<std::string_view> functions = {};  // inside a table or interpolation function
+  std::vector<std::string_view> functions = joined({oned_names::kTableFunction});  // in a table function
   std::vector<std::string> variables = {"x", "t", "pi"};  // of the user's expressions
 };
 
@@ -34,6 +35,12 @@ std::vector<ClassTables> classes() {
       {"ZeroD", {0, 0}, joined({gen0d_text::kProgramNames}), joined({gen0d_text::kRoutineNames})},
       {"OneDGalerkin", {1, 1}, joined({kShared, kGalerkin, kGalerkinPerEquation}), joined({kGalerkinRoutines})},
       {"OneDCollocation", {1, 2}, joined({kShared, kCollocation}), joined({kCollocationRoutines})},
+      {"TwoDCollocation", {2, 2}, joined({box_names::kProgram, box_names::kGen2dcProgram}),
+       joined({box_names::kRoutines, box_names::kGen2dcRoutines}),
+       joined({box_names::kFunction, box_names::kGen2dcFunction})},
+      {"ThreeD", {3, 0}, joined({box_names::kProgram, box_names::kGen3dProgram}),
+       joined({box_names::kRoutines, box_names::kGen3dRoutines}),
+       joined({box_names::kFunction, box_names::kGen3dFunction})},
       {"TwoDGalerkin", {2, 1}, joined({triangles_names::kProgram, triangles_names::kPerEquation}),
        joined({triangles_names::kRoutines, triangles_names::kMainArrays}), joined({triangles_names::kFunction}), {"x", "y", "t", "pi"}},
   };
@@ -43,7 +50,8 @@ std::vector<ClassTables> classes() {
 // with the derivatives the classes name after unknowns, and the names in
 // the user's FORTRAN blocks.
 bool users(const std::string& name) {
-  static const std::regex pool("[A-Z]Q[0-9]*(X|XX|Y|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+  static const std::regex pool(
+      "[A-Z]Q[0-9]*([1-3]{1,2}|[XYZ]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
@@ -84,8 +92,7 @@ TEST_P(ReservedTables, HoldEveryNameTheProgramsUse) {
           missing_routines.insert(n + " (" + u.heading + ")");
         const bool table_function = u.names.count("FUNCTION") && users(fortran_name(u.heading));
         if (table_function && !u.carries_parm8z &&
-            !among_names(k.functions.empty() ? oned_names::kTableFunction : std::span<const std::string_view>(k.functions), n) &&
-            n != "DQSV1E" && n != "QSV1E" &&
+            !among_names(k.functions, n) && n != "DQSV1E" && n != "QSV1E" &&
             !among_names(variables, n))
           missing_functions.insert(n);
       }

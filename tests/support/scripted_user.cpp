@@ -302,11 +302,21 @@ class User {
     for (int tries = 0; tries < 1000; ++tries) {
       const std::string& n = pick(names);
       if (used_.count(lower(n))) continue;
+      // An unknown brings its derived names (U1 of U in two dimensions), and
+      // the dialogue refuses it when one of those is taken.
+      if (kind == Name::unknown && derived_taken(n)) continue;
       take(kind, n);
       return valid(n);
     }
     fault("the name pool is used up", screen_.view());
     return std::nullopt;
+  }
+
+  bool derived_taken(const std::string& n) const {
+    for (const auto& suffix : profile_.derived_suffixes) {
+      if (used_.count(lower(n + suffix))) return true;
+    }
+    return false;
   }
 
   static const std::string& reask_line(Name kind) {
