@@ -170,7 +170,7 @@ int iread(Session& s, std::string_view name, int lo, int hi) {
   return value;
 }
 
-int iread_except(Session& s, std::string_view name, int lo, int hi, std::initializer_list<int> refused) {
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
   for (;;) {
     const int value = ask_integer(s, name, lo, hi);
     if (std::find(refused.begin(), refused.end(), value) == refused.end()) {

@@ -3,8 +3,8 @@
 // logged to "echo.out". Yes/no and integer answers are read on top of it.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,7 +35,7 @@ int iread(Session& s, std::string_view name, int lo, int hi);
 // iread that also refuses some values of its range: each is answered with
 // "|---- Illegal input" and the whole prompt again (the name line and the
 // range line); only the accepted value is written.
-int iread_except(Session& s, std::string_view name, int lo, int hi, std::initializer_list<int> refused);
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused);
 
 // The integer of an answer line, or nothing when it is not one (or does not
 // fit 32 bits). Embedded blanks count as zero digits.

@@ -279,7 +279,8 @@ void region(Run& r) {
   mess(s, 0, msg::kSolver);
   iread(s, "ISOLVE", 1, 4);
   mess(s, 0, msg::kDegree);
-  iread_except(s, "IDEG", -4, 4, {0});
+  static constexpr int kNoDegree[] = {0};
+  iread_except(s, "IDEG", -4, 4, kNoDegree);
 }
 
 }  // namespace talax::triangles
