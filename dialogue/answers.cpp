@@ -1,5 +1,6 @@
 #include "dialogue/answers.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -147,18 +148,40 @@ std::optional<int> parse_integer(std::string_view line) {
   return static_cast<int>(value);
 }
 
-int iread(Session& s, std::string_view name, int lo, int hi) {
+namespace {
+
+// The prompt of iread and its answer, which it does not write.
+int ask_integer(Session& s, std::string_view name, int lo, int hi) {
   const std::string phrase = range_phrase(lo, hi);
-  const bool named = !all_blank(name);
-  if (named) s.screen << "  " << name << " =\n";
+  if (!all_blank(name)) s.screen << "  " << name << " =\n";
   s.screen << "|---- Enter an integer value " << phrase << '\n';
   for (;;) {
     const auto value = parse_integer(readln(s, 72).line);
-    if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) {
-      if (named) s.streams.put("      " + std::string(name) + " = " + ifmt(*value, 10));
-      return *value;
-    }
+    if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) return *value;
     s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
+  }
+}
+
+void write_integer(Session& s, std::string_view name, int value) {
+  if (!all_blank(name)) s.streams.put("      " + std::string(name) + " = " + ifmt(value, 10));
+}
+
+}  // namespace
+
+int iread(Session& s, std::string_view name, int lo, int hi) {
+  const int value = ask_integer(s, name, lo, hi);
+  write_integer(s, name, value);
+  return value;
+}
+
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
+  for (;;) {
+    const int value = ask_integer(s, name, lo, hi);
+    if (std::find(refused.begin(), refused.end(), value) == refused.end()) {
+      write_integer(s, name, value);
+      return value;
+    }
+    s.screen << "|---- Illegal input\n";
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ void gui(Session& s);
 // An integer within the bounds (a bound outside -9999..9999 does not count).
 // A non-blank name also writes "      NAME = value" into the current output.
 int iread(Session& s, std::string_view name, int lo, int hi);
+// iread that also refuses some values of its range: each is answered with
+// "|---- Illegal input" and the whole prompt again (the name line and the
+// range line); only the accepted value is written.
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused);
 
 // The integer of an answer line, or nothing when it is not one (or does not
 // fit 32 bits). Embedded blanks count as zero digits.

@@ -23,23 +23,6 @@ namespace {
 
 std::string real_type(const Session& s) { return s.dbl ? "double precision" : "real"; }
 
-// An integer that `iread` checks against its range, and that the class
-// refuses besides at some values inside it: those are answered with
-// "|---- Illegal input" and the whole prompt is shown again. The accepted
-// value's assignment is written as iread writes it.
-int iread_refusing(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
-  if (refused.empty()) return iread(s, name, lo, hi);
-  for (;;) {
-    s.screen << "  " << name << " =\n";
-    const int v = iread(s, " ", lo, hi);
-    if (std::find(refused.begin(), refused.end(), v) == refused.end()) {
-      line(s, "      $name$ = $v$", {{"name", std::string(name)}, {"v", ifmt(v, 10)}});
-      return v;
-    }
-    s.screen << "|---- Illegal input\n";
-  }
-}
-
 std::string digit(int d) { return std::to_string(d); }
 
 void open_program(Run& r) {
@@ -81,7 +64,7 @@ void transformation(Run& r) {
   print(s, r.b.tran8z_common);
   parm8z(s);
   mess(s, Show::both, r.b.msg.itrans);
-  r.itrans = iread_refusing(s, "ITRANS", -3, 3, r.b.refused_itrans);
+  r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.refused_itrans);
   if (r.itrans == 3) {
     iadd(s, 3, r.b.full_map_subject);
     for (std::string_view name : r.b.full_map) {
@@ -219,7 +202,7 @@ void periodicity(Run& r) {
   s.streams.select(Stream::body);
   mess(s, Show::both, r.b.msg.iperdc);
   gui(s);
-  r.iperdc = iread_refusing(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc);
+  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc);
 }
 
 // The boundary conditions G = 0 on each face of the box: none to ask on the
