@@ -10,6 +10,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/delta.h"
 #include "steps/frame.h"
 #include "steps/library.h"
 #include "steps/problem_type.h"
@@ -42,39 +43,13 @@ void symmetry(Run& r) {
   text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
 }
 
-// Point sources at XD0(1..NDEL), with an amplitude in every equation.
-void delta_functions(Run& r) {
-  Session& s = r.s;
-  int ndel = 0;
-  {
-    StreamScope to(s, Stream::body);
-    if (!r.eigen()) mess(s, Show::screen, kDeltaOffer);
-    if (r.eigen() || !ifyes(s)) {
-      text(s, "ndel = 0");
-    } else {
-      mess(s, Show::both, kDeltaCountMessage);
-      ndel = iread(s, "NDEL", 1, 20);
-      invec(s, "XD0", 1, ndel, Blank::refused);
-    }
-  }
-  if (ndel == 0) return;
-  text(s, "          if (kint8z.eq.0) then");
-  mess(s, Show::both, kDeltaAmplitudeMessage);
-  iadd(s, 3, "the Delta function amplitudes");
-  inmat(s, "DELAMP", 1, ndel, 1, r.p.neqn, Blank::refused);
-  print(s, R"(
-      yd8z = delamp(idel8z,jdel8z)
-                endif
-)");
-}
-
 // The equations in weak form, each given by F and A, their integrals and
 // delta functions, and the partial derivatives of F and A.
 void pdes8z(Run& r) {
   Session& s = r.s;
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
-  delta_functions(r);
+  delta_functions(s, r.p, {kDeltaOffer, kDeltaCountMessage, kDeltaAmplitudeMessage, kDeltaCoordinates});
   oned::coefficient_branch(s, r.p, r.derivatives(), kEquations);
 }
 

@@ -65,6 +65,9 @@ inline constexpr Replacements kReplacements{111, "   DEFINE UPRINT(*),APRINT(*) 
 // u8z: no least-squares fit, no GUI markers.
 inline constexpr InitialForm kInitialValues{.markers = false, .lsqfit = false};
 
+// Point sources at XD0(1..NDEL), with an amplitude in every equation.
+inline constexpr std::string_view kDeltaCoordinates[] = {"XD0"};
+
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",
     .delta_limit = 20,

@@ -181,7 +181,9 @@ void postprocessor(Session& s, const Postprocessor& f) {
   com(s, Style::plain, f.uout_second);
   print(s, kPostprocessorWhere);
   plot_file_opening(s);
-  print(s, kPostprocessorSolution);
+  print(s, kPostprocessorPoints);
+  plot_file_solutions(s, {.first_label = 78756, .values = 2, .points = kPostprocessorIndex, .subscript = "i"});
+  com(s, Style::plain, "  ******* WRITE talax.m ");
   com(s, Style::statement, f.plot_script);
   print(s, kEnd);
 }

@@ -91,25 +91,14 @@ C       at time/iteration TOUT(L).
 // After the opening of the plot files: the output points, then every saved
 // set with its time, unknown by unknown its values and then its second
 // quantity at all points.
-inline constexpr std::string_view kPostprocessorSolution = R"(
+inline constexpr std::string_view kPostprocessorPoints = R"(
 C!      write (lud,78754) nx
 C!78754 format (i8)
 C!      do 78755 i=0,nx
 C!         write (lud,78760) xout(i)
 C!78755 continue
-C!      do 78759 l=0,nsave0
-C!         write (lud,78760) tout(l)
-C!         do 78758 ieq=1,neqn
-C!         do 78757 ider=1,2
-C!         do 78756 i=0,nx
-C!            write (lud,78760) uout(i,ider,ieq,l)
-C!78756    continue
-C!78757    continue
-C!78758    continue
-C!78759 continue
-C!78760 format (e16.8)
-C       ******* WRITE talax.m
 )";
+inline constexpr std::string_view kPostprocessorIndex[] = {"i=0,nx"};
 
 inline constexpr std::string_view kEnd = R"(
       return
