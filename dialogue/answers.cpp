@@ -9,9 +9,14 @@ namespace talax {
 
 namespace {
 
+// The first n columns of a line. A CR in the last column is read as a
+// blank: every reader of answer lines takes a CR at the end of a line for
+// part of its line end, so an answer ending in one could not be logged in
+// a form that replays the same.
 std::string columns(const std::string& raw, int n) {
   std::string line = raw.substr(0, n);
   line.resize(n, ' ');
+  if (line.back() == '\r') line.back() = ' ';
   return line;
 }
 
@@ -33,14 +38,18 @@ std::optional<std::string> replay_line(Session& s) {
 }  // namespace
 
 std::string read_terminal_line(Session& s) {
-  s.screen.flush();
+  s.before_wait();
   std::string raw;
-  if (!std::getline(s.input.terminal, raw)) throw InputEnded();
+  if (!std::getline(s.input.terminal, raw)) {
+    s.stop_if_signalled();
+    throw InputEnded();
+  }
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
   return raw;
 }
 
 Answer readln(Session& s, int n) {
+  s.stop_if_signalled();
   std::string line;
   bool from_file = s.input.iffile;
   for (;;) {
@@ -60,7 +69,6 @@ Answer readln(Session& s, int n) {
     from_file = false;
   }
   s.input.log << line << '\n';
-  s.input.log.flush();
   return Answer{line, all_blank(line)};
 }
 
@@ -133,7 +141,10 @@ std::optional<int> parse_integer(std::string_view line) {
     } else if (c == '+' || c == '-') {
       if (c == '-') value = -value;
       if (!all_blank(line.substr(0, j))) return std::nullopt;
-      if (overflow || value > 2147483647LL) return std::nullopt;
+      // -2147483648 is refused too: FORTRAN reads a negative constant as
+      // the negation of a positive one, and 2147483648 is too big for an
+      // integer.
+      if (overflow || value > 2147483647LL || value < -2147483647LL) return std::nullopt;
       return static_cast<int>(value);
     } else {
       return std::nullopt;
@@ -150,7 +161,10 @@ int iread(Session& s, std::string_view name, int lo, int hi) {
   s.screen << "|---- Enter an integer value " << phrase << '\n';
   for (;;) {
     const auto value = parse_integer(readln(s, 72).line);
-    if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) {
+    // A value is written in 10 columns; one that needs more would be
+    // written as asterisks, which no compiler takes.
+    const bool fits = value && ifmt(*value, 10).front() != '*';
+    if (fits && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) {
       if (named) s.streams.put("      " + std::string(name) + " = " + ifmt(*value, 10));
       return *value;
     }

@@ -11,8 +11,10 @@ namespace talax {
 
 struct Session;
 
-// One line from the terminal, without its line end; the screen is flushed
-// first. Throws InputEnded at the end of standard input.
+// One line from the terminal, without its line end; when the read may wait,
+// the screen and echo.out are written out first. Throws InputEnded at the
+// end of standard input, Interrupted after a signal and OutputFailed when an
+// output has failed.
 std::string read_terminal_line(Session& s);
 
 // The next answer, n columns (1 to 72), blank-padded or cut.
@@ -30,10 +32,11 @@ void gui(Session& s);
 
 // An integer within the bounds (a bound outside -9999..9999 does not count).
 // A non-blank name also writes "      NAME = value" into the current output.
+// A value that does not fit the 10 columns it is written in is asked again.
 int iread(Session& s, std::string_view name, int lo, int hi);
 
 // The integer of an answer line, or nothing when it is not one (or does not
-// fit 32 bits). Embedded blanks count as zero digits.
+// fit 32 bits, or is -2147483648). Embedded blanks count as zero digits.
 std::optional<int> parse_integer(std::string_view line);
 
 // The 37-character range phrase of iread.

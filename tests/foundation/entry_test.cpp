@@ -44,12 +44,14 @@ std::string catalogue_with_message_3(const std::string& lines) {
   return cat.replace(cat.find(old), old.size(), lines);
 }
 
-TEST(Entry, MissingCatalogueNamesTheFileAndLeavesEmptyOutputs) {
+// A run that cannot start creates no file (an earlier main.f and echo.out
+// are kept: see outputs_test.cpp).
+TEST(Entry, MissingCatalogueNamesTheFileAndCreatesNoOutput) {
   const Outcome o = run_binary("n\n0\n", std::nullopt, std::nullopt);
   EXPECT_NE(o.status, 0);
   EXPECT_NE(o.diag.find("TALAX.SEQ"), std::string::npos) << o.diag;
-  EXPECT_EQ(o.mainf, "");
-  EXPECT_EQ(o.echo, "");
+  EXPECT_EQ(o.mainf, "<missing>");
+  EXPECT_EQ(o.echo, "<missing>");
 }
 
 TEST(Entry, MalformedCatalogueThroughTheBinary) {
@@ -57,8 +59,8 @@ TEST(Entry, MalformedCatalogueThroughTheBinary) {
   EXPECT_NE(o.status, 0);
   EXPECT_NE(o.diag.find("TALAX.SEQ"), std::string::npos) << o.diag;
   EXPECT_NE(o.diag.find("line 2"), std::string::npos) << o.diag;
-  EXPECT_EQ(o.mainf, "");
-  EXPECT_EQ(o.echo, "");
+  EXPECT_EQ(o.mainf, "<missing>");
+  EXPECT_EQ(o.echo, "<missing>");
 }
 
 TEST(Entry, BannerIsTheFirstTextOfMainF) {
@@ -161,28 +163,25 @@ TEST(Entry, ClassMenuRanges) {
 struct EndCase {
   const char* what;
   std::string terminal;
-  std::vector<std::string> mainf;
   std::vector<std::string> echo;
 };
 
-TEST(Entry, EndOfInputKeepsWhatWasWrittenSoFar) {
-  const std::vector<std::string> zero_d_head = {
-      kBanner[0], kBanner[1], kBanner[2], kClassTitle, kRule, boxed("MESSAGE 7"), kRule,
-      "      implicit double precision (a-h,o-z)", "      parameter (neqnmx=  99)"};
+// A run that ends early writes no main.f, says so, and keeps every answer
+// given in echo.out.
+TEST(Entry, EndOfInputKeepsEveryAnswerAndWritesNoMainF) {
   const EndCase cases[] = {
-      {"at the first question", "", kBanner, {}},
-      {"at the class menu", "n\n", kBanner, {"n  "}},
-      {"in a rejected answer's re-ask", "n\n7\n", kBanner, {"n  ", pad("7", 72)}},
-      {"at the pause", "y\n1\n", {kBanner[0], kBanner[1], kBanner[2], kRule, boxed("MESSAGE 3"), kRule},
-       {"y  ", pad("1", 72)}},
-      {"after the precision answer", "n\n0\ny\n", zero_d_head, {"n  ", pad("0", 72), "y  "}},
+      {"at the first question", "", {}},
+      {"at the class menu", "n\n", {"n  "}},
+      {"in a rejected answer's re-ask", "n\n7\n", {"n  ", pad("7", 72)}},
+      {"at the pause", "y\n1\n", {"y  ", pad("1", 72)}},
+      {"after the precision answer", "n\n0\ny\n", {"n  ", pad("0", 72), "y  "}},
   };
   for (const auto& c : cases) {
     const Outcome o = run_binary(c.terminal);
     EXPECT_NE(o.status, 0) << c.what;
     EXPECT_NE(o.status, -1) << c.what << ": not a normal exit";
-    EXPECT_FALSE(o.diag.empty()) << c.what;
-    EXPECT_EQ(lines_of(o.mainf), c.mainf) << c.what;
+    EXPECT_NE(o.diag.find("main.f was not written"), std::string::npos) << c.what << ": " << o.diag;
+    EXPECT_EQ(o.mainf, "<missing>") << c.what;
     EXPECT_EQ(lines_of(o.echo), c.echo) << c.what;
   }
 }
@@ -224,7 +223,7 @@ TEST(Entry, NothingTypedCrashesTheProgram) {
     EXPECT_EQ(o.diag.find("terminate"), std::string::npos) << c.what << o.diag;
     EXPECT_EQ(o.diag.find("Sanitizer"), std::string::npos) << c.what << o.diag;
     EXPECT_NE(o.echo, "<missing>") << c.what;
-    EXPECT_NE(o.mainf, "<missing>") << c.what;
+    EXPECT_EQ(o.mainf == "<missing>", o.status != 0) << c.what;
   }
 }
 
