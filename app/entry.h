@@ -40,7 +40,7 @@ struct Console {
   std::ostream& screen;
   std::ostream& diag;
   std::function<std::unique_ptr<std::istream>()> open_replay;  // "talax.in"
-  std::function<bool()> answer_buffered;                       // see Input
+  std::function<bool()> answer_buffered{};                     // see Input
   const volatile std::sig_atomic_t* stop = nullptr;            // set by SIGINT and SIGTERM
 };
 
