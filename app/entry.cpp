@@ -99,7 +99,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   Catalogue catalogue;
   try {
     if (!cat.stream || !*cat.stream) {
-      c.diag << "talax: cannot open the message catalogue " << cat.name << '\n';
+      c.diag << "talax: cannot open the message catalogue " << cat.name << '\n' << cat.advice;
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);

@@ -32,6 +32,7 @@ Ending converse(Session& s);
 struct CatalogueFile {
   std::unique_ptr<std::istream> stream;
   std::string name = "TALAX.SEQ";
+  std::string advice{};  // when there is none: where the run looked and what to do
 };
 
 // The console of a run and what the program knows about it.

@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/catalogue_path.h"
 #include "app/entry.h"
+#include "app/options.h"
 #include "app/terminal.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
@@ -35,12 +37,15 @@ void catch_stop_signals() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-// The message catalogue of the run.
-talax::CatalogueFile find_catalogue() {
-  talax::CatalogueFile found;
-  auto in = std::make_unique<std::ifstream>("TALAX.SEQ");
-  if (*in) found.stream = std::move(in);
-  return found;
+// The message catalogue of the run: the current directory's, else the
+// installed one. When there is none, where the run looked goes to `advice`.
+talax::CatalogueFile find_catalogue(const std::filesystem::path& executable) {
+  talax::FoundCatalogue found = talax::open_catalogue(talax::catalogue_places(executable));
+  talax::CatalogueFile file;
+  file.stream = std::move(found.stream);
+  file.name = found.name;
+  file.advice = found.advice;
+  return file;
 }
 
 // The replay file "talax.in", opened on the first "#" answer. When it
@@ -64,8 +69,18 @@ std::unique_ptr<std::istream> open_replay() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
   talax::guard_standard_descriptors();
+  std::ios::sync_with_stdio(false);
+  const auto executable = talax::running_executable(argc > 0 ? argv[0] : nullptr);
+  const talax::Request request = talax::request_of(argc, argv);
+  if (request != talax::Request::dialogue) {
+    std::cout << (request == talax::Request::help ? talax::usage(talax::installed_data_dir(executable))
+                                                  : talax::version_line());
+    if (std::cout.flush()) return 0;
+    std::cerr << "talax: cannot write to standard output\n";
+    return 1;
+  }
   catch_stop_signals();
   talax::DescriptorReader input(0, false, &stop_signal);
   std::istream terminal(&input);
@@ -74,5 +89,5 @@ int main() {
   talax::Console console{terminal, screen, std::cerr, open_replay, [&input] { return input.line_buffered(); },
                          &stop_signal};
   const auto disk = talax::system_disk();
-  return talax::run_program(*disk, console, find_catalogue());
+  return talax::run_program(*disk, console, find_catalogue(executable));
 }
