@@ -173,7 +173,11 @@ LargestDialogue largest_dialogue(const ProblemClass& c, int neqn) {
   std::ostream screen(&tail);
   LargestUser user(c, neqn, tail);
   LargestDialogue d;
-  Typing typing([&] { return user.next(); });
+  Typing typing([&] {
+    auto line = user.next();
+    if (line) d.typed += *line + "\n";
+    return line;
+  });
   std::istream terminal(&typing);
   std::ostringstream log, head, diag;
   Session s(terminal, screen, log, head, [] { return std::unique_ptr<std::istream>(); });

@@ -13,6 +13,7 @@ namespace talax {
 struct ProblemClass;
 
 struct LargestDialogue {
+  std::string typed;    // the lines typed at the terminal, pauses included
   std::string answers;  // the answer lines, as echo.out logs them: a replay file
   int pauses = 0;       // the pauses, answered at the terminal
   long long count = 0;  // the answers

@@ -6,8 +6,10 @@
 // screen. It reports the medians over the rounds, their ratio, the time per
 // answer (so that growth shows) and the peak resident memory.
 //
-//   talax_bench [--rounds N] [--neqn 25,50,99] [--talax PATH] [--dir DIR] [--keep]
+//   talax_bench [--rounds N] [--neqn 25,50,99] [--talax PATH] [--dir DIR] [--keep] [--replay]
 //
+// The answers are typed on standard input, as a user or a front end on a
+// pipe gives them; with --replay they come from talax.in after a "#".
 // --talax times another build of the program (an earlier one, for
 // comparison); --dir is where the runs' files go (default: a new directory
 // in the current one; it is removed at the end unless --keep).
@@ -74,7 +76,7 @@ struct Prepared {
 // dialogue is found in a child process, so that this process stays small:
 // a child's peak memory counts the parent's from before it started the
 // program.
-Prepared prepare(const talax::ProblemClass& c, int n, const fs::path& run) {
+Prepared prepare(const talax::ProblemClass& c, int n, const fs::path& run, bool replay) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     const talax::LargestDialogue d = talax::largest_dialogue(c, n);
@@ -83,8 +85,13 @@ Prepared prepare(const talax::ProblemClass& c, int n, const fs::path& run) {
       ::_exit(1);
     }
     spit(run / "TALAX.SEQ", talax::testing::fixture_catalogue());
-    spit(run / "talax.in", d.answers);
-    spit(run / "stdin.txt", "#\n" + std::string(static_cast<std::size_t>(d.pauses), '\n'));
+    if (replay) {
+      spit(run / "talax.in", d.answers);
+      spit(run / "stdin.txt", "#\n" + std::string(static_cast<std::size_t>(d.pauses), '\n'));
+    } else {
+      spit(run / "talax.in", "");
+      spit(run / "stdin.txt", d.typed);
+    }
     spit(run / "answers.count", std::to_string(d.count));
     std::fflush(nullptr);
     ::_exit(0);
@@ -109,11 +116,11 @@ int main(int argc, char** argv) {
   std::vector<int> sizes = {25, 50, 99};
   std::string talax = TALAX_BINARY;
   fs::path dir = fs::current_path() / ("talax-bench-" + std::to_string(::getpid()));
-  bool keep = false;
+  bool keep = false, replay = false;
   for (int i = 1; i < argc; i += 2) {
     const std::string opt = argv[i], value = i + 1 < argc ? argv[i + 1] : "";
-    if (opt == "--keep") {
-      keep = true;
+    if (opt == "--keep" || opt == "--replay") {
+      (opt == "--keep" ? keep : replay) = true;
       --i;
     } else if (opt == "--rounds") rounds = std::max(1, std::atoi(value.c_str()));
     else if (opt == "--talax") talax = fs::absolute(value).string();
@@ -128,8 +135,8 @@ int main(int argc, char** argv) {
     }
   }
   fs::create_directories(dir);
-  std::printf("talax: %s\nrounds: %d, medians of wall time; peak RSS the highest of the rounds\n\n", talax.c_str(),
-              rounds);
+  std::printf("talax: %s\nanswers: %s\nrounds: %d, medians of wall time; peak RSS the highest of the rounds\n\n", talax.c_str(),
+              replay ? "from talax.in" : "on standard input", rounds);
   std::printf("%-16s %4s %8s %9s %9s %9s %6s %9s %9s %9s\n", "class", "NEQN", "answers", "main.f MB", "talax s",
               "floor s", "ratio", "us/answer", "RSS MB", "floor MB");
   bool failed = false;
@@ -138,7 +145,7 @@ int main(int argc, char** argv) {
     for (const int n : sizes) {
       const fs::path run = dir / (std::string(c.name) + "-" + std::to_string(n));
       fs::create_directories(run);
-      const Prepared d = prepare(c, n, run);
+      const Prepared d = prepare(c, n, run, replay);
       if (!d.ok) {
         std::fprintf(stderr, "%s, NEQN = %d: the largest dialogue did not end normally\n",
                      std::string(c.name).c_str(), n);
@@ -156,7 +163,7 @@ int main(int argc, char** argv) {
       fs::copy_file(run / "main.f", run / "ref.main.f", fs::copy_options::overwrite_existing);
       fs::copy_file(run / "echo.out", run / "ref.echo.out", fs::copy_options::overwrite_existing);
       fs::copy_file(run / "screen.out", run / "ref.screen", fs::copy_options::overwrite_existing);
-      if (fs::file_size(run / "echo.out") != fs::file_size(run / "talax.in")) {
+      if (replay && fs::file_size(run / "echo.out") != fs::file_size(run / "talax.in")) {
         std::fprintf(stderr, "%s, NEQN = %d: echo.out differs from the answers replayed\n",
                      std::string(c.name).c_str(), n);
         failed = true;

@@ -1,5 +1,6 @@
 #include "dialogue/answers.h"
 
+#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -63,12 +64,12 @@ Answer readln(Session& s, int n) {
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
       line = columns(*raw, n);
-      s.screen << line << '\n';
+      s.screen.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
       break;
     }
     from_file = false;
   }
-  s.input.log << line << '\n';
+  s.input.log.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
   return Answer{line, all_blank(line)};
 }
 
@@ -87,9 +88,13 @@ void gui(Session& s) {
 }
 
 std::string ifmt(long long value, int w) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) > w) return std::string(w, '*');
-  return std::string(w - digits.size(), ' ') + digits;
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const int n = static_cast<int>(end - digits);
+  if (n > w) return std::string(w, '*');
+  std::string out(w - n, ' ');
+  out.append(digits, end);
+  return out;
 }
 
 std::string delblk(std::string_view buf) {

@@ -18,6 +18,8 @@ void Session::before_wait() {
 }
 
 void Session::check_outputs() const {
+  // A failed write leaves its stream bad; a good one needs no more looking.
+  if (screen.good() && input.log.good() && streams.head().good() && streams.failure().empty()) return;
   for (const std::string& failure : {failure_of(screen, "standard output"), failure_of(input.log, "echo.out"),
                                      failure_of(streams.head(), "main.f"), streams.failure()}) {
     if (!failure.empty()) throw OutputFailed(failure);

@@ -28,6 +28,18 @@ std::string write_all(int fd, std::string_view bytes) {
   return "";
 }
 
+}  // namespace
+
+std::string WriteFile::append(ScratchFile& from) {
+  std::string failure;
+  const std::string reason = from.read_back([&](std::string_view piece) {
+    if (failure.empty()) failure = write(piece);
+  });
+  return !reason.empty() ? reason : failure;
+}
+
+namespace {
+
 class DescriptorFile : public WriteFile {
  public:
   DescriptorFile(int fd, bool owned) : fd_(fd), owned_(owned) {}
@@ -35,6 +47,22 @@ class DescriptorFile : public WriteFile {
     if (owned_ && fd_ >= 0) ::close(fd_);
   }
   std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
+  // Within the kernel where the system can, else through memory.
+  std::string append(ScratchFile& from) override {
+    const int in = from.descriptor();
+    if (in < 0) return WriteFile::append(from);
+    off_t at = 0;
+    for (;;) {
+      const ssize_t n = ::copy_file_range(in, &at, fd_, nullptr, std::size_t{1} << 30, 0);
+      if (n == 0) return "";
+      if (n > 0) continue;
+      if (errno == EINTR) continue;
+      if (at == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+        return WriteFile::append(from);
+      }
+      return reason_of(errno);
+    }
+  }
   std::string close() override {
     if (!owned_ || fd_ < 0) return "";
     const int fd = fd_;
@@ -51,10 +79,11 @@ class SystemScratch : public ScratchFile {
  public:
   explicit SystemScratch(int fd) : fd_(fd) {}
   ~SystemScratch() override { ::close(fd_); }
+  int descriptor() const override { return fd_; }
   std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
   std::string read_back(const std::function<void(std::string_view)>& piece) override {
     if (::lseek(fd_, 0, SEEK_SET) < 0) return reason_of(errno);
-    std::string buf(1 << 16, '\0');
+    std::string buf(1 << 20, '\0');
     for (;;) {
       const ssize_t n = ::read(fd_, buf.data(), buf.size());
       if (n < 0 && errno == EINTR) continue;

@@ -22,6 +22,9 @@ class WriteFile {
   virtual std::string write(std::string_view bytes) = 0;
   // Closes the file; a close can fail too (a full disk may show only there).
   virtual std::string close() = 0;
+  // Appends the whole content of a scratch file. By default through
+  // memory; a file of the system copies it within the kernel.
+  virtual std::string append(class ScratchFile& from);
 };
 
 // A file of the run's own, written and then read back once from its start.
@@ -32,6 +35,8 @@ class ScratchFile {
   virtual std::string write(std::string_view bytes) = 0;
   // Hands the whole content, from its start, to `piece` in pieces.
   virtual std::string read_back(const std::function<void(std::string_view)>& piece) = 0;
+  // The descriptor of a scratch file of the system, else -1.
+  virtual int descriptor() const { return -1; }
 };
 
 class Disk {

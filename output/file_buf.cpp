@@ -40,6 +40,14 @@ FileBuf::int_type FileBuf::overflow(int_type c) {
 }
 
 std::streamsize FileBuf::xsputn(const char* s, std::streamsize n) {
+  // A large piece goes to the file as it is, without a copy.
+  if (static_cast<std::size_t>(n) >= kPiece) {
+    if (!drain()) return 0;
+    const std::string reason = file_ ? file_->write(std::string_view(s, static_cast<std::size_t>(n))) : "not open";
+    if (reason.empty()) return n;
+    failure_ = "cannot write " + name_ + ": " + reason;
+    return 0;
+  }
   std::streamsize done = 0;
   while (done < n) {
     const std::streamsize room = epptr() - pptr();
@@ -56,6 +64,12 @@ std::streamsize FileBuf::xsputn(const char* s, std::streamsize n) {
 }
 
 int FileBuf::sync() { return drain() ? 0 : -1; }
+
+void FileBuf::append(ScratchFile& from) {
+  if (!drain() || !file_) return;
+  const std::string reason = file_->append(from);
+  if (!reason.empty()) failure_ = "cannot write " + name_ + ": " + reason;
+}
 
 std::string FileBuf::finish() {
   if (finished_) return failure_;

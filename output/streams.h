@@ -23,7 +23,8 @@ enum class Stream { head, body, routines };
 using ScratchMaker = std::function<std::unique_ptr<ScratchFile>(std::string& reason)>;
 
 // The lines of one held stream: in memory up to a bound, then in a scratch
-// file.
+// file. Once it may spill, a line is kept in its final form, 79 columns,
+// so that the assembly copies the stream as it stands.
 class Spool {
  public:
   explicit Spool(std::string name) : name_(std::move(name)) {}
@@ -31,6 +32,8 @@ class Spool {
   void put(std::string_view line);
   // The stream's bytes from its start, in pieces ('\n' after every line).
   void read(const std::function<void(std::string_view)>& piece);
+  // Appends the stream to `out` as lines of exactly 79 characters.
+  void append_to(std::ostream& out);
   const std::string& failure() const { return failure_; }
 
  private:
@@ -40,6 +43,7 @@ class Spool {
   std::string memory_;
   ScratchMaker make_;
   std::size_t bound_ = 0;
+  bool final_form_ = false;  // lines are kept as 79 columns
   std::unique_ptr<ScratchFile> file_;
   std::string failure_;
 };
@@ -52,7 +56,9 @@ class Streams {
   Stream current() const { return current_; }
 
   // From now on the body and routines streams spill into scratch files
-  // from `make` past `bound` bytes each.
+  // from `make` past `bound` bytes each, and keep their lines as main.f
+  // will hold them (79 columns), which is also how body() and routines()
+  // then give them.
   void spill_to(const ScratchMaker& make, std::size_t bound = kBound);
   static constexpr std::size_t kBound = std::size_t{1} << 20;
 
@@ -66,7 +72,7 @@ class Streams {
   std::ostream& head() const { return head_; }
 
   // Why a held stream could not be kept, or empty.
-  std::string failure() const;
+  const std::string& failure() const;
 
   // The lines written so far into the body and the routines stream, for
   // the tests.

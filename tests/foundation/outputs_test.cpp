@@ -177,6 +177,8 @@ TEST(Outputs, SpilledStreamsReadBackForTheTests) {
     r.s.streams.put(written.back());
   }
   EXPECT_EQ(disk.scratch_files, 1);
+  // Kept in the form main.f holds them.
+  for (auto& l : written) l = pad(l, 79);
   EXPECT_EQ(r.routines(), written);
   EXPECT_TRUE(r.body().empty());
 }
