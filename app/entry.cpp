@@ -147,7 +147,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   const std::string screen_failure = failure_of(c.screen, "standard output");
   const std::string log_failure = log_buf.finish();
   const std::string head_failure = head_buf.finish();
-  if (ending.status == 0 && c.stop && *c.stop) ending = {128 + *c.stop, Interrupted(*c.stop).what()};
+  // A signal decides how the run ended, whatever failed because of it.
+  if (c.stop && *c.stop) ending = {128 + *c.stop, Interrupted(*c.stop).what()};
   for (const std::string* failure : {&screen_failure, &log_failure, &head_failure}) {
     if (ending.status == 0 && !failure->empty()) ending = {1, *failure};
   }

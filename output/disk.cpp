@@ -14,15 +14,14 @@ namespace {
 
 std::string reason_of(int err) { return std::strerror(err); }
 
-// Writes all of `bytes` to `fd`, going on after interruptions and partial
-// writes.
+// Writes all of `bytes` to `fd`, going on after partial writes. A write
+// that a signal interrupts before it wrote anything fails: only the signals
+// that stop the run are caught, and a screen pipe nobody reads would
+// otherwise hold the run for ever.
 std::string write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return reason_of(errno);
-    }
+    if (n < 0) return reason_of(errno);
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return "";
