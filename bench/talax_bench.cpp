@@ -77,6 +77,7 @@ struct Prepared {
 // a child's peak memory counts the parent's from before it started the
 // program.
 Prepared prepare(const talax::ProblemClass& c, int n, const fs::path& run, bool replay) {
+  std::fflush(nullptr);  // or the child writes out this process's buffered table again
   const pid_t pid = ::fork();
   if (pid == 0) {
     const talax::LargestDialogue d = talax::largest_dialogue(c, n);

@@ -38,9 +38,9 @@ std::optional<std::string> replay_line(Session& s) {
 
 }  // namespace
 
-std::string read_terminal_line(Session& s) {
+const std::string& read_terminal_line(Session& s) {
   s.before_wait();
-  std::string raw;
+  std::string& raw = s.input.typed;
   if (!std::getline(s.input.terminal, raw)) {
     s.stop_if_signalled();
     throw InputEnded();
@@ -70,7 +70,8 @@ Answer readln(Session& s, int n) {
     from_file = false;
   }
   s.input.log.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
-  return Answer{line, all_blank(line)};
+  const bool blank = all_blank(line);
+  return Answer{std::move(line), blank};
 }
 
 bool ifyes(Session& s) {

@@ -15,7 +15,8 @@ struct Session;
 // the screen and echo.out are written out first. Throws InputEnded at the
 // end of standard input, Interrupted after a signal and OutputFailed when an
 // output has failed.
-std::string read_terminal_line(Session& s);
+// The line is the session's own and holds until the next read.
+const std::string& read_terminal_line(Session& s);
 
 // The next answer, n columns (1 to 72), blank-padded or cut.
 struct Answer {

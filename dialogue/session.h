@@ -51,6 +51,7 @@ struct Input {
   bool iffile = false;  // answers come from the replay file
   bool ifopen = false;  // the replay file has been opened
   std::unique_ptr<std::istream> replay{};
+  std::string typed{};  // the last line read from the terminal, its buffer kept
   bool gui = false;  // GUI mode: marker comments before supplied answers
 };
 

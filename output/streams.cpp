@@ -126,7 +126,7 @@ void Streams::spill_to(const ScratchMaker& make, std::size_t bound) {
   routines_.spill_to(make, bound);
 }
 
-void Streams::put(const std::string& line) {
+void Streams::put(std::string_view line) {
   switch (current_) {
     case Stream::head:
       head_ << line << '\n';

@@ -63,7 +63,7 @@ class Streams {
   static constexpr std::size_t kBound = std::size_t{1} << 20;
 
   // Writes one line into the current output.
-  void put(const std::string& line);
+  void put(std::string_view line);
 
   // Appends the body and then the routines stream to the head stream.
   void assemble();
