@@ -1,5 +1,6 @@
 #include "dialogue/answers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -10,11 +11,16 @@ namespace talax {
 
 namespace {
 
-// The first n columns of a line. A CR in the last column is read as a
-// blank: every reader of answer lines takes a CR at the end of a line for
-// part of its line end, so an answer ending in one could not be logged in
-// a form that replays the same.
-std::string columns(const std::string& raw, int n) {
+// The first n columns of a line, or with `whole` the line as typed when it
+// is longer and not blank past column n. CRs at the end of the answer are
+// read as blanks: every reader of answer lines takes a CR at the end of a
+// line for part of its line end, so an answer ending in one could not be
+// logged in a form that replays the same.
+std::string columns(const std::string& raw, int n, bool whole) {
+  if (whole) {
+    const auto end = raw.find_last_not_of(" \r");
+    if (end != std::string::npos && end >= static_cast<std::size_t>(n)) return raw.substr(0, end + 1);
+  }
   std::string line = raw.substr(0, n);
   line.resize(n, ' ');
   if (line.back() == '\r') line.back() = ' ';
@@ -49,21 +55,21 @@ const std::string& read_terminal_line(Session& s) {
   return raw;
 }
 
-Answer readln(Session& s, int n) {
+Answer readln(Session& s, int n, bool whole) {
   s.stop_if_signalled();
   std::string line;
   bool from_file = s.input.iffile;
   for (;;) {
     if (!from_file) {
       s.input.iffile = false;
-      line = columns(read_terminal_line(s), n);
+      line = columns(read_terminal_line(s), n, whole);
       if (line[0] != '#') break;
       if (n > 1 && line[1] == '@') s.input.gui = true;
     }
     s.input.iffile = true;
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
-      line = columns(*raw, n);
+      line = columns(*raw, n, whole);
       s.screen.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
       break;
     }
@@ -160,21 +166,43 @@ std::optional<int> parse_integer(std::string_view line) {
   return static_cast<int>(value);
 }
 
-int iread(Session& s, std::string_view name, int lo, int hi) {
+namespace {
+
+// The prompt of iread and its answer, which it does not write.
+int ask_integer(Session& s, std::string_view name, int lo, int hi) {
   const std::string phrase = range_phrase(lo, hi);
-  const bool named = !all_blank(name);
-  if (named) s.screen << "  " << name << " =\n";
+  if (!all_blank(name)) s.screen << "  " << name << " =\n";
   s.screen << "|---- Enter an integer value " << phrase << '\n';
   for (;;) {
     const auto value = parse_integer(readln(s, 72).line);
     // A value is written in 10 columns; one that needs more would be
     // written as asterisks, which no compiler takes.
     const bool fits = value && ifmt(*value, 10).front() != '*';
-    if (fits && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) {
-      if (named) s.streams.put("      " + std::string(name) + " = " + ifmt(*value, 10));
-      return *value;
-    }
+    if (fits && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) return *value;
     s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
+  }
+}
+
+void write_integer(Session& s, std::string_view name, int value) {
+  if (!all_blank(name)) s.streams.put("      " + std::string(name) + " = " + ifmt(value, 10));
+}
+
+}  // namespace
+
+int iread(Session& s, std::string_view name, int lo, int hi) {
+  const int value = ask_integer(s, name, lo, hi);
+  write_integer(s, name, value);
+  return value;
+}
+
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
+  for (;;) {
+    const int value = ask_integer(s, name, lo, hi);
+    if (std::find(refused.begin(), refused.end(), value) == refused.end()) {
+      write_integer(s, name, value);
+      return value;
+    }
+    s.screen << "|---- Illegal input\n";
   }
 }
 

@@ -25,7 +25,7 @@ void element(Session& s, const std::string& label, Blank flag) {
   const Expression e = readex(s, flag);
   if (e.blank) return;
   s.streams.put("      " + label);
-  s.streams.put("     & " + e.line);
+  put_expression(s, e);
 }
 
 // The branch "if (<condition>) LHS =" with the answer, or commented out.
@@ -37,8 +37,7 @@ void branch(Session& s, std::string_view condition, std::string_view lhs, const 
   if (e.blank) {
     s.streams.put(kCommentedOut);
   } else {
-    line.assign("     & ").append(e.line);
-    s.streams.put(line);
+    put_expression(s, e);
   }
 }
 

@@ -470,8 +470,8 @@ TEST(OutputsBinary, EchoReplaysWhateverBytesWereTyped) {
   std::vector<std::string> typed = kComplete;
   typed[0] = "nn\rjunk";             // yes/no reads 3 columns
   typed[2] = "y\r\r";                // a CR at column 2, then the line end's
-  typed[12] = pad("1.0 - U", 64) + "\r" + "cut";  // an expression reads 65
-  typed[13] = std::string(64, ' ') + "\r";
+  typed[12] = pad("1.0 - U", 64) + "\r\r";  // an expression reads 65 columns
+  typed[13] = std::string(64, ' ') + "\r\r";
   RunDir first;
   ASSERT_EQ(first.run(script(typed)), 0) << first.file("diag.txt");
   RunDir again;
