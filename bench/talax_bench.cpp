@@ -6,7 +6,8 @@
 // screen. It reports the medians over the rounds, their ratio, the time per
 // answer (so that growth shows) and the peak resident memory.
 //
-//   talax_bench [--rounds N] [--neqn 25,50,99] [--talax PATH] [--dir DIR] [--keep] [--replay]
+//   talax_bench [--rounds N] [--neqn 25,50,99] [--class gen3d] [--talax PATH] [--dir DIR] [--keep]
+//               [--replay]
 //
 // The answers are typed on standard input, as a user or a front end on a
 // pipe gives them; with --replay they come from talax.in after a "#".
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   std::string talax = TALAX_BINARY;
   fs::path dir = fs::current_path() / ("talax-bench-" + std::to_string(::getpid()));
   bool keep = false, replay = false;
+  std::string only;  // one class by its generator's name, or every class
   for (int i = 1; i < argc; i += 2) {
     const std::string opt = argv[i], value = i + 1 < argc ? argv[i + 1] : "";
     if (opt == "--keep" || opt == "--replay") {
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
     } else if (opt == "--rounds") rounds = std::max(1, std::atoi(value.c_str()));
     else if (opt == "--talax") talax = fs::absolute(value).string();
     else if (opt == "--dir") dir = fs::absolute(value);
+    else if (opt == "--class") only = value;
     else if (opt == "--neqn") {
       sizes.clear();
       std::istringstream in(value);
@@ -142,7 +145,7 @@ int main(int argc, char** argv) {
               "floor s", "ratio", "us/answer", "RSS MB", "floor MB");
   bool failed = false;
   for (const talax::ProblemClass& c : talax::problem_classes()) {
-    if (!c.generate) continue;
+    if (!c.generate || (!only.empty() && c.name != only)) continue;
     for (const int n : sizes) {
       const fs::path run = dir / (std::string(c.name) + "-" + std::to_string(n));
       fs::create_directories(run);
