@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "classes/box/gen3d.h"
 #include "classes/oned/gen1dc.h"
 #include "classes/oned/gen1dg.h"
 #include "classes/zerod/gen0d.h"
@@ -14,7 +15,7 @@ constexpr ProblemClass kClasses[] = {
     {1, Method::collocation, "gen1dc", gen1dc, {}},
     {2, Method::galerkin, "gen2dg", nullptr, " The two-dimensional class is not available yet."},
     {2, Method::collocation, "gen2dc", nullptr, " The two-dimensional class is not available yet."},
-    {3, Method::none, "gen3d", nullptr, " The three-dimensional class is not available yet."},
+    {3, Method::none, "gen3d", gen3d, {}},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/entry.h"
 #include "dialogue/session.h"
 #include "fixtures/fixture_catalogue.h"
+#include "fixtures/zerod_script.h"
 
 namespace {
 
@@ -28,26 +29,19 @@ constexpr int kEquations = 99;
 
 std::string catalogue() { return talax::testing::fixture_catalogue(); }
 
-// The answers, in the order the 0D dialogue asks them.
+// The answers of the largest problem, in the order the 0D dialogue asks
+// them: a nonlinear steady-state system whose user gives the Jacobian.
 std::vector<std::string> answers() {
-  std::vector<std::string> a = {"n", "0", "y", "", "", "n", "1", "n", "", std::to_string(kEquations)};
-  std::vector<std::string> names;
+  talax::testing::ZeroDScript c = talax::testing::steady_nonlinear();
+  c.names.clear();
   const std::string letters = "ABCDEFGHOPQRSUVWXYZ";
-  for (int i = 0; i < kEquations; ++i) names.push_back(letters.substr(i / 10, 1) + "q" + std::to_string(i % 10));
-  a.insert(a.end(), names.begin(), names.end());
-  a.push_back("n");  // FDIFF: the user gives the derivatives
-  a.push_back("0");  // no integrals
-  a.push_back("n");  // no block for the coefficients
-  for (int i = 0; i < kEquations; ++i) a.push_back(names[i] + "**2 - 1.0");
+  for (int i = 0; i < kEquations; ++i) c.names.push_back(letters.substr(i / 10, 1) + "q" + std::to_string(i % 10));
   for (int i = 0; i < kEquations; ++i) {
-    for (int k = 0; k < kEquations; ++k) a.push_back(i == k ? "2.0*" + names[i] : "0.0");
+    c.f.push_back(c.names[i] + "**2 - 1.0");
+    c.initial.push_back("1.0");
+    for (int k = 0; k < kEquations; ++k) c.jacobian.push_back(i == k ? "2.0*" + c.names[i] : "0.0");
   }
-  for (int i = 0; i < kEquations; ++i) a.push_back("1.0");  // initial guess
-  a.push_back("n");                                          // no restart
-  for (int i = 0; i < kEquations; ++i) a.push_back("");     // UPRINT kept
-  a.push_back("0");                                          // no output
-  a.push_back("n");                                          // no final block
-  return a;
+  return talax::testing::dialogue(c).answers;
 }
 
 // The screen, counted and dropped, as a terminal would take it.

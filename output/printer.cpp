@@ -31,6 +31,7 @@ void print_line(Output& out, std::string_view l, Vars vars) {
 void print(Output& out, std::string_view tpl, Vars vars) {
   if (starts_with(tpl, "\n")) tpl.remove_prefix(1);
   if (!tpl.empty() && tpl.back() == '\n') tpl.remove_suffix(1);
+  if (tpl.empty()) return;  // a template of no lines (a class that has none there)
   while (true) {
     const auto end = tpl.find('\n');
     print_line(out, tpl.substr(0, end), vars);

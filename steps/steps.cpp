@@ -7,6 +7,7 @@
 #include "dialogue/coefficients.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -22,9 +23,11 @@ void size_parameter(Session& s, std::string_view name, int value) {
   line(s, "      parameter ($name$=$v$)", {{"name", std::string(name)}, {"v", ifmt(value, 4)}});
 }
 
-bool fdiff_question(Session& s, const ProblemSettings& p) {
+bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced) {
   bool fdiff = false;
-  if (!p.linear) {
+  if (!p.linear && differenced) {
+    fdiff = true;
+  } else if (!p.linear) {
     mess(s, 0, 27);
     fdiff = ifyes(s);
   }
@@ -53,12 +56,12 @@ void saved_solutions(Session& s, const ProblemSettings& p) {
   }
 }
 
-void convergence_tests(Session& s, const ProblemSettings& p, int loop_label) {
+void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
   const std::string l = ifmt(loop_label, 5);
   if (p.type == ProblemType::eigen) {
-    line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
+    if (f.jump_first) line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
     com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
-    line(s, "C      IF (.NOT.ECON8Z) GO TO $l$", {{"l", l}});
+    line(s, "C      $test$$l$", {{"test", std::string(f.eigen_test)}, {"l", l}});
   } else if (p.type == ProblemType::steady && !p.linear) {
     com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
@@ -140,27 +143,29 @@ constexpr Fixed kPostprocessorCommons[] = {
     {Fixed::text, "if (itask.gt.0) return"},
 };
 
-constexpr Fixed kPlotFileOpening[] = {
-    {Fixed::com2, "  ******* ADD POSTPROCESSING CODE HERE:"},
-    {Fixed::com2, "  IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,"},
-    {Fixed::com2, " talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"},
-    {Fixed::com3, " if (lun.eq.0) then"},
-    {Fixed::com3, "    lun = 46"},
-    {Fixed::com3, "    open (lun,file='talax.m')"},
-    {Fixed::com3, "    open (lud,file='talax.rdm')"},
-    {Fixed::com3, "    write (lun,*) 'fid = fopen(''talax.rdm'');'"},
-    {Fixed::com3, " endif"},
-    {Fixed::com3, " do 78753 l=0,nsave"},
-    {Fixed::com3, "    if (tout(l).ne.dqsvlx(2)) nsave0 = l"},
-    {Fixed::com4, "78753 continue"},
-    {Fixed::com3, " write (lud,78754) nsave0"},
-    {Fixed::com3, " write (lud,78754) neqn"},
-};
 
 }  // namespace
 
 void postprocessor_commons(Session& s) { emit(s, kPostprocessorCommons); }
 
-void plot_file_opening(Session& s) { emit(s, kPlotFileOpening); }
+void plot_file_opening(Session& s, int first_label) {
+  print(s, R"(
+C       ******* ADD POSTPROCESSING CODE HERE:
+C       IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,
+C      talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)
+C!      if (lun.eq.0) then
+C!         lun = 46
+C!         open (lun,file='talax.m')
+C!         open (lud,file='talax.rdm')
+C!         write (lun,*) 'fid = fopen(''talax.rdm'');'
+C!      endif
+C!      do $a$ l=0,nsave
+C!         if (tout(l).ne.dqsvlx(2)) nsave0 = l
+C!$a$ continue
+C!      write (lud,$b$) nsave0
+C!      write (lud,$b$) neqn
+)",
+        {{"a", std::to_string(first_label)}, {"b", std::to_string(first_label + 1)}});
+}
 
 }  // namespace talax

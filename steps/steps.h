@@ -21,8 +21,10 @@ void open_routine(Session& s, std::string_view heading);
 void size_parameter(Session& s, std::string_view name, int value);
 
 // Asks whether the library differences the derivatives (never for a linear
-// problem) and writes FDIFF into the body stream.
-bool fdiff_question(Session& s, const ProblemSettings& p);
+// problem) and writes FDIFF into the body stream. `differenced`: a nonlinear
+// problem is differenced without a question (a transformation the library
+// computes needs it).
+bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced = false);
 
 // The head-stream lines of the automatically sized work arrays.
 void work_array_sizes(Session& s);
@@ -32,8 +34,14 @@ void work_array_sizes(Session& s);
 void saved_solutions(Session& s, const ProblemSettings& p);
 
 // The tests after the solver call that skip the postprocessing of a problem
-// that did not converge.
-void convergence_tests(Session& s, const ProblemSettings& p, int loop_label);
+// that did not converge. An eigenvalue problem first jumps past the
+// postprocessing when the library says so (itype 4), unless the class does
+// that after its postprocessor call.
+struct ConvergenceForm {
+  bool jump_first = true;
+  std::string_view eigen_test = "IF (.NOT.ECON8Z) GO TO ";
+};
+void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f = {});
 
 // The lines that copy each unknown U out of uu8z, unknown by unknown: U,
 // then with two or three rows also Ux and Uxx.
@@ -75,7 +83,8 @@ void empty_routines(Session& s, std::span<const EmptyRoutine> routines);
 void postprocessor_commons(Session& s);
 // The start of the postprocessor's commented-out example: the invitation to
 // add code, the opening of talax.m and talax.rdm, the last saved set that
-// holds a solution, and the first numbers of the data file.
-void plot_file_opening(Session& s);
+// holds a solution, and the first numbers of the data file. The example's
+// loop takes `first_label`, its format the next one.
+void plot_file_opening(Session& s, int first_label = 78753);
 
 }  // namespace talax

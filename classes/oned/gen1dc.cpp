@@ -94,8 +94,9 @@ void pmod8z(Run& r) {
   emit(s, kOutputModifierHead);
   parm8z(s);
   unknown_block(s, 3);
-  oned::replacements(s, r.p.variant(), {166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", "UXPRINT"},
-                     [&s](std::size_t j) { return s.names.unknowns[j] + "x"; });
+  static constexpr std::string_view kArrays[] = {"UPRINT", "UXPRINT"};
+  oned::replacements(s, r.p.variant(), {166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", kArrays},
+                     [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + (q ? "x" : ""); });
   emit(s, oned_text::kEnd);
 }
 

@@ -171,8 +171,11 @@ void pmod8z(Run& r) {
     unknown_lines(s, j, 2);
     line(s, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});
   }
-  oned::replacements(s, r.p.variant(), {111, "   DEFINE UPRINT(*),APRINT(*) HERE:", "APRINT"},
-                     [&r](std::size_t j) { return a_name(j, r.p.neqn); });
+  static constexpr std::string_view kArrays[] = {"UPRINT", "APRINT"};
+  oned::replacements(s, r.p.variant(), {111, "   DEFINE UPRINT(*),APRINT(*) HERE:", kArrays},
+                     [&r, &s](std::size_t j, std::size_t q) {
+                       return q ? a_name(j, r.p.neqn) : s.names.unknowns[j];
+                     });
   emit(s, oned_text::kEnd);
 }
 

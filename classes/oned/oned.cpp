@@ -7,6 +7,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "steps/frame.h"
+#include "steps/output_pieces.h"
 #include "steps/steps.h"
 #include "classes/oned/oned_names.h"
 #include "classes/oned/oned_text.h"
@@ -43,19 +44,6 @@ void x_grid(Session& s, const Grid& f) {
   text(s, "call dqsvwx(xgrid,nxgrid,1)");
 }
 
-// Every kind of partial derivative, equation by equation, unknown by unknown.
-void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
-  const int neqn = neqn_of(s);
-  for (int i = 1; i <= neqn; ++i) {
-    for (int k = 1; k <= neqn; ++k) {
-      for (const Partial& d : kinds) {
-        matfun(s, d.label, i, neqn, s.names.unknowns[k - 1] + std::string(d.suffix),
-               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
-      }
-    }
-  }
-}
-
 // The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
 // |NX| + 1 points that a user block defines.
 void output_grid(Session& s) {
@@ -86,31 +74,9 @@ void output_variable(Session& s, std::string_view heading, int message) {
   iread(s, "IVAR", 1, 2 * neqn_of(s));
 }
 
-// The saved sets a section shows: asked for a time-dependent problem, which
-// saves the initial values as set 0; all sets otherwise.
-void saved_sets(Session& s, const ProblemSettings& p) {
-  if (!transient(p)) {
-    emit(s, {{Fixed::text, "ISET1 = 1"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
-    return;
-  }
-  mess(s, 0, 123);
-  emit(s, {{Fixed::text, "ISET1 = 0"}, {Fixed::text, "ISET2 = NSAVE"}, {Fixed::text, "ISINC = 1"}});
-  for (std::string_view name : {"ISET1", "ISET2", "ISINC"}) invar(s, name, Blank::keeps_default);
-}
-
-// The title of a section, blank on RETURN.
-void section_title(Session& s) {
-  mess(s, 0, 59);
-  text(s, "TITLE = ' ' ");
-  instr(s, "TITLE", Blank::keeps_default);
-}
-
-// The range of a plot's values, then its title; RETURN keeps the range 0 to
-// 0, with which the library chooses it.
+// The range of a plot's values, then its title.
 void range_and_title(Session& s, int range_message) {
-  mess(s, 0, range_message);
-  emit(s, {{Fixed::text, "UMIN = 0.0"}, {Fixed::text, "UMAX = 0.0"}});
-  for (std::string_view name : {"UMIN", "UMAX"}) invar(s, name, Blank::keeps_default);
+  value_range(s, range_message);
   section_title(s);
 }
 
@@ -165,10 +131,7 @@ void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
 
 void surface_plot(Session& s, int ivar_message) {
   output_variable(s, "   *******SURFACE PLOT", ivar_message);
-  mess(s, 0, 127);
-  emit(s, {{Fixed::text, "VLON = 45.0"}, {Fixed::text, "VLAT = 45.0"}});
-  invar(s, "VLAT", Blank::keeps_default);
-  invar(s, "VLON", Blank::keeps_default);
+  view_angles(s);
   range_and_title(s, 60);
   text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
@@ -209,45 +172,17 @@ void postprocessor(Session& s, const Postprocessor& f) {
   emit(s, kEnd);
 }
 
-// A table function's name must begin with a letter of real type and be a
-// FORTRAN name that nothing in the program uses yet.
-std::string function_name(Session& s, const Closing& f) {
-  const auto reserved = joined({oned_names::kShared, f.program_names, oned_names::kTableFunction});
-  for (;;) {
-    s.screen << " Function name =\n";
-    const Answer a = readln(s, 6);
-    const bool first_letter = f.let2.substr(0, 40).find(a.line[0]) != std::string_view::npos;
-    if (!a.blank && first_letter && take_function_name(s, a.line, reserved)) return a.line;
-    s.screen << "|---- Illegal function name, re-enter in columns 1-6\n";
-  }
-}
-
 // Functions of x whose values the library interpolates from a data file.
-void table_functions(Session& s, const Closing& f) {
-  mess(s, 1, 128);
-  for (bool more = ifyes(s); more; more = ifyes(s)) {
-    mess(s, 1, 129);
-    const std::string name = function_name(s, f);
-    text(s, " ");
-    text(s, " ");
-    line(s, "      function $name$(x)", {{"name", name}});
-    prec(s);
-    mess(s, 0, 130);
-    inparm(s, "NWORK", 5, 10000);
-    text(s, "dimension work(nwork)");
-    text(s, "character*40 fname");
-    text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
-    mess(s, 0, 131);
-    instr(s, "FNAME", Blank::refused);
-    mess(s, 0, 132);
-    text(s, "ISET = 1");
-    invar(s, "ISET", Blank::keeps_default);
-    mess(s, 0, 133);
-    iread(s, "KDEG", 1, 3);
-    line(s, "      $name$ = dqsv1e(fname,iset,work,nwork,kdeg,x)", {{"name", name}});
-    emit(s, kEnd);
-    mess(s, 1, 134);
-  }
+void x_table_functions(Session& s, const Closing& f) {
+  const auto reserved = joined({oned_names::kShared, f.program_names, oned_names::kTableFunction});
+  table_functions(s, {.intro_message = 129,
+                      .nwork_message = 130,
+                      .nwork_min = 5,
+                      .fname_message = 131,
+                      .args = "(x)",
+                      .value = " = dqsv1e(fname,iset,work,nwork,kdeg,x)",
+                      .let2 = f.let2,
+                      .reserved = reserved});
 }
 
 }  // namespace
@@ -307,114 +242,6 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) 
   unknown_block(s, f.rows);
 }
 
-void integral_branch(Session& s, int variant, const IntegralForm& f) {
-  text(s, "                    if (i8z.eq.0) then");
-  text(s, "yd8z = 0.0");
-  s.streams.select(Stream::body);
-  mess(s, 0, 28);
-  if (f.markers) gui(s);
-  const int nint = iread(s, "NINT", 0, 20);
-  s.streams.select(Stream::routines);
-  integrals(s, {nint, f.interior_message + variant, "the integrals", "INTEGRAL", 1, f.markers});
-  s.streams.select(Stream::body);
-  mess(s, 0, 74);
-  const int nbint = iread(s, "NBINT", 0, 20);
-  s.streams.select(Stream::routines);
-  integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
-}
-
-void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
-  const int neqn = p.neqn;
-  s.streams.select(Stream::routines);
-  text(s, "                    else");
-  const int base = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
-  mess(s, 0, base + p.variant());
-  iadd(s, 2, "these coefficients");
-  text(s, "          if (j8z.eq.0) then");
-  text(s, "yd8z = 0.0");
-  for (int i = 1; i <= neqn; ++i) {
-    if (transient(p)) time_coefficients(s, i, neqn, f.markers);
-    for (const EquationFunction& e : f.functions) {
-      if (f.markers) gui(s);
-      vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
-    }
-    if (eigen(p)) rho_row(s, i, neqn, f.markers);
-  }
-  if (eigen(p)) text(s, f.eigen_call);
-  text(s, "          else");
-  if (derivatives) partials(s, f.partials, "yd8z", false);
-  emit(s, kCascadeEnd);
-  emit(s, kEnd);
-}
-
-void boundary_functions(Session& s, const BoundaryForm& f) {
-  const int neqn = neqn_of(s);
-  text(s, "                    if (j8z.eq.0) then");
-  if (!f.note.empty()) com(s, 2, f.note);
-  for (int i = 1; i <= neqn; ++i) {
-    if (f.markers) gui(s);
-    vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
-  }
-  text(s, "                    else");
-  if (f.derivatives) partials(s, f.partials, "gd8z", f.skip);
-  text(s, "                    endif");
-}
-
-void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
-  s.streams.select(Stream::routines);
-  open_routine(s, "function u8z(i8z,x,t0)");
-  parm8z(s);
-  text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
-  if (p.type == ProblemType::steady && p.linear) {
-    // A linear steady-state problem needs no starting values.
-    s.streams.select(Stream::body);
-    if (f.lsqfit) text(s, "lsqfit = .false.");
-    text(s, "RESTRT = .FALSE.");
-    text(s, "GRIDID = .TRUE.");
-  } else {
-    mess(s, 0, eigen(p) ? 94 : transient(p) ? 96 : 95);
-    iadd(s, 3, "the initial values");
-    for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
-      if (!eigen(p) && f.markers) gui(s);
-      vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
-             eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
-    }
-    s.streams.select(Stream::body);
-    if (f.lsqfit && transient(p)) {
-      mess(s, 0, 158);
-      text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
-    } else if (f.lsqfit) {
-      text(s, "lsqfit = .false.");
-    }
-    mess(s, 0, 48);
-    if (ifyes(s)) {
-      text(s, "RESTRT = .TRUE.");
-      mess(s, 0, 97);
-      text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
-    } else {
-      text(s, "RESTRT = .FALSE.");
-      com(s, 2, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
-      text(s, "GRIDID = .TRUE.");
-    }
-  }
-  s.streams.select(Stream::routines);
-  emit(s, kEnd);
-}
-
-void replacements(Session& s, int variant, const Replacements& f,
-                  const std::function<std::string(std::size_t)>& second_name) {
-  mess(s, 0, f.message + variant);
-  iadd(s, 3, "these variables");
-  com(s, 2, f.comment);
-  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
-    const int index = static_cast<int>(j) + 1;
-    s.screen << "      Replace " << s.names.unknowns[j] << " for postprocessing?\n";
-    invec(s, "UPRINT", index, index, Blank::keeps_default);
-    s.screen << "      Replace " << second_name(j) << " for postprocessing?\n";
-    invec(s, f.second_array, index, index, Blank::keeps_default);
-  }
-}
-
 void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {
   output_grid(s);
   saved_solutions(s, p);
@@ -428,7 +255,7 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   s.streams.select(Stream::routines);
   empty_routines(s, f.dummies);
   postprocessor(s, f.postprocessor);
-  frame_end(s, loop_label, [&f](Session& session) { table_functions(session, f); });
+  frame_end(s, loop_label, [&f](Session& session) { x_table_functions(session, f); });
 }
 
 }  // namespace talax::oned

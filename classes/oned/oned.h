@@ -15,6 +15,7 @@
 #include "dialogue/coefficients.h"
 #include "dialogue/names.h"
 #include "output/writer.h"
+#include "steps/equations.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 
@@ -85,78 +86,19 @@ struct EquationHead {
 };
 void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f);
 
-// The integral branch of the equation routine, from "if (i8z.eq.0) then":
-// the number of integrals and of boundary integrals (asked into the body
-// stream) and their definitions. Ends in the routines stream.
-struct IntegralForm {
-  int interior_message;  // the explanation, plus the message variant
-  int boundary_message;
-  bool markers;
-};
-void integral_branch(Session& s, int variant, const IntegralForm& f);
-
-// One kind of partial derivative: the function's label, its selector
-// row_stride * i + row_offset for equation i, the variable as the unknown's
-// name with a suffix, and its selector col_stride * k + col_offset for
-// unknown k.
-struct Partial {
-  std::string_view label;
-  int row_stride, row_offset;
-  std::string_view suffix;
-  int col_stride, col_offset;
-};
-
-// The coefficient branch of the equation routine, from "else" to the end of
-// the routine: the explanation of the equation's form, the offer of a user
-// block, the functions of each equation (after its time-derivative
-// coefficients, before its row of RHO), the library call of an eigenvalue
-// problem, and the partial derivatives unless the problem is linear or the
-// library differences them.
-struct EquationFunction {
-  std::string_view label;
-  int stride, offset;  // selected by stride * i + offset in equation i
-  Kind kind;
-};
-struct EquationForm {
-  int eigen_message, steady_message, transient_message;  // plus the message variant
-  std::span<const EquationFunction> functions;
-  bool markers;
-  std::string_view eigen_call;
-  std::span<const Partial> partials;
-};
-void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
-
-// The boundary functions of every equation at one endpoint and their partial
-// derivatives, from "if (j8z.eq.0) then" to its "endif".
-struct BoundaryForm {
-  std::string_view label;
-  Kind kind;
-  bool markers;      // a GUI marker before each function that is asked
-  bool derivatives;  // the partial derivatives are written at all
-  std::span<const Partial> partials;
-  bool skip;              // the partial derivatives keep their defaults unasked
-  std::string_view note;  // a comment after the opening, "" for none
-};
-void boundary_functions(Session& s, const BoundaryForm& f);
-
-// The function u8z of the initial values and, in the body stream, the
-// least-squares fit (when the class has one) and the restart settings.
-struct InitialForm {
-  bool markers;
-  bool lsqfit;
-};
-void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f);
-
-// The body of the output modifier: the explanation, the offer of a user
-// block, the comment, and for each unknown the questions whether to replace
-// it, and its second printed quantity, for postprocessing.
-struct Replacements {
-  int message;  // plus the message variant
-  std::string_view comment;
-  std::string_view second_array;
-};
-void replacements(Session& s, int variant, const Replacements& f,
-                  const std::function<std::string(std::size_t)>& second_name);
+// The routine pieces every class writes alike (steps/equations.h).
+using talax::BoundaryForm;
+using talax::EquationForm;
+using talax::EquationFunction;
+using talax::InitialForm;
+using talax::IntegralForm;
+using talax::Partial;
+using talax::Replacements;
+using talax::boundary_functions;
+using talax::coefficient_branch;
+using talax::initial_values;
+using talax::integral_branch;
+using talax::replacements;
 
 using talax::EmptyRoutine;
 

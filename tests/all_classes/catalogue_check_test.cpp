@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -37,14 +36,7 @@ constexpr int kDialoguesPerClass = 400;
 constexpr int kMarkerLines = 9;
 const std::string kTags = "ABCDEFGHIJKLMNO";
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string shipped_text() { return read_file(fs::path(TALAX_SOURCE_DIR) / "TALAX.SEQ"); }
+std::string shipped_text() { return read_file((fs::path(TALAX_SOURCE_DIR) / "TALAX.SEQ").string()); }
 
 std::string rtrim(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -251,7 +243,7 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
   ASSERT_GT(classes, 0);
   // The worked examples reach branches that random answers seldom take.
   for (const fs::path& script : example_scripts()) {
-    const Outcome o = run(kReplayTerminal, read_file(script), probe);
+    const Outcome o = run(kReplayTerminal, read_file(script.string()), probe);
     ASSERT_EQ(o.status, 0) << script << ": " << o.diag;
     Shown mine;
     collect(o.screen, mine);
@@ -302,7 +294,7 @@ class ExampleLines : public ::testing::TestWithParam<std::string> {};
 // carries a line of the example, telling its user what to type.
 TEST_P(ExampleLines, EveryQuestionOfTheExampleIsAnswered) {
   const fs::path script = fs::path(TALAX_SOURCE_DIR) / "examples" / (GetParam() + ".in");
-  const std::string replay = read_file(script);
+  const std::string replay = read_file(script.string());
   const auto answers = lines_of(replay);
   ASSERT_GE(answers.size(), 2u);
   const char letter = GetParam()[0];

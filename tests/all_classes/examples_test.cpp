@@ -5,20 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "fixtures/oned_script.h"
+#include "fixtures/zerod_script.h"
 #include "tests/support/harness.h"
 
 namespace talax::testing {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A "#" hands the answers to the replay file; the blank lines answer the
 // screen pauses, which always read the terminal.
@@ -65,6 +58,74 @@ TEST(WorkedExamples, EachDescribedExampleHasItsScript) {
   std::string scripted;
   for (const std::string& s : scripts()) scripted += s;
   EXPECT_EQ(scripted, described);
+}
+
+// Each example script is the answers of its problem in the question order
+// of its class, as the tests and the benchmark describe it.
+ZeroDScript example_a() {
+  ZeroDScript c = transient();
+  c.example = 1;
+  c.words = true;
+  c.globals = {{"RK1", "1.0"}, {"RK2", "0.5"}};
+  c.tf = "10.0";
+  c.noupdt = true;
+  c.nsteps = "100";
+  c.crankn = true;
+  c.names = {"A", "B"};
+  c.capacity = {"1.0", "", "", "1.0"};
+  c.f = {"-RK1*A", "RK1*A-RK2*B"};
+  c.initial = {"1.0", ""};
+  c.nsave = "20";
+  c.outputs = {table(2, "CONCENTRATION OF B"), OutputSection{2, 2, "", "", "CONCENTRATION OF B"}};
+  return c;
+}
+
+OneDScript example_b() {
+  OneDScript d;
+  d.example = 2;
+  d.precision = {"yes"};
+  d.globals = {"ALPHA", "0.1", ""};
+  d.block_level = {"no"};
+  d.grid = {"11", "0.0"};
+  d.grid.resize(11, "");
+  d.grid.push_back("1.0");
+  d.problem = {"2", "", "10.0", "yes", "no", "yes", "100", "yes"};
+  d.equations = {"no", "1.0", "ALPHA*Uxx"};
+  d.initial = {"SIN(PI*X/2)", "no", "no"};
+  d.boundary = {"U", "Ux"};
+  d.output_grid = {"20", "", ""};
+  d.saved = {"10"};
+  d.output = {"1", "1", "", "", "", "TEMPERATURE", "3", "1", "", "", "", "", "TEMPERATURE U(X,T)", "0"};
+  d.final_block = {"no"};
+  d.table_functions = {"no"};
+  return d;
+}
+
+OneDScript example_c() {
+  OneDScript d = galerkin_script();
+  d.example = 3;
+  d.precision = {"yes"};
+  d.globals = {"COND", "1.0", "HTC", "1.0", "QS", "1.0", ""};
+  d.block_level = {"no"};
+  d.grid = {"5", "0.0", "0.25", "0.5", "0.75", "1.0"};
+  d.problem = {"1", "yes"};
+  d.symmetry = {"yes"};
+  d.deltas = {"yes", "1", "0.5", "QS"};
+  d.equations = {"no", "", "COND*Ux"};
+  d.endpoints = {"yes", "no"};
+  d.boundary = {"", "-HTC*U"};
+  d.output_grid = {"20", "", ""};
+  d.output = {"1", "1", "TEMPERATURE", "2", "1", "1", "", "", "TEMPERATURE", "0"};
+  d.final_block = {"no"};
+  d.table_functions = {"no"};
+  return d;
+}
+
+TEST(ExampleScripts, FollowTheQuestionOrderOfTheirClass) {
+  const std::string dir = std::string(TALAX_SOURCE_DIR) + "/examples/";
+  EXPECT_EQ(read_file(dir + "A.in"), dialogue(example_a()).replay());
+  EXPECT_EQ(read_file(dir + "B.in"), joined_lines(example_b().answers(true)));
+  EXPECT_EQ(read_file(dir + "C.in"), joined_lines(example_c().answers(true)));
 }
 
 }  // namespace

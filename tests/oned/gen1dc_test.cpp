@@ -71,43 +71,8 @@ OneDScript eigenvalue() {
 }
 
 // ---------------------------------------------------------------------------
-// The whole program of the default dialogue.
-
-TEST(Gen1dcProgram, SteadyLinearHeadAndMainProgram) {
-  const Outcome o = generate(collocation());
-  const auto main_program = cat({
-      expected_opening("*** 1D PROBLEM SOLVED (COLLOCATION METHOD) ***"),
-      expected_grid_size(),
-      expected_head_sizes(),
-      {"      dimension xgrid(nxgrid),xout8z(0:nx),xcross(100),tout8z(0:nsave)"},
-      expected_declarations(),
-      {"      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfi",
-       "     &t,fdiff,econ8z,ncon8z,restrt,gridid"},
-      expected_commons("", "      common/dqsv45/ perdc(neqnmx)"),
-      expected_loop_and_grid(135, 136),
-      {"C        *******STEADY-STATE PROBLEM", "      itype = 1", "      t0 = 0.0", "      dt = 1.0",
-       "      crankn = .false.", "      noupdt = .false."},
-      box(18),
-      {"      LINEAR = .TRUE.", "C        Number of Newton iterations", "      NSTEPS = 1",
-       "      FDIFF = .FALSE."},
-      box(28),
-      {"      NINT =          0"},
-      box(74),
-      {"      NBINT =          0", "      lsqfit = .false.", "      RESTRT = .FALSE.",
-       "      GRIDID = .TRUE."},
-      box(159),
-      {"      IPERDC =          0"},
-      expected_even_points(),
-      expected_workspace("      call dqsv1q(nxgrid,neqn,ii8z,ir8z)"),
-      {"      call dqsv1x(xgrid, nxgrid, neqn, nint, nbint, xout8z, uout, tout8z",
-       "     &, iperdc, plot, lsqfit, fdiff, npts8z, t0, dt, nsteps, nout, nsave",
-       "     &, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restr", "     &t, gridid)"},
-      expected_main_program_end(),
-  });
-  const auto lines = trimmed_lines(o.mainf);
-  ASSERT_GE(lines.size(), main_program.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + main_program.size()), main_program);
-}
+// The whole program of the default dialogue is the golden file
+// tests/golden/gen1dc/steady_linear, screen included.
 
 TEST(Gen1dcProgram, HeadLinesKeepTheirLengthAndScratchLinesHave79Columns) {
   const Outcome o = generate(collocation());
@@ -121,69 +86,6 @@ TEST(Gen1dcProgram, HeadLinesKeepTheirLengthAndScratchLinesHave79Columns) {
   const auto start = std::find(lines.begin(), lines.end(), "      common/parm8z/ pi");
   ASSERT_NE(start, lines.end());
   for (auto it = start + 1; it != lines.end(); ++it) EXPECT_EQ(it->size(), 79u) << *it;
-}
-
-TEST(Gen1dcRoutines, SteadyLinearRoutinesLineByLine) {
-  const Outcome o = generate(collocation());
-  EXPECT_EQ(unit_lines(o.mainf, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)"),
-            cat({{"      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
-                  "      implicit double precision (a-h,o-z)", "      parameter (neqnmx=  99)",
-                  "C        un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values",
-                  "C        of UI,UIx,UIxx from the previous iteration or time step",
-                  "      common /dqsv4x/un8z(3,neqnmx)", "      common /dqsv11/normx",
-                  "      double precision normx,uu8z(3,neqnmx)", "      common/parm8z/ pi",
-                  "      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)",
-                  "                          if (i8z.eq.0) then", "      yd8z = 0.0"},
-                 box(138),
-                 {defined("INTEGRAL1"), "C     if (kint8z.eq.1) yd8z =", kCommentedOut},
-                 box(142),
-                 {defined("BND. INTEGRAL1"), "C     if (kint8z.eq.-1) yd8z =", kCommentedOut,
-                  "                          else"},
-                 box(150),
-                 {"                if (j8z.eq.0) then", "      yd8z = 0.0", defined("F"),
-                  "      if (i8z.eq.    1) yd8z =", "     & -Uxx+1", "                else",
-                  "                endif", "                          endif", "      return", "      end"}}));
-  EXPECT_EQ(unit_lines(o.mainf, "function u8z(i8z,x,t0)"),
-            trimmed({"      function u8z(i8z,x,t0)", "      implicit double precision (a-h,o-z)",
-                     "      common/parm8z/ pi", "      u8z = 0.0", "      return", "      end"}));
-  EXPECT_EQ(
-      unit_lines(o.mainf, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)"),
-      cat({boundary_head(),
-           box(160),
-           {"            if (ifac8z.eq. 1) then"},
-           box(164),
-           {"                          if (j8z.eq.0) then", defined("G"),
-            "      if (i8z.eq.    1) gd8z =", "     & U", "                          else",
-            "                          endif", "            endif", "            if (ifac8z.eq. 2) then"},
-           box(165),
-           {"                          if (j8z.eq.0) then", defined("G"),
-            "      if (i8z.eq.    1) gd8z =", "     & U-1", "                          else",
-            "                          endif", "            endif", "      return", "      end"}}));
-  EXPECT_EQ(
-      unit_lines(o.mainf, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)"),
-      cat({{"      subroutine pmod8z(x,t,uu8z,uprint,uxprint)", "      implicit double precision (a-h,o-z)",
-            "      dimension uu8z(3,*),uprint(*),uxprint(*)",
-            "      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)", "      common/parm8z/ pi",
-            "      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      Uxx= uu8z(3, 1)"},
-           box(166),
-           {"C        DEFINE UPRINT(*),UXPRINT(*) HERE:", "      return", "      end"}}));
-}
-
-TEST(Gen1dcRoutines, DummyRoutinesAndPostprocessorEndTheProgram) {
-  const Outcome o = generate(collocation());
-  const auto tail =
-      cat({{"      end", "C        dummy routines"},
-           expected_region_dummies(),
-           {"      function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "      implicit double precision (a-h,o-z)",
-            "      fb8z = 0", "      return", "      end", "      function axis8z(i8z,x,y,z,ical8z)",
-            "      implicit double precision (a-h,o-z)", "      axis8z = 0", "      return", "      end",
-            "      subroutine tran8z(itrans,x,y,z)", "      implicit double precision (a-h,o-z)",
-            "      return", "      end"},
-           expected_postprocessor_head(),
-           {"C     UOUT(I,IDER,IEQ,L) = U_IEQ,  if IDER=1", "C                          Ux_IEQ, if IDER=2"},
-           expected_plot_files(),
-           {"C!      call mqsv1dc(itype,lun)", "      return", "      end"}});
-  EXPECT_EQ(last_lines(o.mainf, tail.size()), tail);
 }
 
 // ---------------------------------------------------------------------------

@@ -48,145 +48,15 @@ OneDScript galerkin_eigenvalue() {
   return d;
 }
 
-const std::vector<std::string> kEquationHead = {
-    "      subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",
-    "      implicit double precision (a-h,o-z)",
-    "      parameter (neqnmx=  99)",
-    "      parameter (ndelmx=  20)",
-    "C        un8z(1,I),un8z(2,I) hold the (rarely used) values",
-    "C        of UI,UIx from the previous iteration or time step",
-    "      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)",
-    "      common/dqsv11/normx",
-    "      common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z",
-    "      double precision normx,delamp(ndelmx,neqnmx)",
-    "      common/parm8z/ pi",
-    "      U  = uu8z(1, 1)",
-    "      Ux = uu8z(2, 1)",
-    "                          if (i8z.eq.0) then",
-    "      yd8z = 0.0",
-};
-
 // ---------------------------------------------------------------------------
-// The whole program of the default dialogue.
+// The whole program of the default dialogue is the golden file
+// tests/golden/gen1dg/steady_linear, screen included.
 
-TEST(Gen1dgProgram, SteadyLinearHeadAndMainProgram) {
+TEST(Gen1dgProgram, TheLinearityQuestionIsShownOnTheScreenOnly) {
   const Outcome o = generate(galerkin_script());
-  const auto main_program = cat({
-      expected_opening("*** 1D PROBLEM SOLVED (GALERKIN METHOD) ***"),
-      {"      parameter (ndelmx=  20)"},
-      expected_grid_size(),
-      expected_head_sizes(),
-      {"      dimension xgrid(nxgrid),ixarc(2),xout8z(0:nx),xcross(100),tout8z(0", "     &:nsave)"},
-      expected_declarations(),
-      {"      logical plot,symm,fdiff,evcmpx,crankn,fixl,fixr,noupdt,adapt,econ8",
-       "     &z,ncon8z,restrt,gridid"},
-      expected_commons("      common/dqsv20/ xd0(ndelmx),ndel,idel8z,jdel8z", ""),
-      expected_loop_and_grid(62, 63),
-      box(64),
-      {"      IDEG =          2", "C        *******STEADY-STATE PROBLEM", "      itype = 1", "      t0 = 0.0",
-       "      dt = 1.0", "      crankn = .false.", "      noupdt = .false.",
-       "C        Number of Newton iterations", "      NSTEPS = 1"},
-      box(68),
-      {"      SYMM = .FALSE.", "      FDIFF = .FALSE."},
-      box(28),
-      {"      NINT =          0"},
-      box(74),
-      {"      NBINT =          0", "      ndel = 0", "      RESTRT = .FALSE.", "      GRIDID = .TRUE."},
-      box(98),
-      {"      FIXL = .TRUE.", "C", "      ixarc(1) = 1", "      if (fixl) ixarc(1) = -1"},
-      box(99),
-      {"      FIXR = .TRUE.", "C", "      ixarc(2) = 2", "      if (fixr) ixarc(2) = -2"},
-      expected_even_points(),
-      expected_workspace("      call dqsvzg(nxgrid,ideg,symm,neqn,ii8z,ir8z)"),
-      {"      call dqsvgx(xgrid, nxgrid, ixarc, restrt, gridid, neqn, ideg, nste",
-       "     &ps, nout, t0, dt, plot, symm, fdiff, itype, nint, nbint, crankn, n",
-       "     &oupdt, xout8z, uout, npts8z, tout8z, nsave, iwrk8z, ii8z, rwrk8z,", "     &ir8z)"},
-      expected_main_program_end(),
-  });
-  const auto lines = trimmed_lines(o.mainf);
-  ASSERT_GE(lines.size(), main_program.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + main_program.size()), main_program);
-  // The linearity question is shown on the screen only.
   EXPECT_EQ(occurrences(o.mainf, "MESSAGE 18 "), 0);
   EXPECT_EQ(occurrences(o.screen, "   MESSAGE 18 "), 1);
   EXPECT_EQ(occurrences(o.mainf, "LINEAR"), 0);
-}
-
-TEST(Gen1dgRoutines, SteadyLinearRoutinesLineByLine) {
-  const Outcome o = generate(galerkin_script());
-  EXPECT_EQ(unit_lines(o.mainf, "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)"),
-            cat({kEquationHead,
-                 box(70),
-                 {defined("INTEGRAL1"), "C     if (kint8z.eq.1) yd8z =", kCommentedOut},
-                 box(75),
-                 {defined("BND. INTEGRAL1"), "C     if (kint8z.eq.-1) yd8z =", kCommentedOut,
-                  "                          else"},
-                 box(86),
-                 {"                if (j8z.eq.0) then", "      yd8z = 0.0", defined("F"),
-                  "C     if (i8z.eq.    1) yd8z =", kCommentedOut, defined("A"),
-                  "      if (i8z.eq.    2) yd8z =", "     & Ux", "                else",
-                  "                endif", "                          endif", "      return", "      end"}}));
-  EXPECT_EQ(unit_lines(o.mainf, "function fb8z(i8z,iarc8z,x,t)"),
-            cat({{"      function fb8z(i8z,iarc8z,x,t)", "      implicit double precision (a-h,o-z)",
-                  "      common/parm8z/ pi", "      fb8z = 0.0", "                if (iarc8z.eq.-1) then"},
-                 box(101),
-                 box(102),
-                 {defined("FB"), "      if (i8z.eq.    1) fb8z =", "     & 0", "                endif",
-                  "                if (iarc8z.eq.-2) then"},
-                 box(106),
-                 box(102),
-                 {defined("FB"), "      if (i8z.eq.    1) fb8z =", "     & 1", "                endif",
-                  "      return", "      end"}}));
-  const auto fixed_end = [](const char* side, const char* opening) {
-    const std::string s = side;
-    return cat(
-        {{opening,
-          "C        FIX" + s + "=.TRUE., SO NO FREE BCs AT " + (s == "L" ? "LEFT" : "RIGHT") + " ENDPOINT.",
-          "C        IF FIX" + s + " CHANGED TO .FALSE., USE MODEL BELOW TO DEFINE BCs"},
-         box(107),
-         {"                          if (j8z.eq.0) then", defined("GB"),
-          "C     if (i8z.eq.    1) gd8z =", kCommentedOut, "                          else",
-          "                          endif", "                endif"}});
-  };
-  EXPECT_EQ(
-      unit_lines(o.mainf, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)"),
-      cat({{"      subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)", "      implicit double precision (a-h,o-z)",
-            "      parameter (neqnmx=  99)", "C        un8z(1,I),un8z(2,I) hold the (rarely used) values",
-            "C        of UI,UIx from the previous iteration or time step.",
-            "      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)", "      common/dqsv49/bign8z",
-            "      common/parm8z/ pi", "      zero(f8z) = bign8z*f8z", "      U  = uu8z(1, 1)",
-            "      Ux = uu8z(2, 1)", "      if (j8z.eq.0) gd8z = 0.0"},
-           fixed_end("L", "                if (iarc8z.eq.1) then"),
-           fixed_end("R", "                if (iarc8z.eq.2) then"),
-           {"      return", "      end"}}));
-  EXPECT_EQ(unit_lines(o.mainf, "subroutine pmod8z(x,t,a)"),
-            cat({{"      subroutine pmod8z(x,t,a)", "      implicit double precision (a-h,o-z)",
-                  "      parameter (neqnmx=  99)", "      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)",
-                  "      common/dqsv68/upr8z(2,neqnmx),uab8z(2,neqnmx)",
-                  "      common/dqsv9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)",
-                  "      common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)", "      common/parm8z/ pi",
-                  "      U  = uu8z(1, 1)", "      Ux = uu8z(2, 1)", "      a1 = upr8z(2, 1)"},
-                 box(111),
-                 {"C        DEFINE UPRINT(*),APRINT(*) HERE:", "      return", "      end"}}));
-  EXPECT_TRUE(has_lines(o.screen, {"      Replace U for postprocessing?", element_prompt("UPRINT(1) =")}));
-  EXPECT_TRUE(has_lines(o.screen, {"      Replace A for postprocessing?", element_prompt("APRINT(1) =")}));
-}
-
-TEST(Gen1dgRoutines, DummyRoutinesAndPostprocessorEndTheProgram) {
-  const Outcome o = generate(galerkin_script());
-  // No dummy fb8z: the class writes a real one.
-  const auto tail =
-      cat({{"      end", "C        dummy routines", "      function axis8z(i8z,x,y,z,ical8z)",
-            "      implicit double precision (a-h,o-z)", "      axis8z = 0", "      return", "      end",
-            "      subroutine tran8z(p,q,x,y)", "      implicit double precision (a-h,o-z)", "      return",
-            "      end"},
-           expected_region_dummies(),
-           expected_postprocessor_head(),
-           {"C     UOUT(I,IDER,IEQ,L) = U_IEQ, if IDER=1", "C                          A_IEQ, if IDER=2"},
-           expected_plot_files(),
-           {"C!      call mqsv1dg(itype,lun)", "      return", "      end"}});
-  EXPECT_EQ(last_lines(o.mainf, tail.size()), tail);
-  EXPECT_EQ(occurrences(o.mainf, "function fb8z("), 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -45,46 +45,47 @@ fs::path fresh_dir() {
   return dir;
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
+
+}  // namespace
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
 
-void spit(const fs::path& p, const std::string& content) {
-  std::ofstream out(p, std::ios::binary);
+void write_file(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
   out << content;
 }
-
-}  // namespace
 
 Outcome run_binary(const std::string& terminal, const std::optional<std::string>& replay,
                    const std::optional<std::string>& catalogue) {
   const fs::path dir = fresh_dir();
-  if (catalogue) spit(dir / "TALAX.SEQ", *catalogue);
-  if (replay) spit(dir / "talax.in", *replay);
-  spit(dir / "stdin.txt", terminal);
+  if (catalogue) write_file((dir / "TALAX.SEQ").string(), *catalogue);
+  if (replay) write_file((dir / "talax.in").string(), *replay);
+  write_file((dir / "stdin.txt").string(), terminal);
   const std::string cmd = "cd '" + dir.string() + "' && '" + TALAX_BINARY +
                           "' < stdin.txt > screen.txt 2> diag.txt";
   const int rc = std::system(cmd.c_str());
   Outcome o;
   o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  o.screen = slurp(dir / "screen.txt");
-  o.diag = slurp(dir / "diag.txt");
-  o.echo = fs::exists(dir / "echo.out") ? slurp(dir / "echo.out") : "<missing>";
-  o.mainf = fs::exists(dir / "main.f") ? slurp(dir / "main.f") : "<missing>";
+  o.screen = read_file((dir / "screen.txt").string());
+  o.diag = read_file((dir / "diag.txt").string());
+  o.echo = fs::exists(dir / "echo.out") ? read_file((dir / "echo.out").string()) : "<missing>";
+  o.mainf = fs::exists(dir / "main.f") ? read_file((dir / "main.f").string()) : "<missing>";
   fs::remove_all(dir);
   return o;
 }
 
 std::string fortran_problems(const std::string& mainf) {
   const fs::path dir = fresh_dir();
-  spit(dir / "main.f", mainf);
+  write_file((dir / "main.f").string(), mainf);
   const std::string cmd = "cd '" + dir.string() +
                           "' && gfortran -fallow-argument-mismatch -Wline-truncation -c main.f > out.txt 2>&1";
   const int rc = std::system(cmd.c_str());
-  std::string out = slurp(dir / "out.txt");
+  std::string out = read_file((dir / "out.txt").string());
   fs::remove_all(dir);
   if (rc != 0) return out.empty() ? "gfortran failed" : out;
   if (out.find("Line truncated") != std::string::npos) return out;

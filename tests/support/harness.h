@@ -32,6 +32,11 @@ Outcome run_binary(const std::string& terminal, const std::optional<std::string>
 // messages, empty when it compiled without errors or truncation warnings.
 std::string fortran_problems(const std::string& mainf);
 
+// The whole content of a file ("" when it cannot be read), and a file
+// written with exactly the given content.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& content);
+
 // The lines of a text.
 std::vector<std::string> lines_of(const std::string& text);
 

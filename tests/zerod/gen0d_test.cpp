@@ -11,175 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/zerod_script.h"
 #include "tests/support/harness.h"
 
 namespace talax::testing {
 namespace {
-
-// ---------------------------------------------------------------------------
-// The answers of one 0D dialogue, laid out in the order the class asks.
-
-using Block = std::optional<std::vector<std::string>>;  // a user FORTRAN block, or "no"
-
-struct Output {
-  int choice;  // 1 table, 2 line plot
-  int ivar;
-  std::string umin, umax, title;
-};
-Output table(int ivar = 1, std::string title = "") { return Output{1, ivar, "", "", std::move(title)}; }
-Output line_plot(std::string umin, std::string umax, std::string title) {
-  return Output{2, 1, std::move(umin), std::move(umax), std::move(title)};
-}
-
-struct Choices {
-  bool dbl = true;
-  std::string nprob;
-  std::vector<std::pair<std::string, std::string>> globals;  // name, value
-  bool extra_blocks = false;
-  int type = 1;
-  bool linear = true;
-  // eigenvalue
-  bool complex = false;
-  std::string ev0r, ev0i;
-  // time-dependent
-  std::string t0, tf = "1.0", toler;
-  bool adaptive = false, noupdt = false, crankn = false;
-  // NSTEPS: Newton iterations, eigenvalue steps or time steps
-  std::string nsteps;
-  // An entry may carry refused answers before the accepted one, one per line.
-  std::vector<std::string> names = {"U"};
-  bool fdiff = false;
-  std::vector<std::string> integrals;
-  Block integral_block, coefficient_block, initial_block, output_block, final_block;
-  std::vector<std::string> capacity, f, rho, jacobian, initial, uprint;  // missing entries take defaults
-  bool restart = false;
-  std::string nsave = "5";
-  std::vector<Output> outputs;
-};
-
-Choices steady_linear() { return Choices{}; }
-Choices steady_nonlinear() {
-  Choices c;
-  c.linear = false;
-  return c;
-}
-Choices transient() {
-  Choices c;
-  c.type = 2;
-  c.nsteps = "10";
-  return c;
-}
-Choices eigen() {
-  Choices c;
-  c.type = 3;
-  return c;
-}
-
-// The accepted answer of an entry that may carry refused ones before it.
-std::string accepted(const std::string& entry) {
-  const auto nl = entry.rfind('\n');
-  return nl == std::string::npos ? entry : entry.substr(nl + 1);
-}
-
-struct Dialogue {
-  std::vector<std::string> answers;  // terminal lines, pauses included
-  int pauses = 0;
-  std::string terminal() const { return script(answers); }
-};
-
-Dialogue dialogue(const Choices& c) {
-  Dialogue d;
-  auto& a = d.answers;
-  auto say = [&](const std::string& s) { a.push_back(s); };
-  auto yn = [&](bool b) { say(b ? "y" : "n"); };
-  auto block = [&](const Block& b) {
-    yn(b.has_value());
-    if (!b) return;
-    for (const auto& l : *b) say(l);
-    say("");
-  };
-  auto at = [](const std::vector<std::string>& v, std::size_t i, std::string fallback) {
-    return i < v.size() ? v[i] : fallback;
-  };
-  const int n = static_cast<int>(c.names.size());
-  const bool linear = c.type == 3 || c.linear;
-
-  say("n");  // no worked example
-  say("0");  // the class without a space variable
-  yn(c.dbl);
-  say(c.nprob);
-  for (const auto& [name, value] : c.globals) {
-    say(name);
-    say(value);
-  }
-  say("");
-  yn(c.extra_blocks);
-  say(std::to_string(c.type));
-  if (c.type == 3) {
-    say("");  // the pause after message 12
-    ++d.pauses;
-    yn(c.complex);
-    say(c.ev0r);
-    if (c.complex) say(c.ev0i);
-    say(c.nsteps);
-  } else if (c.type == 2) {
-    say(c.t0);
-    say(c.tf);
-    yn(c.linear);
-    yn(c.adaptive);
-    if (c.adaptive) {
-      say(c.toler);
-    } else if (c.linear) {
-      yn(c.noupdt);
-    }
-    say(c.nsteps);
-    yn(c.crankn);
-  } else {
-    yn(c.linear);
-    if (!c.linear) say(c.nsteps);
-  }
-  say(std::to_string(n));
-  for (const auto& name : c.names) say(name);
-  if (!linear) yn(c.fdiff);
-  say(std::to_string(c.integrals.size()));
-  if (!c.integrals.empty()) {
-    if (c.extra_blocks) block(c.integral_block);
-    for (const auto& e : c.integrals) say(e);
-  }
-  block(c.coefficient_block);
-  for (int i = 0; i < n; ++i) {
-    if (c.type == 2) {
-      for (int k = 0; k < n; ++k) say(at(c.capacity, i * n + k, ""));
-    }
-    say(at(c.f, i, "2.0*" + accepted(c.names[i])));
-    if (c.type == 3) {
-      for (int k = 0; k < n; ++k) say(at(c.rho, i * n + k, i == k ? "1.0" : "0.0"));
-    }
-  }
-  if (!linear && !c.fdiff) {
-    for (int i = 0; i < n * n; ++i) say(at(c.jacobian, i, ""));
-  }
-  if (!(c.type == 1 && linear)) {
-    if (c.extra_blocks) block(c.initial_block);
-    for (int i = 0; i < n; ++i) say(at(c.initial, i, ""));
-    yn(c.restart);
-  }
-  if (c.extra_blocks) block(c.output_block);
-  for (int i = 0; i < n; ++i) say(at(c.uprint, i, ""));
-  if (c.type == 2) say(c.nsave);
-  for (const auto& o : c.outputs) {
-    say(std::to_string(o.choice));
-    say(std::to_string(o.ivar));
-    if (o.choice == 2) {
-      say(o.umin);
-      say(o.umax);
-    }
-    say(o.title);
-  }
-  say("0");
-  block(c.final_block);
-  return d;
-}
 
 // ---------------------------------------------------------------------------
 // Expected lines (trailing blanks trimmed, as has_lines compares them).
@@ -267,165 +103,23 @@ void expect_sound(const Outcome& o) {
   EXPECT_EQ(fortran_problems(o.mainf), "");
 }
 
-Outcome run0d(const Choices& c) { return run(dialogue(c).terminal()); }
+Outcome run0d(const ZeroDScript& c) { return run(dialogue(c).terminal()); }
 
 // ---------------------------------------------------------------------------
-// A whole program: steady-state, linear, one equation.
+// Steady-state, linear, one equation: the whole program of this dialogue is
+// the golden file tests/golden/gen0d/steady_linear (and steady_linear_single
+// in single precision).
 
-// The fixed routines that close every 0D program, in the given precision.
-std::vector<std::string> dummies_and_postpr(bool dbl, const std::string& parm8z) {
-  const std::string implicit = dbl ? "      implicit double precision (a-h,o-z)" : "      implicit real (a-h,o-z)";
-  const std::string d = dbl ? "d" : " ";
-  Lines l;
-  l << c2("   dummy routines");
-  for (const char* h : {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)",
-                        "subroutine dis8z(x,y,ktri,triden,shape)", "function fb8z(i8z,iarc8z,ktri,s,x,y,t)",
-                        "function axis8z(i8z,x,y,z,ical8z)", "subroutine tran8z(itrans,x,y,z)"}) {
-    l << "      " + std::string(h) << implicit;
-    if (std::string(h).starts_with("function fb8z")) l << "      fb8z = 0";
-    if (std::string(h).starts_with("function axis8z")) l << "      axis8z = 0";
-    l << "      return" << "      end";
-  }
-  l << "" << ""
-    << "      subroutine postpr(tout,nsave,uout,neqn)" << implicit << "      dimension tout(0:nsave)"
-    << "      dimension uout(2,neqn,0:nsave)" << parm8z
-    << "      common /" + d + "qsv27/ itask,npes,icomm"
-    << "      common /" + d + "qsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"
-    << "      data lun,lud/0,47/"
-    << "      if (itask.gt.0) return"
-    << "C     UOUT(1,IEQ,L) = U_IEQ"
-    << "C       (possibly as modified by UPRINT,..)"
-    << "C       at time/iteration TOUT(L)."
-    << "C       ******* ADD POSTPROCESSING CODE HERE:"
-    << "C       IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,"
-    << "C      talax.rdm CREATED (REMOVE C! COMMENTS TO ACTIVATE)"
-    << "C!      if (lun.eq.0) then"
-    << "C!         lun = 46"
-    << "C!         open (lun,file='talax.m')"
-    << "C!         open (lud,file='talax.rdm')"
-    << "C!         write (lun,*) 'fid = fopen(''talax.rdm'');'"
-    << "C!      endif"
-    << "C!      do 78753 l=0,nsave"
-    << "C!         if (tout(l).ne." + d + "qsvlx(2)) nsave0 = l"
-    << "C!78753 continue"
-    << "C!      write (lud,78754) nsave0"
-    << "C!      write (lud,78754) neqn"
-    << "C!78754 format (i8)"
-    << "C!      do 78756 l=0,nsave0"
-    << "C!         write (lud,78757) tout(l)"
-    << "C!         do 78755 ieq=1,neqn"
-    << "C!            write (lud,78757) uout(1,ieq,l)"
-    << "C!78755    continue"
-    << "C!78756 continue"
-    << "C!78757 format (e16.8)"
-    << "C       ******* WRITE talax.m"
-    << "C!      call mqsv0d(itype,lun)"
-    << "      return"
-    << "      end";
-  return l.v;
-}
-
-std::vector<std::string> steady_linear_program(bool dbl) {
-  const std::string implicit = dbl ? "      implicit double precision (a-h,o-z)" : "      implicit real (a-h,o-z)";
-  const std::string d = dbl ? "d" : " ";
-  Lines l;
-  // head
-  l << c2("**************************") << c2("* TALAX 9.6 MAIN PROGRAM *") << c2("**************************")
-    << c2("*** 0D PROBLEM SOLVED ***") << box(7) << implicit << "      parameter (neqnmx=  99)" << box(25)
-    << "      PARAMETER (NEQN = 1)"
-    << "      parameter (nxgrid = 1)" << c2("   DIMENSIONS OF WORK ARRAYS") << c2("   SET TO 1 FOR AUTOMATIC ALLOCATION")
-    << "      PARAMETER (IRWK8Z=           1)"
-    << "      PARAMETER (IIWK8Z=           1)"
-    << "      PARAMETER (NSAVE = 1)"
-    << "      common/parm8z/ pi";
-  // body
-  l << "      dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:"
-    << "     &nsave)"
-    << "      allocatable iwrk8z(:),rwrk8z(:)" << c2(" dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)")
-    << "      character*40 title"
-    << "      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfi"
-    << "     &t,fdiff,econ8z,ncon8z,restrt,gridid"
-    << "      common/" + d + "qsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"
-    << "      common/" + d + "qsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx"
-    << "      common/" + d + "qsv16/ p8z,evr8z(50),evi8z(50)"
-    << "      common/" + d + "qsv19/ toler(neqnmx),adapt"
-    << "      common/" + d + "qsv30/ econ8z,ncon8z"
-    << "      common/" + d + "qsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"
-    << "      pi = 4.0*atan(1.d0)" << box(8) << "      NPROB = 1"
-    << "      do 78755 iprob=1,nprob" << box(9) << "C"
-    << "      xgrid(1) = 0.0" << c2("   *******STEADY-STATE PROBLEM") << "      itype = 1"
-    << "      t0 = 0.0"
-    << "      dt = 1.0"
-    << "      crankn = .false."
-    << "      noupdt = .false." << box(18) << "      LINEAR = .TRUE." << c2("   Number of Newton iterations")
-    << "      NSTEPS = 1"
-    << "      FDIFF = .FALSE." << box(28) << "      NINT =          0"
-    << "      nbint = 0"
-    << "      lsqfit = .false."
-    << "      RESTRT = .FALSE."
-    << "      gridid = .true."
-    << "      iperdc = 0"
-    << "      npts8z = 1"
-    << "      xout8z(0) = 0.0" << c2("   SOLUTION SAVED EVERY NOUT ITERATIONS") << "      NOUT = NSTEPS"
-    << "      call " + d + "qsv1q(nxgrid,neqn,ii8z,ir8z)"
-    << "      if (iiwk8z.gt.1) ii8z = iiwk8z"
-    << "      if (irwk8z.gt.1) ir8z = irwk8z" << c2("   *******allocate workspace")
-    << "      allocate (iwrk8z(ii8z),rwrk8z(ir8z))"
-    << "      plot = .false." << c2("   *******call pde solver")
-    << "      call " + d + "qsv1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, ip"
-    << "     &erdc, plot, lsqfit, fdiff, npts8z, t0, dt, nsteps, nout, nsave, cr"
-    << "     &ankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, g"
-    << "     &ridid)"
-    << "      deallocate (iwrk8z,rwrk8z)" << c2("   *******call user-written postprocessor")
-    << "      call postpr(tout8z,nsave,uout,neqn)"
-    << "78755 continue"
-    << "      call endgks"
-    << "      stop"
-    << "      end";
-  // routines
-  l << "" << ""
-    << "      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)" << implicit << "      parameter (neqnmx=  99)"
-    << c2("   un8z(1,I) hold the (rarely used) values") << c2("   of UI from the previous iteration or time step")
-    << "      common /" + d + "qsv4x/un8z(3,neqnmx)"
-    << (dbl ? "      double precision uu8z(3,neqnmx)" : "      real uu8z(3,neqnmx)") << "      common/parm8z/ pi"
-    << "      U  = uu8z(1, 1)"
-    << "                          if (i8z.eq.0) then"
-    << "      yd8z = 0.0" << box(29) << marker("INTEGRAL1") << "C     if (kint8z.eq.1) yd8z =" << kCommentedOut
-    << "                          else" << box(37) << "                if (j8z.eq.0) then"
-    << "      yd8z = 0.0" << marker("F") << "      if (i8z.eq.    1) yd8z ="
-    << "     & 1.0 - U"
-    << "                else"
-    << "                endif"
-    << "                          endif"
-    << "      return"
-    << "      end"
-    << "" << ""
-    << "      function u8z(i8z,x8z,t0)" << implicit << "      common/parm8z/ pi"
-    << "      u8z = 0.0"
-    << "      return"
-    << "      end"
-    << "" << ""
-    << "      subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)" << implicit
-    << "      dimension uu8z(3,*),uprint(*),uxp8z(*)"
-    << "      common/" + d + "qsv14/sint(20),bint(20),slim8z(20),blim8z(20)"
-    << "      common/parm8z/ pi"
-    << "      U  = uu8z(1, 1)" << box(49) << c2("   DEFINE UPRINT(*) HERE:") << "      return"
-    << "      end" << dummies_and_postpr(dbl, "      common/parm8z/ pi");
-  return l.v;
-}
-
-Choices one_linear_equation(bool dbl) {
-  Choices c = steady_linear();
+ZeroDScript one_linear_equation(bool dbl) {
+  ZeroDScript c = steady_linear();
   c.dbl = dbl;
   c.f = {"1.0 - U"};
   return c;
 }
 
-TEST(Gen0dProgram, SteadyLinearOneEquationIsTheWholeProgramThroughTheBinary) {
+TEST(Gen0dProgram, SteadyLinearAsksNeitherFdiffNorInitialValues) {
   const Outcome o = run_binary(dialogue(one_linear_equation(true)).terminal());
   expect_sound(o);
-  EXPECT_TRUE(same_lines(trimmed_lines(o.mainf), steady_linear_program(true)));
-  // Neither FDIFF nor initial values are asked for a linear steady problem.
   EXPECT_FALSE(screen_has(o, "   MESSAGE 27"));
   EXPECT_FALSE(screen_has(o, "   MESSAGE 46"));
   EXPECT_FALSE(screen_has(o, "  NSTEPS =             (Press [RETURN] to default)"));
@@ -434,13 +128,12 @@ TEST(Gen0dProgram, SteadyLinearOneEquationIsTheWholeProgramThroughTheBinary) {
 TEST(Gen0dProgram, SinglePrecisionBlanksTheDOfEveryLibraryName) {
   const Outcome o = run(dialogue(one_linear_equation(false)).terminal());
   expect_sound(o);
-  EXPECT_TRUE(same_lines(trimmed_lines(o.mainf), steady_linear_program(false)));
   EXPECT_EQ(o.mainf.find("dqsv"), std::string::npos);
   EXPECT_EQ(o.mainf.find("double precision"), std::string::npos);
 }
 
 TEST(Gen0dProgram, SinglePrecisionInEveryProblemType) {
-  for (Choices c : {steady_nonlinear(), transient(), eigen()}) {
+  for (ZeroDScript c : {steady_nonlinear(), transient(), eigen()}) {
     c.dbl = false;
     c.names = {"A", "B"};
     c.outputs = {table()};
@@ -451,7 +144,7 @@ TEST(Gen0dProgram, SinglePrecisionInEveryProblemType) {
     EXPECT_TRUE(has_lines(o.mainf, {"      call  qsv1f(tout8z,uout(1,ivar,0),nsave,neqn,title)"}));
     EXPECT_EQ(count_lines(o.mainf, "      implicit real (a-h,o-z)"), 11) << "main, 3 routines, 6 dummies, postpr";
   }
-  Choices e = eigen();
+  ZeroDScript e = eigen();
   e.dbl = false;
   const Outcome o = run0d(e);
   expect_sound(o);
@@ -461,7 +154,7 @@ TEST(Gen0dProgram, SinglePrecisionInEveryProblemType) {
 
 // In main.f the body and routines lines are 79 columns; the head keeps its own.
 TEST(Gen0dProgram, BodyAndRoutinesLinesAreSeventyNineColumnsHeadLinesTheirOwn) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.names = {"A", "B"};
   c.globals = {{"G1", "2.0"}};
   c.outputs = {table(), line_plot("", "", "")};
@@ -510,7 +203,7 @@ TEST(Gen0dProgram, AWorkedExampleBoxStandsBetweenBannerAndClassTitle) {
 }
 
 TEST(Gen0dProgram, TheLimitOf176GlobalParametersEndsTheList) {
-  Choices c = steady_linear();
+  ZeroDScript c = steady_linear();
   char name[8];
   for (int i = 1; i <= 176; ++i) {
     std::snprintf(name, sizeof name, "G%03d", i);
@@ -539,7 +232,7 @@ TEST(Gen0dProgram, TheLimitOf176GlobalParametersEndsTheList) {
 
 struct TypeCase {
   const char* name;
-  Choices choices;
+  ZeroDScript choices;
   std::vector<std::string> block;          // consecutive lines of the main program
   std::vector<std::string> screen_has;     // screen lines that must appear
   std::vector<std::string> screen_lacks;   // screen lines that must not
@@ -548,7 +241,7 @@ struct TypeCase {
 std::vector<TypeCase> type_cases() {
   std::vector<TypeCase> cases;
   {
-    Choices c = steady_nonlinear();
+    ZeroDScript c = steady_nonlinear();
     c.nsteps = "30";
     c.fdiff = true;
     cases.push_back({"SteadyNonlinear", c,
@@ -564,7 +257,7 @@ std::vector<TypeCase> type_cases() {
                      {}});
   }
   {
-    Choices c = transient();
+    ZeroDScript c = transient();
     c.t0 = "0.5";
     c.tf = "2.0";
     c.adaptive = true;
@@ -590,7 +283,7 @@ std::vector<TypeCase> type_cases() {
                      {"   MESSAGE 20", "   MESSAGE 22"}});
   }
   {
-    Choices c = transient();
+    ZeroDScript c = transient();
     c.linear = false;
     c.adaptive = true;
     cases.push_back({"TimeDependentAdaptiveNonlinear", c,
@@ -603,7 +296,7 @@ std::vector<TypeCase> type_cases() {
                      {"   MESSAGE 20"}});
   }
   for (bool noupdt : {true, false}) {
-    Choices c = transient();
+    ZeroDScript c = transient();
     c.noupdt = noupdt;
     cases.push_back({noupdt ? "TimeDependentFixedStepsLinearKeepsJacobian" : "TimeDependentFixedStepsLinearUpdates", c,
                      Lines{} << box(19) << "      ADAPT = .FALSE."
@@ -615,7 +308,7 @@ std::vector<TypeCase> type_cases() {
                      {"   MESSAGE 21", "   MESSAGE 27"}});
   }
   {
-    Choices c = transient();
+    ZeroDScript c = transient();
     c.linear = false;
     cases.push_back({"TimeDependentFixedStepsNonlinear", c,
                      Lines{} << box(19) << "      ADAPT = .FALSE."
@@ -626,7 +319,7 @@ std::vector<TypeCase> type_cases() {
                      {"   MESSAGE 20", "   MESSAGE 21"}});
   }
   {
-    Choices c = eigen();
+    ZeroDScript c = eigen();
     c.ev0r = "2.5";
     cases.push_back({"EigenvalueReal", c,
                      Lines{} << c2("   *******EIGENVALUE PROBLEM") << box(12) << "      ITYPE = 3"
@@ -642,7 +335,7 @@ std::vector<TypeCase> type_cases() {
                      {"   MESSAGE 15", "   MESSAGE 18", "   MESSAGE 27", "  EV0I =             (Press [RETURN] to default)"}});
   }
   {
-    Choices c = eigen();
+    ZeroDScript c = eigen();
     c.complex = true;
     c.ev0i = "-1.0";
     c.nsteps = "40";
@@ -674,11 +367,11 @@ TEST(Gen0dProblemType, EachTypeWritesItsSettings) {
 
 TEST(Gen0dProblemType, OnlyTimeDependentProblemsAskForSavedSolutionsAndPlots) {
   struct Case {
-    Choices c;
+    ZeroDScript c;
     std::vector<std::string> head, body;
     const char* range;
   };
-  Choices t = transient();
+  ZeroDScript t = transient();
   t.nsave = "12";
   const std::vector<Case> cases = {
       {steady_linear(), {"      PARAMETER (NSAVE = 1)"},
@@ -727,7 +420,7 @@ TEST(Gen0dProblemType, RequiredAnswersRefuseABlankLine) {
 // Whole routines.
 
 TEST(Gen0dRoutines, SteadyNonlinearWithJacobianHasEveryDerivativeBranch) {
-  Choices c = steady_nonlinear();
+  ZeroDScript c = steady_nonlinear();
   c.names = {"X", "TE", "ABC"};
   c.f = {"X - 1.0", "TE*X", "ABC + 2.0"};
   c.jacobian = {"1.0", "", "", "", "X", "", "", "", "1.0"};
@@ -775,12 +468,12 @@ TEST(Gen0dRoutines, SteadyNonlinearWithJacobianHasEveryDerivativeBranch) {
 }
 
 TEST(Gen0dRoutines, LinearOrDifferencedProblemsHaveNoDerivativeBranches) {
-  Choices fd = steady_nonlinear();
+  ZeroDScript fd = steady_nonlinear();
   fd.names = {"A", "B"};
   fd.fdiff = true;
-  Choices lin = transient();
+  ZeroDScript lin = transient();
   lin.names = {"A", "B"};
-  for (const Choices& c : {fd, lin}) {
+  for (const ZeroDScript& c : {fd, lin}) {
     const Outcome o = run0d(c);
     expect_sound(o);
     EXPECT_TRUE(has_lines(o.mainf, {"                else", "                endif", "                          endif"}));
@@ -796,7 +489,7 @@ TEST(Gen0dRoutines, LinearOrDifferencedProblemsHaveNoDerivativeBranches) {
 }
 
 TEST(Gen0dRoutines, EigenvalueProblemWithTwoEquationsAsksRhoRowByRow) {
-  Choices c = eigen();
+  ZeroDScript c = eigen();
   c.complex = true;
   c.names = {"A", "B"};
   c.f = {"A", "B"};
@@ -858,7 +551,7 @@ TEST(Gen0dRoutines, EigenvalueProblemWithTwoEquationsAsksRhoRowByRow) {
 }
 
 TEST(Gen0dRoutines, EigenvalueProblemWithOneEquationAsksRhoOnce) {
-  Choices c = eigen();
+  ZeroDScript c = eigen();
   c.names = {"W"};
   c.f = {"-W"};
   c.rho = {"3.0"};
@@ -873,7 +566,7 @@ TEST(Gen0dRoutines, EigenvalueProblemWithOneEquationAsksRhoOnce) {
 }
 
 TEST(Gen0dRoutines, TimeDependentOneEquationHasCapacityMinus101AndIntegrals) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.names = {"U"};
   c.linear = false;
   c.fdiff = true;
@@ -931,7 +624,7 @@ TEST(Gen0dRoutines, TimeDependentOneEquationHasCapacityMinus101AndIntegrals) {
 }
 
 TEST(Gen0dRoutines, TwoEquationsCapacityLabelsAndTheOutputModifier) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.names = {"P", "QQ"};
   c.capacity = {"1.0", "", "", "2.0"};
   c.uprint = {"", "P*QQ"};
@@ -972,7 +665,7 @@ TEST(Gen0dRoutines, TenEquationsUseTwoColumnLabels) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.neqn);
-    Choices c = transient();
+    ZeroDScript c = transient();
     c.names.clear();
     for (int i = 0; i < k.neqn; ++i) c.names.push_back("V" + std::to_string(i));
     c.capacity.assign(k.neqn * k.neqn, "");
@@ -995,7 +688,7 @@ TEST(Gen0dRoutines, TenEquationsUseTwoColumnLabels) {
 
 TEST(Gen0dRoutines, MessageVariantFollowsTheNumberOfEquations) {
   for (int n : {1, 2, 3, 7}) {
-    Choices c = steady_nonlinear();
+    ZeroDScript c = steady_nonlinear();
     c.fdiff = true;
     c.names.clear();
     for (int i = 0; i < n; ++i) c.names.push_back("Y" + std::to_string(i));
@@ -1015,7 +708,7 @@ TEST(Gen0dRoutines, MessageVariantFollowsTheNumberOfEquations) {
 }
 
 TEST(Gen0dRoutines, UserBlocksLandInTheirRoutines) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.extra_blocks = true;
   c.integrals = {"U"};
   c.integral_block = std::vector<std::string>{"      w8zq = 2.0"};
@@ -1044,7 +737,7 @@ TEST(Gen0dRoutines, UserBlocksLandInTheirRoutines) {
 }
 
 TEST(Gen0dRoutines, BlocksOfTheExtraLevelAreNotOfferedByDefault) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.integrals = {"U"};
   const Outcome o = run0d(c);
   expect_sound(o);
@@ -1071,7 +764,7 @@ TEST(Gen0dNames, GlobalParametersStandInEveryRoutine) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.globals.size());
-    Choices c = transient();
+    ZeroDScript c = transient();
     c.globals = k.globals;
     const Outcome o = run0d(c);
     expect_sound(o);
@@ -1102,7 +795,7 @@ TEST(Gen0dNames, GlobalParametersStandInEveryRoutine) {
 }
 
 TEST(Gen0dNames, IntegerLettersGetANoteAndTheTablesDecide) {
-  Choices c = steady_linear();
+  ZeroDScript c = steady_linear();
   // Refused first: T0, DT, a name of 7 characters, a blank first column.
   c.globals = {{"t0\nDT\nABCDEFG\n X\nN", "2"}, {"kappa", "N*2"}, {"DTX", "1.5"}};
   // Refused first: T, I, N1, PI, pi, TEMP. DT is refused only as a global parameter.
@@ -1128,7 +821,7 @@ TEST(Gen0dNames, IntegerLettersGetANoteAndTheTablesDecide) {
 // The output menu.
 
 TEST(Gen0dOutput, EveryChoiceWritesItsBlockAndChoicesRepeat) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.outputs = {table(), line_plot("", "1.0", "Decay"), table(1, "Again")};
   const Outcome o = run0d(c);
   expect_sound(o);
@@ -1170,7 +863,7 @@ TEST(Gen0dOutput, AnswerZeroAtOnceWritesNoOutputBlock) {
 }
 
 TEST(Gen0dOutput, IvarIsLimitedToTheNumberOfEquations) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.names = {"A", "B"};
   c.outputs = {table(2)};
   Dialogue d = dialogue(c);
@@ -1188,7 +881,7 @@ TEST(Gen0dOutput, IvarIsLimitedToTheNumberOfEquations) {
 // GUI mode and replay.
 
 TEST(Gen0dReplay, GuiModeMarksTheAnswersAFrontEndSupplies) {
-  Choices c = transient();
+  ZeroDScript c = transient();
   c.names = {"A", "B"};
   c.globals = {{"G", "1.0"}};
   c.tf = "3.0";
@@ -1218,7 +911,7 @@ TEST(Gen0dReplay, GuiModeMarksTheAnswersAFrontEndSupplies) {
 }
 
 TEST(Gen0dReplay, GuiModeMarksEigenvalueAnswers) {
-  Choices c = eigen();
+  ZeroDScript c = eigen();
   c.names = {"A"};
   Dialogue d = dialogue(c);
   // The pause reads the terminal; every other answer comes from the file.
@@ -1242,16 +935,16 @@ TEST(Gen0dReplay, WithoutGuiModeNoMarkers) {
 // Replaying a run's log as talax.in (the terminal typing "#" and then only
 // the pauses) writes the same main.f.
 TEST(Gen0dReplay, TheLogReplaysToTheSameProgram) {
-  std::vector<Choices> runs;
+  std::vector<ZeroDScript> runs;
   {
-    Choices c = eigen();
+    ZeroDScript c = eigen();
     c.complex = true;
     c.names = {"A", "BC"};
     c.globals = {{"N", "3"}};
     runs.push_back(c);
   }
   {
-    Choices c = steady_nonlinear();
+    ZeroDScript c = steady_nonlinear();
     c.dbl = false;
     c.names = {"X", "Y"};
     c.jacobian = {"1.0", "", "", "Y*2.0"};
@@ -1260,7 +953,7 @@ TEST(Gen0dReplay, TheLogReplaysToTheSameProgram) {
     runs.push_back(c);
   }
   {
-    Choices c = transient();
+    ZeroDScript c = transient();
     c.extra_blocks = true;
     c.integrals = {"U", "U*U"};
     c.integral_block = std::vector<std::string>{"      z8zq = 1.0"};

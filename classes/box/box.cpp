@@ -1,0 +1,462 @@
+#include "classes/box/box.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+#include "steps/equations.h"
+#include "steps/frame.h"
+#include "steps/output_pieces.h"
+#include "steps/steps.h"
+
+namespace talax::box {
+
+namespace {
+
+std::string real_type(const Session& s) { return s.dbl ? "double precision" : "real"; }
+
+// An integer that `iread` checks against its range, and that the class
+// refuses besides at some values inside it: those are answered with
+// "|---- Illegal input" and the whole prompt is shown again. The accepted
+// value's assignment is written as iread writes it.
+int iread_refusing(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
+  if (refused.empty()) return iread(s, name, lo, hi);
+  for (;;) {
+    s.screen << "  " << name << " =\n";
+    const int v = iread(s, " ", lo, hi);
+    if (std::find(refused.begin(), refused.end(), v) == refused.end()) {
+      line(s, "      $name$ = $v$", {{"name", std::string(name)}, {"v", ifmt(v, 10)}});
+      return v;
+    }
+    s.screen << "|---- Illegal input\n";
+  }
+}
+
+std::string digit(int d) { return std::to_string(d); }
+
+void open_program(Run& r) {
+  Session& s = r.s;
+  frame_start(s, r.b.title);
+  text(s, r.b.dimensions);
+  print(s, R"(
+C      dimension xres8z(nxp8z),yres8z(nyp8z),zres8z(nzp8z),
+C     & ures8z(neqn,nxp8z,nyp8z,nzp8z)
+      allocatable iwrk8z(:),rwrk8z(:)
+C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
+      character*40 title
+      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,solid,econ8z,ncon8z,restrt,gridid
+      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
+      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
+      common/dqsv16/ p8z,evr8z(50),evi8z(50)
+      common/dqsv19/ toler(neqnmx),adapt
+      common/dqsv30/ econ8z,ncon8z
+      common/dqsv45/ perdc(neqnmx)
+      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
+      common/dqsv52/ nxa8z,nya8z,nza8z,kd8z
+      common/dqsv53/ work8z(nxp8z*nyp8z*nzp8z+9)
+      common/dqsv64/ amin8z(4*neqnmx),amax8z(4*neqnmx)
+)");
+  print(s, r.b.output_common);
+  r.loop = problem_loop_head(s);
+  mess(s, 0, r.b.msg.globals);
+  gui(s);
+  globp(s, r.b.names, r.b.global_counts, r.b.program_names);
+  block_level_question(s);
+}
+
+// The transformation X(P1,P2,P3), Y, Z: given with its derivatives
+// (ITRANS = 3), given alone (ITRANS = -3), or one the library knows.
+void transformation(Run& r) {
+  Session& s = r.s;
+  StreamScope to(s, Stream::routines);
+  open_routine(s, r.b.tran8z_heading);
+  print(s, r.b.tran8z_common);
+  parm8z(s);
+  mess(s, 0, r.b.msg.itrans);
+  r.itrans = iread_refusing(s, "ITRANS", -3, 3, r.b.refused_itrans);
+  if (r.itrans == 3) {
+    iadd(s, 3, r.b.full_map_subject);
+    for (std::string_view name : r.b.full_map) {
+      if (name.empty()) {
+        spacer(s);
+      } else {
+        invar(s, name, Blank::refused);
+      }
+    }
+  } else if (r.itrans == -3) {
+    iadd(s, 3, r.b.map_only_subject);
+    for (std::string_view name : r.b.map_only) {
+      gui(s);
+      invar(s, name, Blank::refused);
+    }
+  }
+  print(s, r.b.tran8z_tail);
+  text(s, "return");
+  text(s, "end");
+}
+
+void grid_calls(Run& r, int last) {
+  for (int d = 1; d <= r.b.dims; ++d) {
+    text(r.s, "call dqsvwx(p$d$grid,np$d$grid,$last$)", {{"d", digit(d)}, {"last", digit(last)}});
+  }
+}
+
+// The grid lines of each direction: the first and (with more than one line)
+// the last must be given, those between keep the library's spacing on RETURN.
+void grids(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::body);
+  mess(s, 0, r.b.msg.grids);
+  grid_calls(r, 0);
+  for (int d = 1; d <= r.b.dims; ++d) {
+    const std::string p = "P" + digit(d);
+    const std::string count = "N" + p + "GRID";
+    {
+      StreamScope to(s, Stream::head);
+      com(s, 1, "$count$ = number of $p$-grid lines", {{"count", count}, {"p", p}});
+      gui(s);
+      r.grid_lines[d - 1] = inparm(s, count, 1, 10000);
+    }
+    const int n = r.grid_lines[d - 1];
+    com(s, 2, "   $p$GRID DEFINED", {{"p", p}});
+    gui(s);
+    invar(s, p + "GRID(1)", Blank::refused);
+    invec(s, p + "GRID", 2, n - 1, Blank::keeps_default);
+    gui(s);
+    if (n > 1) invar(s, p + "GRID(" + count + ")", Blank::refused);
+  }
+  print(s, r.b.grids_after);
+  grid_calls(r, 1);
+}
+
+void unknowns(Run& r) {
+  Session& s = r.s;
+  mess(s, 1, r.b.msg.unknowns);
+  std::vector<std::string> extra;
+  if (r.eigen()) extra.push_back("rho");
+  varnam(s, r.b.names, r.b.unknown_counts, r.neqn(), UnknownRules{r.b.routine_names, extra, r.b.suffixes});
+}
+
+// The lines that copy the first `rows` values of each unknown out of uu8z.
+void copy_unknowns(Run& r, int rows) {
+  for (std::size_t j = 0; j < r.s.names.unknowns.size(); ++j) {
+    for (int c = 0; c < rows; ++c) {
+      const Copy& copy = r.b.copies[c];
+      line(r.s, "      $u$$piece$$slot$,$j$)",
+           {{"u", r.s.names.unknowns[j]},
+            {"piece", std::string(copy.piece)},
+            {"slot", std::to_string(copy.slot)},
+            {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
+    }
+  }
+}
+
+// Per unknown: the library call that gives its derivatives in X, Y (and Z),
+// then, when `normal`, its normal derivative.
+void derivatives_of_unknowns(Run& r, std::string_view call, std::string_view ends, bool normal) {
+  for (const std::string& u : r.s.names.unknowns) {
+    print(r.s, call, {{"u", u}, {"ends", std::string(ends)}});
+    if (normal) print(r.s, r.b.normal_line, {{"u", u}});
+  }
+}
+
+// The equations F = C * Ut (or F = lambda * RHO * U), their volume and
+// boundary integrals, and their partial derivatives.
+void pdes8z(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::routines);
+  open_routine(s, r.b.pdes_heading);
+  size_parameter(s, "neqnmx", 99);
+  if (r.eigen()) size_parameter(s, "NEQN", r.neqn());
+  print(s, R"(
+C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
+C        of UI,UI1,... from the previous iteration or time step
+)");
+  print(s, r.b.pdes_commons, {{"real", real_type(s)}});
+  text(s, "dimension uu8z(10,neqnmx)");
+  if (r.eigen() && r.neqn() > 1) text(s, "dimension rho(neqn,neqn)");
+  parm8z(s);
+  print(s, r.b.after_parm8z);
+  copy_unknowns(r, static_cast<int>(r.b.copies.size()));
+  print(s, r.b.point_call);
+  print(s, r.b.normal_call);
+  derivatives_of_unknowns(r, r.b.derivatives_call, "dvol,darea", true);
+  integral_branch(s, r.p.variant(),
+                  {.interior_message = r.b.msg.integrals, .boundary_message = r.b.msg.boundary_integrals,
+                   .markers = true});
+  print(s, R"(
+      if (kint8z.gt.0) yd8z = yd8z*dvol
+      if (kint8z.lt.0) yd8z = yd8z*darea
+)");
+  static constexpr EquationFunction kF[] = {{"F", 1, 0, Kind::required}};
+  coefficient_branch(s, r.p, r.derivatives(),
+                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, true, r.b.eigen_call, r.b.f_partials});
+}
+
+void u8z(Run& r) {
+  initial_values(r.s, r.p,
+                 {.markers = true,
+                  .lsqfit = true,
+                  .heading = r.b.u8z_heading,
+                  .point = r.b.u8z_point,
+                  .eigen_message = r.b.msg.eigen_initial,
+                  .steady_message = r.b.msg.steady_initial,
+                  .transient_message = r.b.msg.transient_initial,
+                  .grid_message = 307});
+}
+
+void periodicity(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::body);
+  mess(s, 0, r.b.msg.iperdc);
+  gui(s);
+  r.iperdc = iread_refusing(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc);
+}
+
+// The boundary conditions G = 0 on each face of the box: none to ask on the
+// faces of a periodic direction (the library sets them) nor on those of a
+// direction of one grid line.
+void gb8z(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::routines);
+  open_routine(s, r.b.gb_heading);
+  size_parameter(s, "neqnmx", 99);
+  print(s, R"(
+      dimension uu8z(10,neqnmx)
+C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
+C        of UI,UI1,... from the previous iteration or time step
+)");
+  print(s, r.b.gb_commons, {{"real", real_type(s)}});
+  parm8z(s);
+  text(s, "none = dqsvlx(2)");
+  print(s, r.b.gb_after);
+  copy_unknowns(r, r.b.gb_copies);
+  print(s, r.b.point_call);
+  print(s, r.b.normal_call);
+  derivatives_of_unknowns(r, r.b.gb_derivatives_call, "", true);
+  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  mess(s, 0, r.b.msg.boundary + r.p.variant());
+  for (int face = 1; face <= 2 * r.b.dims; ++face) {
+    const int d = (face - 1) / 2;
+    line(s, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
+    mess(s, 0, 312 + face);
+    std::string_view note;
+    if (r.b.periodic[r.iperdc][d]) {
+      s.screen << "\n   IPERDC = " << ifmt(r.iperdc, 1) << ", so periodic boundary conditions set automatically\n";
+      paws(s);
+      note = "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)";
+    } else if (r.grid_lines[d] == 1) {
+      s.screen << "\n   No boundary conditions required on this face\n";
+      paws(s);
+      note = "   NO BOUNDARY CONDITIONS REQUIRED ON THIS FACE";
+    } else {
+      iadd(s, 3, "the boundary conditions (on this face only)");
+    }
+    const bool asked = note.empty();
+    boundary_functions(s, {.label = "G",
+                           .kind = asked ? Kind::required : Kind::silent,
+                           .markers = asked,
+                           .derivatives = r.derivatives(),
+                           .partials = r.b.g_partials,
+                           .skip = !asked,
+                           .note = note});
+    text(s, "      endif");
+  }
+  text(s, "return");
+  text(s, "end");
+}
+
+// The quantities saved for output in place of each unknown and its
+// derivatives.
+void pmod8z(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::routines);
+  open_routine(s, r.b.pmod_heading);
+  print(s, r.b.pmod_commons);
+  parm8z(s);
+  print(s, r.b.after_parm8z);
+  copy_unknowns(r, static_cast<int>(r.b.copies.size()));
+  print(s, r.b.point_call);
+  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
+    const std::string& u = s.names.unknowns[j];
+    print(s, r.b.derivatives_call, {{"u", u}, {"ends", "dvol8z,dare8z"}});
+    print(s, r.b.pmod_prints, {{"u", u}, {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
+  }
+  static constexpr std::string_view kSuffix[] = {"", "x", "y", "z"};
+  replacements(s, r.p.variant(), {r.b.msg.output_modifier, r.b.pmod_comment, r.b.replaced},
+               [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + std::string(kSuffix[q]); });
+  text(s, "return");
+  text(s, "end");
+}
+
+void work_arrays(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::head);
+  print(s, r.b.work_head);
+  work_array_sizes(s);
+  print(s, r.b.restart_sizes);
+}
+
+// The output points: a rectangular grid of NP1 by NP2 (by NP3) intervals
+// over the bounds, or NP1 + 1 points that a user block defines (NP2 = 0).
+void output_grid(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::head);
+  mess(s, 0, r.b.msg.output_grid);
+  inparm(s, "NP1", 1, 10000);
+  r.np2 = inparm(s, "NP2", 0, 10000);
+  if (r.b.third_count) inparm(s, "NP3", r.np2 != 0 ? 1 : 0, r.np2 != 0 ? 10000 : 0);
+  s.streams.select(Stream::body);
+  if (r.np2 != 0) {
+    mess(s, 0, r.b.msg.output_bounds);
+    print(s, r.b.output_defaults);
+    for (std::string_view name : r.b.bounds) invar(s, name, Blank::keeps_default);
+    print(s, r.b.output_call);
+  } else {
+    text(s, "npts8z = np1+1");
+    mess(s, 0, r.b.msg.output_points);
+    iadd(s, 0, " ");
+    if (!r.b.output_points_after.empty()) {
+      print(s, r.b.output_points_after, {{"l", ifmt(state(s), 5)}});
+    }
+  }
+}
+
+void solver(Run& r) {
+  Session& s = r.s;
+  print(s, R"(
+      call dqsvqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)
+      if (iiwk8z.gt.1) ii8z = iiwk8z
+      if (irwk8z.gt.1) ir8z = irwk8z
+C        *******allocate workspace
+      allocate (iwrk8z(ii8z),rwrk8z(ir8z))
+C        *******DRAW GRID LINES?
+      PLOT = .TRUE.
+C        *******call pde solver
+)");
+  text(s, r.b.solver_call);
+  text(s, "deallocate (iwrk8z,rwrk8z)");
+  convergence_tests(s, r.p, r.loop, r.b.convergence);
+  print(s, R"(
+C        *******read from restart file to array ures8z
+C      call dqsvr3(1,xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn)
+C        *******write array ures8z back to restart file
+C      call dqsvr3(2,xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn)
+C        *******call user-written postprocessor
+)");
+  print(s, r.b.postprocessor_call);
+  if (r.eigen() && !r.b.convergence.jump_first) {
+    line(s, "      if (itype.eq.4) go to $l$", {{"l", ifmt(r.loop, 5)}});
+  }
+}
+
+void table_functions_of(Run& r) {
+  const auto reserved = joined({r.b.program_names, r.b.function_names});
+  table_functions(r.s, {.intro_message = r.b.msg.function_intro,
+                        .nwork_message = r.b.msg.function_nwork,
+                        .nwork_min = r.b.nwork_min,
+                        .fname_message = 278,
+                        .args = r.b.function_args,
+                        .value = r.b.function_value,
+                        .let2 = r.b.names.let2,
+                        .reserved = reserved});
+}
+
+}  // namespace
+
+void output_variable(Run& r, int message, int per, bool parts) {
+  Session& s = r.s;
+  mess(s, 0, message);
+  iread(s, "IVAR", 1, per * r.neqn());
+  if (!parts) return;
+  text(s, "ivara8z = mod(ivar-1,$per$)+1", {{"per", digit(per)}});
+  text(s, "ivarb8z = (ivar-1)/$per$+1", {{"per", digit(per)}});
+}
+
+void saved_set_do(Run& r, int label) {
+  text(r.s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
+  line(r.s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
+}
+
+void loop_end(Run& r, int label) { line(r.s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
+
+void saved_set_loop(Run& r, std::string_view call) {
+  const int label = state(r.s);
+  saved_set_do(r, label);
+  text(r.s, call);
+  loop_end(r, label);
+}
+
+void line_plots(Run& r, const LinePlots& f) {
+  Session& s = r.s;
+  com(s, 2, "   *******1D CROSS-SECTION PLOTS");
+  output_variable(r, f.ivar_message + r.p.variant(), f.per, f.ivar_parts);
+  mess(s, 1, f.choice_message);
+  int offered = 0;
+  for (const LineChoice& c : f.choices) {
+    if (!c.time || r.transient()) ++offered;
+  }
+  const LineChoice& c = f.choices[iread(s, " ", 1, offered) - 1];
+  com(s, 2, c.comment);
+  text(s, "ics8z = $k$", {{"k", std::to_string(c.ics)}});
+  mess(s, 0, c.message);
+  for (int d : c.constant) {
+    const int count = iread(s, f.directions[d].count, 1, 100);
+    invec(s, f.directions[d].values, 1, count, Blank::refused);
+  }
+  if (!c.time) saved_sets(s, r.p);
+  value_range(r, f.range_head, 126);
+  section_title(s);
+  // One label per loop, drawn in order; the outermost loop takes the last.
+  std::vector<int> labels(c.constant.size() + (c.time ? 0 : 1));
+  for (int& l : labels) l = state(s);
+  auto next = labels.rbegin();
+  if (c.time) {
+    text(s, "is8z = 0");
+  } else {
+    saved_set_do(r, *next++);
+  }
+  for (int d : c.constant) {
+    line(s, "      do $l$ $range$", {{"l", ifmt(*next++, 5)}, {"range", std::string(f.directions[d].loop)}});
+  }
+  for (int d : c.constant) text(s, f.directions[d].index);
+  text(s, f.call);
+  for (int l : labels) loop_end(r, l);
+}
+
+void value_range(Run& r, std::string_view head, int message) {
+  print(r.s, head);
+  talax::value_range(r.s, message);
+}
+
+void generate(Session& s, const Box& b) {
+  Run r(s, b);
+  open_program(r);
+  transformation(r);
+  grids(r);
+  mess(s, 0, 282);
+  iread(s, "ISOLVE", 1, 3);
+  r.p = problem_type_block(s, BlockVariant::collocation);
+  unknowns(r);
+  r.fdiff = fdiff_question(s, r.p, r.itrans != 0);
+  pdes8z(r);
+  u8z(r);
+  periodicity(r);
+  gb8z(r);
+  pmod8z(r);
+  work_arrays(r);
+  output_grid(r);
+  saved_solutions(s, r.p);
+  solver(r);
+  b.output(r);
+  frame_end(s, r.loop, [&r](Session&) { table_functions_of(r); });
+}
+
+}  // namespace talax::box

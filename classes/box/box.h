@@ -1,0 +1,226 @@
+// Collocation on a box of parameters mapped to the region: the classes whose
+// programs call the library's box solver dqsv3x, in three dimensions and in
+// two (the third direction switched off, held by names ending in 8z). The
+// dialogue runs the same steps in the same order for both; each class is a
+// row `Box` of what it writes differently, and the steps read the row.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/names.h"
+#include "steps/equations.h"
+#include "steps/problem_type.h"
+#include "steps/steps.h"
+
+namespace talax {
+
+struct Session;
+
+namespace box {
+
+// The catalogue messages a box class shows where the two classes differ.
+struct Messages {
+  int globals;             // before the global parameters
+  int itrans;              // the transformation
+  int grids;               // the grid lines
+  int unknowns;            // the names of the unknowns
+  int integrals;           // explanation of the integrals, plus the variant
+  int boundary_integrals;  // plus the variant
+  int eigen, steady, transient;                          // the equations, plus the variant
+  int eigen_initial, steady_initial, transient_initial;  // the initial values
+  int iperdc;            // the periodicity
+  int boundary;          // the boundary conditions, plus the variant
+  int output_modifier;   // pmod8z, plus the variant
+  int output_grid;       // NP1, NP2 (and NP3)
+  int output_bounds;     // P1A, P1B ... of a rectangular output grid
+  int output_points;     // output points the user writes
+  int function_intro;    // before a table function's name
+  int function_nwork;    // before its NWORK
+};
+
+// One value of an unknown copied out of uu8z: the piece after the name
+// ("1 = uu8z(" reads U1 = uu8z(2,j)) and its slot.
+struct Copy {
+  std::string_view piece;
+  int slot;
+};
+
+struct Run;
+
+// Everything a box class writes differently. Templates are printer
+// templates (output/printer.h); `$u$` stands for an unknown's name, `$real$`
+// for "double precision" or "real".
+struct Box {
+  int dims;  // grid directions P1 .. P<dims>; faces 1 to 2 * dims
+  std::string_view title;
+  std::string_view dimensions;     // the main program's first declaration
+  std::string_view output_common;  // its last COMMON statement and first assignments
+  Messages msg;
+
+  // Names: the class's tables, the counts passed for global parameters and
+  // for unknowns, the names its programs use themselves where the global
+  // parameters are visible and where the unknowns are copied, and the names
+  // derived from an unknown U (U + suffix).
+  NameTables names;
+  NameCounts global_counts, unknown_counts;
+  std::span<const std::string_view> program_names;
+  std::span<const std::string_view> routine_names;
+  std::span<const std::string_view> suffixes;
+  std::span<const std::string_view> function_names;  // inside a table function
+
+  // tran8z: heading, its COMMON statement, the refused ITRANS answers, the
+  // names asked for ITRANS = 3 ("" puts a spacer between groups) and for
+  // ITRANS = -3, the subjects of their user blocks, and the lines before
+  // its return.
+  std::string_view tran8z_heading;
+  std::string_view tran8z_common;
+  std::span<const int> refused_itrans;
+  std::span<const std::string_view> full_map;
+  std::string_view full_map_subject;
+  std::span<const std::string_view> map_only;
+  std::string_view map_only_subject;
+  std::string_view tran8z_tail;
+
+  std::string_view grids_after;  // before the grid calls with last argument 1
+
+  // pdes8z: heading, the COMMON statements and declarations of step 4, the
+  // lines after the parm8z statement, the copies of each unknown, the calls
+  // that give the point and its normal, the dqsvcc call of an unknown (with
+  // `$ends$` for its last two arguments), the normal derivative, the kinds
+  // of partial derivatives of F.
+  std::string_view pdes_heading;
+  std::string_view pdes_commons;
+  std::string_view after_parm8z;
+  std::span<const Copy> copies;
+  std::string_view point_call;    // dqsvcd
+  std::string_view normal_call;   // dqsvcb with last argument 3
+  std::string_view derivatives_call;
+  std::string_view normal_line;
+  std::span<const Partial> f_partials;
+  std::string_view eigen_call;
+
+  std::string_view u8z_heading;
+  std::string_view u8z_point;  // after the parm8z statement
+
+  // Periodicity: the largest IPERDC, the refused answers, and for each
+  // IPERDC the periodic directions.
+  int iperdc_max;
+  std::span<const int> refused_iperdc;
+  std::span<const std::array<bool, 3>> periodic;
+
+  // gb8z: heading, declarations up to the parm8z statement, lines after
+  // "none = dqsvlx(2)", how many of `copies` it makes, the dqsvcb call of an
+  // unknown, the kinds of partial derivatives of G.
+  std::string_view gb_heading;
+  std::string_view gb_commons;
+  std::string_view gb_after;
+  int gb_copies;
+  std::string_view gb_derivatives_call;
+  std::span<const Partial> g_partials;
+
+  // pmod8z: heading, declarations, the printed derivatives of an unknown
+  // (`$j$` its number), the comment, the arrays replaced.
+  std::string_view pmod_heading;
+  std::string_view pmod_commons;
+  std::string_view pmod_prints;
+  std::string_view pmod_comment;
+  std::span<const std::string_view> replaced;
+
+  std::string_view work_head;      // in the head before the work-array sizes
+  std::string_view restart_sizes;  // the restart arrays' PARAMETER statement
+
+  // Output grid: whether NP3 is asked, the defaults of a rectangular grid,
+  // the bounds asked, the call that spaces the points, and the loop after
+  // the user's own points (`$l$` its label), "" for none.
+  bool third_count;
+  std::string_view output_defaults;
+  std::span<const std::string_view> bounds;
+  std::string_view output_call;
+  std::string_view output_points_after;
+
+  std::string_view solver_call;
+  ConvergenceForm convergence;
+  std::string_view postprocessor_call;
+
+  // The output section: function axis8z, the output menu, the dummy
+  // routines and postpr (routines stream afterwards).
+  void (*output)(Run&);
+
+  // Table functions: their arguments, the library call that interpolates.
+  std::string_view function_args;
+  std::string_view function_value;
+  int nwork_min;
+};
+
+// The answers of one run that later steps read.
+struct Run {
+  Run(Session& session, const Box& row) : s(session), b(row) {}
+  Session& s;
+  const Box& b;
+  int loop = 0;  // the problem-loop label
+  int itrans = 0;
+  std::array<int, 3> grid_lines{1, 1, 1};
+  ProblemSettings p;
+  bool fdiff = false;
+  int iperdc = 0;
+  int np2 = 0;
+
+  bool eigen() const { return p.type == ProblemType::eigen; }
+  bool transient() const { return p.type == ProblemType::transient; }
+  // The partial derivatives are asked unless the problem is linear or the
+  // library differences them.
+  bool derivatives() const { return !p.linear && !fdiff; }
+  int neqn() const { return p.neqn; }
+};
+
+// The whole dialogue of a box class; ends the run.
+void generate(Session& s, const Box& b);
+
+// Pieces of the output menus.
+// IVAR: message `message`, quantities `per` per unknown; with `parts` the
+// program also computes the value number and the unknown of IVAR.
+void output_variable(Run& r, int message, int per, bool parts = true);
+// The range of the plotted values after `head` (the lines that find the
+// bounds of IVAR), explained by message `message`.
+void value_range(Run& r, std::string_view head, int message);
+// A plot of each saved set in the chosen range (label from `state`).
+void saved_set_loop(Run& r, std::string_view call);
+// The saved-set loop's head and end with a given label.
+void saved_set_do(Run& r, int label);
+void loop_end(Run& r, int label);
+
+// The one-dimensional cross-section plots: values along lines of one
+// variable direction (or against T) through chosen values of the others.
+struct SectionDirection {
+  std::string_view count;   // "NP1VALS"
+  std::string_view values;  // "P1CROSS"
+  std::string_view loop;    // "ixv8z=1,np1vals"
+  std::string_view index;   // "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"
+};
+struct LineChoice {
+  std::string_view comment;     // "   P1 IS VARIABLE"
+  int ics;                      // written as ics8z
+  int message;                  // explains the choice
+  bool time;                    // T is variable: no saved-set loop, no ISET
+  std::span<const int> constant;  // directions (0-based) whose values are asked
+};
+struct LinePlots {
+  int ivar_message;  // plus the variant
+  int per;           // quantities per unknown
+  bool ivar_parts;   // the value number and unknown of IVAR are computed
+  int choice_message;
+  // The choices; those with `time` come last and are offered for
+  // time-dependent problems only.
+  std::span<const LineChoice> choices;
+  std::span<const SectionDirection> directions;
+  std::string_view range_head;  // for value_range
+  std::string_view call;        // the library call of the plot
+};
+void line_plots(Run& r, const LinePlots& f);
+
+}  // namespace box
+}  // namespace talax

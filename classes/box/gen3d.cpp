@@ -1,0 +1,465 @@
+#include "classes/box/gen3d.h"
+
+#include <string>
+
+#include "classes/box/box.h"
+#include "classes/box/box_names.h"
+#include "classes/box/gen3d_text.h"
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+#include "steps/output_pieces.h"
+#include "steps/steps.h"
+
+namespace talax {
+
+namespace {
+
+using namespace gen3d_text;
+using box::Run;
+
+std::string num(int n, int w) { return ifmt(n, w); }
+
+// The bounds of quantity IVAR, before its range is asked.
+constexpr std::string_view kRangeHead = R"(
+C
+      alow = amin8z(ivar)
+      ahigh = amax8z(ivar)
+)";
+
+// Sections of constant P1, P2, P3.
+constexpr box::SectionDirection kDirections[] = {
+    {"NP1VALS", "P1CROSS", "ixv8z=1,np1vals", "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"},
+    {"NP2VALS", "P2CROSS", "jyv8z=1,np2vals", "call dqsvzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)"},
+    {"NP3VALS", "P3CROSS", "kzv8z=1,np3vals", "call dqsvzx(p3cross(kzv8z),p3a,p3b,np3,kz8z)"},
+};
+
+// The variable direction of a one-dimensional plot, the others constant.
+constexpr int kP2P3[] = {1, 2};
+constexpr int kP1P3[] = {0, 2};
+constexpr int kP1P2[] = {0, 1};
+constexpr int kP1P2P3[] = {0, 1, 2};
+constexpr box::LineChoice kLineChoices[] = {
+    {"   P1 IS VARIABLE", 1, 405, false, kP2P3},
+    {"   P2 IS VARIABLE", 2, 406, false, kP1P3},
+    {"   P3 IS VARIABLE", 3, 407, false, kP1P2},
+    {"   T IS VARIABLE", 4, 408, true, kP1P2P3},
+};
+
+// The output section of the three-dimensional program: sections of constant
+// P1, P2 or P3 for the cross-section plots, which the user's axis
+// quantities of axis8z may label.
+struct Output3d {
+  Run& r;
+  int ical = 0;  // cross-section contour and vector plots written so far
+
+  Session& s() { return r.s; }
+
+  void ivar() { box::output_variable(r, 381 + r.p.variant(), 4); }
+
+  void range(int message) { box::value_range(r, kRangeHead, message); }
+
+  // The direction of constant sections and their values; returns ics and
+  // ITPLOT (0 when not asked).
+  struct Section {
+    int ics;
+    int itplot;
+  };
+  Section section(bool markers, bool itplot) {
+    Session& s = this->s();
+    mess(s, 1, 388);
+    const int ics = iread(s, " ", 1, 3);
+    const std::string p = "P" + std::to_string(ics);
+    com(s, 2, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
+    text(s, "ics8z = $k$", {{"k", std::to_string(ics)}});
+    mess(s, 0, 388 + ics);
+    if (markers) gui(s);
+    const int count = iread(s, "N" + p + "VALS", 1, 100);
+    invec(s, p + "CROSS", 1, count, Blank::refused);
+    int plot = 0;
+    if (itplot) {
+      mess(s, 0, 391 + ics);
+      plot = iread(s, "ITPLOT", -1, 2);
+    }
+    return {ics, plot};
+  }
+
+  // The plot's number, and with ITPLOT = 2 the user's axis quantities A1,
+  // A2 of its sections in axis8z and their bounds.
+  void axis(const Section& sec, bool markers) {
+    Session& s = this->s();
+    ++ical;
+    line(s, "      ical8z = $n$", {{"n", num(ical, 4)}});
+    if (sec.itplot == 2) {
+      {
+        StreamScope to(s, Stream::routines);
+        line(s, "                if (ical8z.eq.$n$) then", {{"n", num(ical, 4)}});
+        mess(s, 0, 394 + sec.ics);
+        iadd(s, 3, "A1 and A2");
+        for (int i = 1; i <= 2; ++i) {
+          if (markers) gui(s);
+          vecfun(s, "A", i, 2, i, "axis8z", Kind::required, "i8z");
+        }
+        text(s, "          endif");
+      }
+      mess(s, 0, 398);
+    }
+    print(s, R"(
+      A1MIN = 0.0
+      A1MAX = 0.0
+      A2MIN = 0.0
+      A2MAX = 0.0
+)");
+    if (sec.itplot == 2) {
+      for (std::string_view name : {"A1MIN", "A1MAX", "A2MIN", "A2MAX"}) invar(s, name, Blank::keeps_default);
+    }
+  }
+
+  // The saved sets outside, the sections inside, the plot's call.
+  void section_loops(int ics, std::string_view call) {
+    const int lp = state(s());
+    const int lq = state(s());
+    box::saved_set_do(r, lq);
+    const box::SectionDirection& d = kDirections[ics - 1];
+    line(s(), "      do $l$ $range$", {{"l", num(lp, 5)}, {"range", std::string(d.loop)}});
+    text(s(), d.index);
+    text(s(), call);
+    box::loop_end(r, lp);
+    box::loop_end(r, lq);
+  }
+
+  void table() {
+    Session& s = this->s();
+    com(s, 2, "   *******TABULAR OUTPUT");
+    ivar();
+    saved_sets(s, r.p);
+    section_title(s);
+    box::saved_set_loop(
+        r, "call dqsvdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+  }
+
+  void contour_surface() {
+    Session& s = this->s();
+    com(s, 2, "   *******CONTOUR SURFACE PLOT");
+    ivar();
+    saved_sets(s, r.p);
+    view_angles(s);
+    mess(s, 0, 385);
+    text(s, "NC = 4");
+    invar(s, "NC", Blank::keeps_default);
+    yes_no_setting(s, 386, "SOLID");
+    range(387);
+    section_title(s);
+    box::saved_set_loop(r,
+                        "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,"
+                        "vlat,title,nc,umin,umax,solid,tout8z(is8z))");
+  }
+
+  void section_surfaces() {
+    Session& s = this->s();
+    com(s, 2, "   *******CROSS-SECTION SURFACE PLOTS");
+    ivar();
+    const Section sec = section(true, false);
+    saved_sets(s, r.p);
+    view_angles(s);
+    range(126);
+    section_title(s);
+    section_loops(sec.ics,
+                  "call dqsvlo(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,ics8z,ix8z,"
+                  "jy8z,kz8z,title,vlon,vlat,umin,umax,tout8z(is8z))");
+  }
+
+  void section_contours() {
+    Session& s = this->s();
+    com(s, 2, "   *******CROSS-SECTION CONTOUR PLOTS");
+    ivar();
+    const Section sec = section(true, true);
+    axis(sec, true);
+    saved_sets(s, r.p);
+    yes_no_setting(s, 260, "NODIST");
+    range(261);
+    yes_no_setting(s, 262, "FILLIN");
+    section_title(s);
+    section_loops(sec.ics,
+                  "call dqsvln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,"
+                  "jy8z,kz8z,title,umin,umax,nodist,fillin,tout8z(is8z),a1min,a1max,a2min,a2max,itplot,ical8z)");
+  }
+
+  void section_vectors() {
+    Session& s = this->s();
+    com(s, 2, "   *******CROSS-SECTION VECTOR PLOTS");
+    const Section sec = section(false, true);
+    axis(sec, false);
+    mess(s, 0, 399 + r.p.variant());
+    for (std::string_view name : {"IVAR1", "IVAR2", "IVAR3"}) iread(s, name, 1, 4 * r.neqn());
+    print(s, R"(
+      ivar1a8z = mod(ivar1-1,4)+1
+      ivar1b8z = (ivar1-1)/4+1
+      ivar2a8z = mod(ivar2-1,4)+1
+      ivar2b8z = (ivar2-1)/4+1
+      ivar3a8z = mod(ivar3-1,4)+1
+      ivar3b8z = (ivar3-1)/4+1
+)");
+    saved_sets(s, r.p);
+    yes_no_setting(s, 260, "NODIST");
+    print(s, R"(
+C
+      a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))
+      a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))
+)");
+    mess(s, 0, 267);
+    print(s, R"(
+      VR1MAG = 0.0
+      VR2MAG = 0.0
+)");
+    invar(s, "VR1MAG", Blank::keeps_default);
+    invar(s, "VR2MAG", Blank::keeps_default);
+    print(s, R"(
+C
+      a3low = amin8z(ivar3)
+      a3high = amax8z(ivar3)
+)");
+    mess(s, 0, 403);
+    print(s, R"(
+      VR3MIN = 0.0
+      VR3MAX = 0.0
+)");
+    invar(s, "VR3MIN", Blank::keeps_default);
+    invar(s, "VR3MAX", Blank::keeps_default);
+    section_title(s);
+    section_loops(sec.ics,
+                  "call dqsvlq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),uout(0,0,0,ivar2a8z,ivar2b8z,is8z),uout(0,0,0,"
+                  "ivar3a8z,ivar3b8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,jy8z,kz8z,title,vr1mag,"
+                  "vr2mag,vr3min,vr3max,nodist,tout8z(is8z),a1min,a1max,a2min,a2max,itplot,ical8z)");
+  }
+
+  void line_plots() {
+    box::line_plots(r, {.ivar_message = 381,
+                        .per = 4,
+                        .ivar_parts = false,
+                        .choice_message = 404,
+                        .choices = kLineChoices,
+                        .directions = kDirections,
+                        .range_head = kRangeHead,
+                        .call = "call dqsvpx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,"
+                                "neqn,title,umin,umax,ix8z,jy8z,kz8z,is8z)"});
+  }
+
+  void menu() {
+    Session& s = this->s();
+    for (;;) {
+      mess(s, 1, 380);
+      switch (iread(s, " ", 0, r.np2 == 0 ? 1 : 6)) {
+        case 0: return;
+        case 1: table(); break;
+        case 2: contour_surface(); break;
+        case 3: section_surfaces(); break;
+        case 4: section_contours(); break;
+        case 5: section_vectors(); break;
+        default: line_plots(); break;
+      }
+    }
+  }
+};
+
+constexpr EmptyRoutine kDummies[] = {
+    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+};
+
+// The user's postprocessor, with an example that writes the grid points,
+// the output points and every saved set into talax.rdm.
+void postprocessor(Session& s) {
+  open_routine(s,
+               "subroutine postpr(tout,nsave,p1out,p2out,p3out,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,"
+               "np1grid,np2grid,np3grid)");
+  print(s, R"(
+      dimension p1out(0:np1,0:np2,0:np3),p2out(0:np1,0:np2,0:np3)
+      dimension p3out(0:np1,0:np2,0:np3),tout(0:nsave)
+      dimension uout(0:np1,0:np2,0:np3,4,neqn,0:nsave)
+      dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid)
+)");
+  parm8z(s);
+  postprocessor_commons(s);
+  print(s, R"(
+C     UOUT(I,J,K,IDER,IEQ,L) = U_IEQ,  if IDER=1
+C                              Ux_IEQ, if IDER=2
+C                              Uy_IEQ, if IDER=3
+C                              Uz_IEQ, if IDER=4
+C       (possibly as modified by UPRINT,..)
+C       at the point (P1OUT(I,J,K) , P2OUT(I,J,K) , P3OUT(I,J,K))
+C       at time/iteration TOUT(L).
+)");
+  plot_file_opening(s, 78750);
+  print(s, R"(
+C!      write (lud,78751) np1grid
+C!      write (lud,78751) np2grid
+C!      write (lud,78751) np3grid
+C!      write (lud,78751) np1
+C!      write (lud,78751) np2
+C!      write (lud,78751) np3
+C!78751 format (i8)
+C!      do 78754 i=1,np1grid
+C!      do 78753 j=1,np2grid
+C!      do 78752 k=1,np3grid
+C!         p1 = p1grid(i)
+C!         p2 = p2grid(j)
+C!         p3 = p3grid(k)
+C!         call dqsvcd(p1,p2,p3)
+C!         call dqsvcb(p1,p2,p3,z18z,z28z,z38z,x,y,z,d18z,d28z,d38z,1)
+C!         write(lud,78764) x,y,z
+C!78752 continue
+C!78753 continue
+C!78754 continue
+C!      do 78757 i=0,np1
+C!      do 78756 j=0,np2
+C!      do 78755 k=0,np3
+C!         p1 = p1out(i,j,k)
+C!         p2 = p2out(i,j,k)
+C!         p3 = p3out(i,j,k)
+C!         call dqsvcd(p1,p2,p3)
+C!         call dqsvcb(p1,p2,p3,z18z,z28z,z38z,x,y,z,d18z,d28z,d38z,1)
+C!         write(lud,78764) p1,p2,p3,x,y,z
+C!78755 continue
+C!78756 continue
+C!78757 continue
+C!            if (itype.ne.4) then
+C!      do 78763 l=0,nsave0
+C!         write (lud,78764) tout(l)
+C!         do 78762 ieq=1,neqn
+C!         do 78761 ider=1,4
+C!         do 78760 i=0,np1
+C!         do 78759 j=0,np2
+C!         do 78758 k=0,np3
+C!            write (lud,78764) uout(i,j,k,ider,ieq,l)
+C!78758    continue
+C!78759    continue
+C!78760    continue
+C!78761    continue
+C!78762    continue
+C!78763 continue
+C!78764 format (e16.8)
+C!            endif
+C       ******* WRITE talax.m 
+C!      call mqsv3d(itype,lun)
+      return
+      end
+)");
+}
+
+// axis8z, the output menu, the dummy routines and postpr.
+void output_section(Run& r) {
+  Session& s = r.s;
+  {
+    StreamScope to(s, Stream::routines);
+    open_routine(s, "function axis8z(i8z,p1,p2,p3,ical8z)");
+    parm8z(s);
+    print(s, R"(
+      call dqsvcd(p1,p2,p3)
+      call dqsvcb(p1,p2,p3,zr18z,zr28z,zr38z,x,y,z,d18z,d28z,d38z,1)
+      axis8z = 0.0
+)");
+  }
+  s.streams.select(Stream::body);
+  Output3d out{r};
+  out.menu();
+  s.streams.select(Stream::routines);
+  text(s, "return");
+  text(s, "end");
+  empty_routines(s, kDummies);
+  postprocessor(s);
+}
+
+constexpr box::Box kGen3d{
+    .dims = 3,
+    .title = kTitle,
+    .dimensions = kDimensions,
+    .output_common = kOutputCommon,
+    .msg = {.globals = 341,
+            .itrans = 342,
+            .grids = 343,
+            .unknowns = 344,
+            .integrals = 345,
+            .boundary_integrals = 349,
+            .eigen = 353,
+            .steady = 357,
+            .transient = 361,
+            .eigen_initial = 365,
+            .steady_initial = 366,
+            .transient_initial = 367,
+            .iperdc = 368,
+            .boundary = 369,
+            .output_modifier = 373,
+            .output_grid = 377,
+            .output_bounds = 379,
+            .output_points = 378,
+            .function_intro = 409,
+            .function_nwork = 410},
+    .names = kNames,
+    .global_counts = kGlobalCounts,
+    .unknown_counts = kUnknownCounts,
+    .program_names = box_names::kGen3dProgram,
+    .routine_names = box_names::kGen3dRoutines,
+    .suffixes = box_names::kGen3dSuffixes,
+    .function_names = box_names::kGen3dFunction,
+    .tran8z_heading = "subroutine tran8z(itrans,p1,p2,p3)",
+    .tran8z_common = kTran8zCommon,
+    .refused_itrans = {},
+    .full_map = kFullMap,
+    .full_map_subject = "X,Y,Z,X1,...",
+    .map_only = kMapOnly,
+    .map_only_subject = "X,Y,Z",
+    .tran8z_tail = "",
+    .grids_after = "",
+    .pdes_heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,p1,p2,p3,t,uu8z)",
+    .pdes_commons = kPdesCommons,
+    .after_parm8z = "",
+    .copies = kCopies,
+    .point_call = kPointCall,
+    .normal_call = kNormalCall,
+    .derivatives_call = kDerivativesCall,
+    .normal_line = kNormalLine,
+    .f_partials = kFPartials,
+    .eigen_call = "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)",
+    .u8z_heading = "function u8z(i8z,p1,p2,p3,t0)",
+    .u8z_point = kU8zPoint,
+    .iperdc_max = 7,
+    .refused_iperdc = {},
+    .periodic = kPeriodic,
+    .gb_heading = "subroutine gb8z(gd8z,ifac8z,i8z,j8z,p1,p2,p3,t,uu8z)",
+    .gb_commons = kGbCommons,
+    .gb_after = "",
+    .gb_copies = 4,
+    .gb_derivatives_call = kGbDerivativesCall,
+    .g_partials = kGPartials,
+    .pmod_heading = "subroutine pmod8z(p1,p2,p3,t,uu8z,uprint,uxprint,uyprint,uzprint)",
+    .pmod_commons = kPmodCommons,
+    .pmod_prints = kPmodPrints,
+    .pmod_comment = "   DEFINE UPRINT(*),UXPRINT(*),UYPRINT(*),UZPRINT(*) HERE:",
+    .replaced = kReplaced,
+    .work_head = "",
+    .restart_sizes = kRestartSizes,
+    .third_count = true,
+    .output_defaults = kOutputDefaults,
+    .bounds = kBounds,
+    .output_call = kOutputCall,
+    .output_points_after = "",
+    .solver_call = kSolverCall,
+    .convergence = {.jump_first = false, .eigen_test = "IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO "},
+    .postprocessor_call = kPostprocessorCall,
+    .output = output_section,
+    .function_args = "(p1,p2,p3)",
+    .function_value = " = dqsvex(fname,iset,work,nwork,kdeg,p1,p2,p3)",
+    .nwork_min = 17,
+};
+
+}  // namespace
+
+void gen3d(Session& s) { box::generate(s, kGen3d); }
+
+}  // namespace talax

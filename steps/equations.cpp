@@ -1,0 +1,150 @@
+#include "steps/equations.h"
+
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+#include "steps/steps.h"
+
+namespace talax {
+
+namespace {
+
+bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
+bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
+int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
+
+}  // namespace
+
+void integral_branch(Session& s, int variant, const IntegralForm& f) {
+  text(s, "                    if (i8z.eq.0) then");
+  text(s, "yd8z = 0.0");
+  s.streams.select(Stream::body);
+  mess(s, 0, 28);
+  if (f.markers) gui(s);
+  const int nint = iread(s, "NINT", 0, 20);
+  s.streams.select(Stream::routines);
+  integrals(s, {nint, f.interior_message + variant, "the integrals", "INTEGRAL", 1, f.markers});
+  s.streams.select(Stream::body);
+  mess(s, 0, 74);
+  const int nbint = iread(s, "NBINT", 0, 20);
+  s.streams.select(Stream::routines);
+  integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
+}
+
+void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
+  const int neqn = neqn_of(s);
+  for (int i = 1; i <= neqn; ++i) {
+    for (int k = 1; k <= neqn; ++k) {
+      for (const Partial& d : kinds) {
+        matfun(s, d.label, i, neqn, s.names.unknowns[k - 1] + std::string(d.suffix),
+               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
+      }
+    }
+  }
+}
+
+void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
+  const int neqn = p.neqn;
+  s.streams.select(Stream::routines);
+  text(s, "                    else");
+  const int base = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
+  mess(s, 0, base + p.variant());
+  iadd(s, 2, "these coefficients");
+  text(s, "          if (j8z.eq.0) then");
+  text(s, "yd8z = 0.0");
+  for (int i = 1; i <= neqn; ++i) {
+    if (transient(p)) time_coefficients(s, i, neqn, f.markers);
+    for (const EquationFunction& e : f.functions) {
+      if (f.markers) gui(s);
+      vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
+    }
+    if (eigen(p)) rho_row(s, i, neqn, f.markers);
+  }
+  if (eigen(p)) text(s, f.eigen_call);
+  text(s, "          else");
+  if (derivatives) partials(s, f.partials, "yd8z", false);
+  print(s, R"(
+                endif
+                          endif
+      return
+      end
+)");
+}
+
+void boundary_functions(Session& s, const BoundaryForm& f) {
+  const int neqn = neqn_of(s);
+  text(s, "                    if (j8z.eq.0) then");
+  if (!f.note.empty()) com(s, 2, f.note);
+  for (int i = 1; i <= neqn; ++i) {
+    if (f.markers) gui(s);
+    vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
+  }
+  text(s, "                    else");
+  if (f.derivatives) partials(s, f.partials, "gd8z", f.skip);
+  text(s, "                    endif");
+}
+
+void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
+  s.streams.select(Stream::routines);
+  open_routine(s, f.heading);
+  parm8z(s);
+  if (!f.point.empty()) print(s, f.point);
+  text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
+  if (p.type == ProblemType::steady && p.linear) {
+    // A linear steady-state problem needs no starting values.
+    s.streams.select(Stream::body);
+    if (f.lsqfit) text(s, "lsqfit = .false.");
+    text(s, "RESTRT = .FALSE.");
+    text(s, "GRIDID = .TRUE.");
+  } else {
+    mess(s, 0, eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message);
+    iadd(s, 3, "the initial values");
+    for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
+      if (!eigen(p) && f.markers) gui(s);
+      vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
+             eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
+    }
+    s.streams.select(Stream::body);
+    if (f.lsqfit && transient(p)) {
+      mess(s, 0, 158);
+      text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
+    } else if (f.lsqfit) {
+      text(s, "lsqfit = .false.");
+    }
+    mess(s, 0, 48);
+    if (ifyes(s)) {
+      text(s, "RESTRT = .TRUE.");
+      mess(s, 0, f.grid_message);
+      text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
+    } else {
+      text(s, "RESTRT = .FALSE.");
+      com(s, 2, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+      text(s, "GRIDID = .TRUE.");
+    }
+  }
+  s.streams.select(Stream::routines);
+  text(s, "return");
+  text(s, "end");
+}
+
+void replacements(Session& s, int variant, const Replacements& f,
+                  const std::function<std::string(std::size_t, std::size_t)>& name) {
+  mess(s, 0, f.message + variant);
+  iadd(s, 3, "these variables");
+  com(s, 2, f.comment);
+  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
+    const int index = static_cast<int>(j) + 1;
+    for (std::size_t q = 0; q < f.arrays.size(); ++q) {
+      s.screen << "      Replace " << name(j, q) << " for postprocessing?\n";
+      invec(s, f.arrays[q], index, index, Blank::keeps_default);
+    }
+  }
+}
+
+}  // namespace talax

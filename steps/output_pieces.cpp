@@ -1,0 +1,109 @@
+#include "steps/output_pieces.h"
+
+#include <ostream>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+
+namespace talax {
+
+void saved_sets(Session& s, const ProblemSettings& p) {
+  if (p.type != ProblemType::transient) {
+    print(s, R"(
+      ISET1 = 1
+      ISET2 = NSAVE
+      ISINC = 1
+)");
+    return;
+  }
+  mess(s, 0, 123);
+  print(s, R"(
+      ISET1 = 0
+      ISET2 = NSAVE
+      ISINC = 1
+)");
+  for (std::string_view name : {"ISET1", "ISET2", "ISINC"}) invar(s, name, Blank::keeps_default);
+}
+
+void view_angles(Session& s) {
+  mess(s, 0, 127);
+  print(s, R"(
+      VLON = 45.0
+      VLAT = 45.0
+)");
+  invar(s, "VLAT", Blank::keeps_default);
+  invar(s, "VLON", Blank::keeps_default);
+}
+
+void value_range(Session& s, int message) {
+  mess(s, 0, message);
+  print(s, R"(
+      UMIN = 0.0
+      UMAX = 0.0
+)");
+  for (std::string_view name : {"UMIN", "UMAX"}) invar(s, name, Blank::keeps_default);
+}
+
+bool yes_no_setting(Session& s, int message, std::string_view name) {
+  mess(s, 0, message);
+  const bool yes = ifyes(s);
+  text(s, "$name$ = $v$", {{"name", std::string(name)}, {"v", yes ? ".TRUE." : ".FALSE."}});
+  return yes;
+}
+
+void section_title(Session& s) {
+  mess(s, 0, 59);
+  text(s, "TITLE = ' ' ");
+  instr(s, "TITLE", Blank::keeps_default);
+}
+
+namespace {
+
+// A table function's name must begin with a letter of real type and be a
+// FORTRAN name that nothing in the program uses yet.
+std::string function_name(Session& s, const TableFunctionForm& f) {
+  for (;;) {
+    s.screen << " Function name =\n";
+    const Answer a = readln(s, 6);
+    const bool first_letter = f.let2.substr(0, 40).find(a.line[0]) != std::string_view::npos;
+    if (!a.blank && first_letter && take_function_name(s, a.line, f.reserved)) return a.line;
+    s.screen << "|---- Illegal function name, re-enter in columns 1-6\n";
+  }
+}
+
+}  // namespace
+
+void table_functions(Session& s, const TableFunctionForm& f) {
+  mess(s, 1, 128);
+  for (bool more = ifyes(s); more; more = ifyes(s)) {
+    mess(s, 1, f.intro_message);
+    const std::string name = function_name(s, f);
+    text(s, " ");
+    text(s, " ");
+    line(s, "      function $name$$args$", {{"name", name}, {"args", std::string(f.args)}});
+    prec(s);
+    mess(s, 0, f.nwork_message);
+    inparm(s, "NWORK", f.nwork_min, 10000);
+    text(s, "dimension work(nwork)");
+    text(s, "character*40 fname");
+    text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
+    mess(s, 0, f.fname_message);
+    instr(s, "FNAME", Blank::refused);
+    mess(s, 0, 132);
+    text(s, "ISET = 1");
+    invar(s, "ISET", Blank::keeps_default);
+    mess(s, 0, 133);
+    iread(s, "KDEG", 1, 3);
+    line(s, "      $name$$value$", {{"name", name}, {"value", s.lib(f.value)}});
+    text(s, "return");
+    text(s, "end");
+    mess(s, 1, 134);
+  }
+}
+
+}  // namespace talax

@@ -1,0 +1,48 @@
+// Pieces of the output sections that every class with an output grid asks
+// alike: the saved sets a section shows, the viewing angles, the range of
+// the values, the title, and the table functions at the end of the run.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "steps/problem_type.h"
+
+namespace talax {
+
+struct Session;
+
+// The saved sets a section shows: asked for a time-dependent problem, which
+// saves the initial values as set 0; all sets otherwise.
+void saved_sets(Session& s, const ProblemSettings& p);
+
+// The angles of a surface view, latitude asked first.
+void view_angles(Session& s);
+
+// The range of a plot's values after its explanation, message `message`;
+// RETURN keeps the range 0 to 0, with which the library chooses it.
+void value_range(Session& s, int message);
+
+// A yes/no setting after its explanation: "NAME = .TRUE." or "NAME = .FALSE.".
+bool yes_no_setting(Session& s, int message, std::string_view name);
+
+// The title of a section, blank on RETURN.
+void section_title(Session& s);
+
+// Functions whose values the library interpolates from a data file.
+struct TableFunctionForm {
+  int intro_message;      // before each name (129, 409, 339)
+  int nwork_message;      // before NWORK
+  int nwork_min;          // the least NWORK the library works with
+  int fname_message;      // before FNAME
+  std::string_view args;  // "(x)", "(p1,p2,p3)"
+  // The value line after the name: " = dqsv1e(fname,iset,work,nwork,kdeg,x)".
+  std::string_view value;
+  std::string_view let2;  // the first 40 letters may begin the name
+  // Names the program uses itself, which a function may not take.
+  std::span<const std::string_view> reserved;
+};
+void table_functions(Session& s, const TableFunctionForm& f);
+
+}  // namespace talax
