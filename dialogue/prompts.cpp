@@ -44,6 +44,12 @@ void instr(Session& s, std::string_view name, Blank flag) {
       s.screen << "|----Illegal blank line. Re-enter------|\n";
       continue;
     }
+    // The answer becomes a quoted FORTRAN string: a quote in it would end
+    // the string and break the statement.
+    if (a.line.find('\'') != std::string::npos) {
+      s.screen << "|----Illegal quote ('). Re-enter-------|\n";
+      continue;
+    }
     if (!a.blank) s.streams.put("      " + std::string(name) + " = '" + a.line + "'");
     return;
   }

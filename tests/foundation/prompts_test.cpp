@@ -15,6 +15,7 @@ const std::string kExpression = "|----Enter constant or FORTRAN expression------
 const std::string kBlankExpression = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitle = "|----Enter title or name---------------|";
 const std::string kBlankTitle = "|----Illegal blank line. Re-enter------|";
+const std::string kQuoteTitle = "|----Illegal quote ('). Re-enter-------|";
 const std::string kDefault = "             (Press [RETURN] to default)";
 
 TEST(PromptLines, Widths) {
@@ -97,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"a required title re-asks blanks", "FNAME", Blank::refused, "\n\ndata.txt\n",
                    {"  FNAME =", kTitle, kBlankTitle, kBlankTitle}, {"      FNAME = '" + pad("data.txt", 40) + "'"}},
         PromptCase{"a longer answer is cut at 40", "T", Blank::refused, std::string(39, 'x') + "yz\n",
-                   {"  T =", kTitle}, {"      T = '" + std::string(39, 'x') + "y'"}}));
+                   {"  T =", kTitle}, {"      T = '" + std::string(39, 'x') + "y'"}},
+        // A quote would end the FORTRAN string: the statement would not compile.
+        PromptCase{"a quote is asked again", "TITLE", Blank::keeps_default, "U'S HEAT\nU HEAT\n",
+                   {"  TITLE =" + kDefault, kTitle, kQuoteTitle}, {"      TITLE = '" + pad("U HEAT", 40) + "'"}},
+        PromptCase{"a quote past column 40 is cut off and harmless", "FNAME", Blank::refused,
+                   std::string(40, 'f') + "'\n", {"  FNAME =", kTitle}, {"      FNAME = '" + std::string(40, 'f') + "'"}}));
 
 struct InparmCase {
   std::string name;
