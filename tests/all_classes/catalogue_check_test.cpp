@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <thread>
 #include <set>
 #include <sstream>
 
@@ -33,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDialoguesPerClass = 400;
+constexpr int kThreads = 4;
 constexpr int kMarkerLines = 9;
 const std::string kTags = "ABCDEFGHIJKLMNO";
 
@@ -173,22 +175,33 @@ std::string probe_catalogue() {
 // For each message number shown, the fewest unknowns named at any showing.
 using Shown = std::map<int, int>;
 
-// Reads the showings of probe messages off the screen ("   MESSAGE N") and
-// out of the comment boxes of the program ("C     MESSAGE N ... #").
+// The text of a probe line on the screen ("   " + text) or in a comment box
+// ("C     " + text + "#"), or nullopt for any other line.
+std::optional<std::string> probe_text(const std::string& line) {
+  std::string text;
+  if (line.rfind("C     ", 0) == 0 && !line.empty() && line.back() == '#') {
+    text = line.substr(6, line.size() - 7);
+  } else if (line.rfind("   ", 0) == 0) {
+    text = line.substr(3);
+  } else {
+    return std::nullopt;
+  }
+  return rtrim(text);
+}
+
+// Reads the showings of probe messages off the screen and out of the
+// comment boxes of the program.
 void collect(const std::string& text, Shown& shown) {
-  static const std::regex head(R"(^(?:   |C     )MESSAGE (\d+) *#?$)");
-  static const std::regex named(R"(^(?:   |C     )NAMED(\d) (.*?) *#?$)");
   const auto lines = lines_of(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::smatch m;
-    const std::string line = rtrim(lines[i]);
-    if (!std::regex_match(line, m, head)) continue;
-    const int n = std::stoi(m[1]);
+    const auto head = probe_text(lines[i]);
+    if (!head || head->rfind("MESSAGE ", 0) != 0) continue;
+    const int n = std::stoi(head->substr(8));
     int count = 0;
-    for (std::size_t k = 1; k <= kMarkerLines && i + k < lines.size(); ++k) {
-      std::smatch nm;
-      const std::string l = rtrim(lines[i + k]);
-      if (std::regex_match(l, nm, named) && nm[2].str().rfind("$$", 0) != 0) ++count;
+    for (int k = 1; k <= kMarkerLines && i + k < lines.size(); ++k) {
+      const auto named = probe_text(lines[i + k]);
+      const std::string label = "NAMED" + std::to_string(k) + " ";
+      if (named && named->rfind(label, 0) == 0 && named->compare(label.size(), 2, "$$") != 0) ++count;
     }
     auto [it, fresh] = shown.emplace(n, count);
     if (!fresh) it->second = std::min(it->second, count);
@@ -222,12 +235,30 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
     profile.names = q_names("BCDEFGH", "BCDEFGH");
     profile.limits["NEQN"] = 5;  // one, two, three, four and more unknowns
     profile.catalogue = probe;
+    // The dialogues run on a few threads, each collecting its own seeds.
+    std::vector<Shown> found(kThreads);
+    std::vector<std::string> failed(kThreads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+      workers.emplace_back([&, t] {
+        for (int seed = t; seed < kDialoguesPerClass; seed += kThreads) {
+          const Conversation talk = converse(static_cast<unsigned>(seed), profile);
+          if (talk.outcome.status != 0 && failed[t].empty()) {
+            failed[t] = "seed " + std::to_string(seed) + ": " + talk.outcome.diag;
+          }
+          collect(talk.outcome.screen, found[t]);
+          collect(talk.outcome.mainf, found[t]);
+        }
+      });
+    }
+    for (auto& w : workers) w.join();
     Shown mine;
-    for (int seed = 0; seed < kDialoguesPerClass; ++seed) {
-      const Conversation talk = converse(static_cast<unsigned>(seed), profile);
-      ASSERT_EQ(talk.outcome.status, 0) << c.name << " seed " << seed << ": " << talk.outcome.diag;
-      collect(talk.outcome.screen, mine);
-      collect(talk.outcome.mainf, mine);
+    for (int t = 0; t < kThreads; ++t) {
+      EXPECT_EQ(failed[t], "") << c.name;
+      for (const auto& [n, count] : found[t]) {
+        auto [it, fresh] = mine.emplace(n, count);
+        if (!fresh) it->second = std::min(it->second, count);
+      }
     }
     for (const auto& [n, count] : mine) {
       shown_by[n].insert(std::string(c.name));
