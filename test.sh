@@ -1,12 +1,49 @@
 #!/usr/bin/env bash
-# Builds talax twice, plainly and with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test in both builds.
+# The test command: installs what the tests need when it is missing, then
+# builds talax twice, plainly and with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test in both builds. It fails
+# when a build runs no test at all.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# What the build and the tests need, as Debian packages.
+missing() {
+  local need=()
+  command -v cmake >/dev/null || need+=(cmake)
+  [ -n "${CMAKE_GENERATOR:-}" ] || command -v make >/dev/null || need+=(make)
+  command -v g++ >/dev/null || need+=(g++)
+  command -v gfortran >/dev/null || need+=(gfortran)
+  [ -f /usr/src/googletest/CMakeLists.txt ] || [ -f /usr/include/gtest/gtest.h ] || need+=(googletest libgtest-dev)
+  echo "${need[*]:-}"
+}
+
+# Runs a command as root: directly when we are root, else through sudo
+# when it asks for no password.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
+}
+
+need=$(missing)
+if [ -n "$need" ]; then
+  if command -v apt-get >/dev/null && { [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; }; then
+    echo "test.sh: installing $need" >&2
+    # shellcheck disable=SC2086
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null &&
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $need </dev/null || true
+    need=$(missing)
+  fi
+  if [ -n "$need" ]; then
+    echo "test.sh: the tests need these, which are missing: $need" >&2
+    echo "test.sh: install them (on Debian or Ubuntu: sudo apt-get install $need) and run ./test.sh again" >&2
+    exit 1
+  fi
+fi
+
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALAX_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALAX_SANITIZE=ON >/dev/null
+(cd build && ctest --no-tests=error --output-on-failure -j "$jobs")
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALAX_SANITIZE=ON -DTALAX_TESTS=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs")
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
+  ctest --no-tests=error --output-on-failure -j "$jobs")

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/catalogue_path.h"
 #include "tests/support/harness.h"
 #include "tests/support/unit_session.h"
 
@@ -48,6 +49,10 @@ TEST(Entry, MissingCatalogueNamesTheFileAndLeavesEmptyOutputs) {
   const Outcome o = run_binary("n\n0\n", std::nullopt, std::nullopt);
   EXPECT_NE(o.status, 0);
   EXPECT_NE(o.diag.find("TALAX.SEQ"), std::string::npos) << o.diag;
+  // Where the run looked, and what to do.
+  EXPECT_NE(o.diag.find("./TALAX.SEQ"), std::string::npos) << o.diag;
+  EXPECT_NE(o.diag.find(catalogue_places(TALAX_BINARY)[1].string()), std::string::npos) << o.diag;
+  EXPECT_NE(o.diag.find("cmake --install"), std::string::npos) << o.diag;
   EXPECT_EQ(o.mainf, "");
   EXPECT_EQ(o.echo, "");
 }

@@ -131,4 +131,28 @@ bool has_lines(const std::string& hay, const std::vector<std::string>& needle) {
   return false;
 }
 
+TempDir::TempDir() : path(fresh_dir()) {}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+}
+
+Outcome run_program_in(const fs::path& dir, const std::string& program, const std::string& args,
+                       const std::string& terminal) {
+  const TempDir io;
+  write_file((io.path / "stdin.txt").string(), terminal);
+  const std::string cmd = "cd '" + dir.string() + "' && '" + program + "' " + args + " < '" +
+                          (io.path / "stdin.txt").string() + "' > '" + (io.path / "screen.txt").string() +
+                          "' 2> '" + (io.path / "diag.txt").string() + "'";
+  const int rc = std::system(cmd.c_str());
+  Outcome o;
+  o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  o.screen = read_file((io.path / "screen.txt").string());
+  o.diag = read_file((io.path / "diag.txt").string());
+  o.echo = fs::exists(dir / "echo.out") ? read_file((dir / "echo.out").string()) : "<missing>";
+  o.mainf = fs::exists(dir / "main.f") ? read_file((dir / "main.f").string()) : "<missing>";
+  return o;
+}
+
 }  // namespace talax::testing

@@ -3,6 +3,7 @@
 // judge of generated programs.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,5 +50,22 @@ bool has_lines(const std::string& hay, const std::vector<std::string>& needle);
 
 // The lines of main.f with trailing blanks removed.
 std::vector<std::string> trimmed_lines(const std::string& text);
+
+// A fresh empty directory under the temporary directory, removed with the
+// object.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::filesystem::path path;
+};
+
+// Runs `program` with `args` (words for the shell) in the directory `dir`,
+// whose files it leaves there; standard input is `terminal`. The screen and
+// the diagnostics are kept elsewhere, so that `dir` holds only what the
+// program wrote.
+Outcome run_program_in(const std::filesystem::path& dir, const std::string& program, const std::string& args,
+                       const std::string& terminal);
 
 }  // namespace talax::testing
