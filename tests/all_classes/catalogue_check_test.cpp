@@ -20,9 +20,8 @@
 #include <map>
 #include <optional>
 #include <regex>
-#include <thread>
 #include <set>
-#include <sstream>
+#include <thread>
 
 #include "app/registry.h"
 #include "tests/support/harness.h"
@@ -77,9 +76,9 @@ Shipped parse(const std::string& text) {
     CatLine l;
     l.at = at;
     l.width = raw.size();
-    std::string field = raw.substr(0, std::min<std::size_t>(4, raw.size()));
-    const std::string digits = field.substr(field.find_first_not_of(' ') == std::string::npos ? field.size()
-                                                                                               : field.find_first_not_of(' '));
+    // Columns 1-4: the number, right-aligned after blanks.
+    const std::string field = raw.substr(0, std::min<std::size_t>(4, raw.size()));
+    const std::string digits = field.substr(std::min(field.find_first_not_of(' '), field.size()));
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
       c.faults.push_back("line " + std::to_string(at) + ": columns 1-4 hold no message number: [" + raw + "]");
       continue;
