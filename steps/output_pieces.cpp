@@ -40,14 +40,15 @@ void view_angles(Session& s) {
   invar(s, "VLON", Blank::keeps_default);
 }
 
-void value_range(Session& s, int message) {
+void default_pair(Session& s, int message, std::string_view first, std::string_view second) {
   mess(s, 0, message);
-  print(s, R"(
-      UMIN = 0.0
-      UMAX = 0.0
-)");
-  for (std::string_view name : {"UMIN", "UMAX"}) invar(s, name, Blank::keeps_default);
+  text(s, "$name$ = 0.0", {{"name", std::string(first)}});
+  text(s, "$name$ = 0.0", {{"name", std::string(second)}});
+  invar(s, first, Blank::keeps_default);
+  invar(s, second, Blank::keeps_default);
 }
+
+void value_range(Session& s, int message) { default_pair(s, message, "UMIN", "UMAX"); }
 
 bool yes_no_setting(Session& s, int message, std::string_view name) {
   mess(s, 0, message);

@@ -20,6 +20,10 @@ void saved_sets(Session& s, const ProblemSettings& p);
 // The angles of a surface view, latitude asked first.
 void view_angles(Session& s);
 
+// Two limits of a plot after their explanation, message `message`, both
+// 0.0 by default, with which the library chooses them.
+void default_pair(Session& s, int message, std::string_view first, std::string_view second);
+
 // The range of a plot's values after its explanation, message `message`;
 // RETURN keeps the range 0 to 0, with which the library chooses it.
 void value_range(Session& s, int message);

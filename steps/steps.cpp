@@ -168,4 +168,29 @@ C!      write (lud,$b$) neqn
         {{"a", std::to_string(first_label)}, {"b", std::to_string(first_label + 1)}});
 }
 
+void plot_file_solutions(Session& s, const SolutionLoops& f) {
+  const int n = static_cast<int>(f.points.size());
+  const auto label = [](int l) { return std::to_string(l); };
+  const int values_label = f.first_label + n, equations_label = values_label + 1, times_label = values_label + 2;
+  const std::string format = label(times_label + 1);
+  print(s, R"(
+C!      do $l$ l=0,nsave0
+C!         write (lud,$f$) tout(l)
+C!         do $e$ ieq=1,neqn
+C!         do $v$ ider=1,$n$
+)",
+        {{"l", label(times_label)}, {"f", format}, {"e", label(equations_label)}, {"v", label(values_label)},
+         {"n", std::to_string(f.values)}});
+  for (int k = 0; k < n; ++k) {
+    print(s, "C!         do $l$ $range$", {{"l", label(f.first_label + n - 1 - k)}, {"range", std::string(f.points[k])}});
+  }
+  print(s, "C!            write (lud,$f$) uout($i$,ider,ieq,l)", {{"f", format}, {"i", std::string(f.subscript)}});
+  for (int l = f.first_label; l < times_label; ++l) print(s, "C!$l$    continue", {{"l", label(l)}});
+  print(s, R"(
+C!$l$ continue
+C!$f$ format (e16.8)
+)",
+        {{"l", label(times_label)}, {"f", format}});
+}
+
 }  // namespace talax

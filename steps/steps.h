@@ -87,4 +87,17 @@ void postprocessor_commons(Session& s);
 // loop takes `first_label`, its format the next one.
 void plot_file_opening(Session& s, int first_label = 78753);
 
+// The example's loop over the saved solutions that hold one: each time,
+// then every value of uout, the equation outermost, then the value number,
+// then the point indices. The point loops take the labels from
+// `first_label` (the innermost) outward, the value, equation and time loops
+// the next ones, and the real format the label after those.
+struct SolutionLoops {
+  int first_label;
+  int values;                                // value numbers per unknown
+  std::span<const std::string_view> points;  // "i=0,np1", "j=0,np2": outermost first
+  std::string_view subscript;                // the point indices of uout: "i,j"
+};
+void plot_file_solutions(Session& s, const SolutionLoops& f);
+
 }  // namespace talax

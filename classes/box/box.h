@@ -22,6 +22,19 @@ struct Session;
 
 namespace box {
 
+// Catalogue messages both box classes show.
+namespace messages {
+inline constexpr int kScale = 126;          // UMIN, UMAX of a section plot
+inline constexpr int kNoDistortion = 260;   // NODIST
+inline constexpr int kContourLevels = 261;  // UMIN, UMAX of a contour plot
+inline constexpr int kFillIn = 262;         // FILLIN
+inline constexpr int kArrowLengths = 267;   // VR1MAG, VR2MAG
+inline constexpr int kFunctionFile = 278;   // FNAME of a table function
+inline constexpr int kSolver = 282;         // ISOLVE
+inline constexpr int kSameGrid = 307;       // GRIDID after a restart
+inline constexpr int kFace = 312;           // plus the face number
+}  // namespace messages
+
 // The catalogue messages a box class shows where the two classes differ.
 struct Messages {
   int globals;             // before the global parameters
@@ -101,7 +114,6 @@ struct Box {
   std::string_view derivatives_call;
   std::string_view normal_line;
   std::span<const Partial> f_partials;
-  std::string_view eigen_call;
 
   std::string_view u8z_heading;
   std::string_view u8z_point;  // after the parm8z statement
@@ -221,6 +233,21 @@ struct LinePlots {
   std::string_view call;        // the library call of the plot
 };
 void line_plots(Run& r, const LinePlots& f);
+
+// Sections of constant P1, P2 (and P3): the directions of the cross-section
+// plots, in both classes.
+inline constexpr SectionDirection kDirections[] = {
+    {"NP1VALS", "P1CROSS", "ixv8z=1,np1vals", "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"},
+    {"NP2VALS", "P2CROSS", "jyv8z=1,np2vals", "call dqsvzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)"},
+    {"NP3VALS", "P3CROSS", "kzv8z=1,np3vals", "call dqsvzx(p3cross(kzv8z),p3a,p3b,np3,kz8z)"},
+};
+
+// The routines of the Galerkin classes that the box solver names too.
+inline constexpr EmptyRoutine kDummies[] = {
+    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
+    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+};
 
 }  // namespace box
 }  // namespace talax

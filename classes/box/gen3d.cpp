@@ -31,23 +31,16 @@ C
       ahigh = amax8z(ivar)
 )";
 
-// Sections of constant P1, P2, P3.
-constexpr box::SectionDirection kDirections[] = {
-    {"NP1VALS", "P1CROSS", "ixv8z=1,np1vals", "call dqsvzx(p1cross(ixv8z),p1a,p1b,np1,ix8z)"},
-    {"NP2VALS", "P2CROSS", "jyv8z=1,np2vals", "call dqsvzx(p2cross(jyv8z),p2a,p2b,np2,jy8z)"},
-    {"NP3VALS", "P3CROSS", "kzv8z=1,np3vals", "call dqsvzx(p3cross(kzv8z),p3a,p3b,np3,kz8z)"},
-};
-
 // The variable direction of a one-dimensional plot, the others constant.
 constexpr int kP2P3[] = {1, 2};
 constexpr int kP1P3[] = {0, 2};
 constexpr int kP1P2[] = {0, 1};
 constexpr int kP1P2P3[] = {0, 1, 2};
 constexpr box::LineChoice kLineChoices[] = {
-    {"   P1 IS VARIABLE", 1, 405, false, kP2P3},
-    {"   P2 IS VARIABLE", 2, 406, false, kP1P3},
-    {"   P3 IS VARIABLE", 3, 407, false, kP1P2},
-    {"   T IS VARIABLE", 4, 408, true, kP1P2P3},
+    {"   P1 IS VARIABLE", 1, kLineValues + 1, false, kP2P3},
+    {"   P2 IS VARIABLE", 2, kLineValues + 2, false, kP1P3},
+    {"   P3 IS VARIABLE", 3, kLineValues + 3, false, kP1P2},
+    {"   T IS VARIABLE", 4, kLineValues + 4, true, kP1P2P3},
 };
 
 // The output section of the three-dimensional program: sections of constant
@@ -59,7 +52,7 @@ struct Output3d {
 
   Session& s() { return r.s; }
 
-  void ivar() { box::output_variable(r, 381 + r.p.variant(), 4); }
+  void ivar() { box::output_variable(r, kQuantity + r.p.variant(), 4); }
 
   void range(int message) { box::value_range(r, kRangeHead, message); }
 
@@ -71,18 +64,18 @@ struct Output3d {
   };
   Section section(bool markers, bool itplot) {
     Session& s = this->s();
-    mess(s, 1, 388);
+    mess(s, Show::screen, kSectionChoice);
     const int ics = iread(s, " ", 1, 3);
     const std::string p = "P" + std::to_string(ics);
-    com(s, 2, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
+    com(s, Style::plain, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
     text(s, "ics8z = $k$", {{"k", std::to_string(ics)}});
-    mess(s, 0, 388 + ics);
+    mess(s, Show::both, kSectionValues + ics);
     if (markers) gui(s);
     const int count = iread(s, "N" + p + "VALS", 1, 100);
     invec(s, p + "CROSS", 1, count, Blank::refused);
     int plot = 0;
     if (itplot) {
-      mess(s, 0, 391 + ics);
+      mess(s, Show::both, kPlotAxes + ics);
       plot = iread(s, "ITPLOT", -1, 2);
     }
     return {ics, plot};
@@ -98,7 +91,7 @@ struct Output3d {
       {
         StreamScope to(s, Stream::routines);
         line(s, "                if (ical8z.eq.$n$) then", {{"n", num(ical, 4)}});
-        mess(s, 0, 394 + sec.ics);
+        mess(s, Show::both, kAxisQuantities + sec.ics);
         iadd(s, 3, "A1 and A2");
         for (int i = 1; i <= 2; ++i) {
           if (markers) gui(s);
@@ -106,7 +99,7 @@ struct Output3d {
         }
         text(s, "          endif");
       }
-      mess(s, 0, 398);
+      mess(s, Show::both, kAxisLimits);
     }
     print(s, R"(
       A1MIN = 0.0
@@ -124,7 +117,7 @@ struct Output3d {
     const int lp = state(s());
     const int lq = state(s());
     box::saved_set_do(r, lq);
-    const box::SectionDirection& d = kDirections[ics - 1];
+    const box::SectionDirection& d = box::kDirections[ics - 1];
     line(s(), "      do $l$ $range$", {{"l", num(lp, 5)}, {"range", std::string(d.loop)}});
     text(s(), d.index);
     text(s(), call);
@@ -134,7 +127,7 @@ struct Output3d {
 
   void table() {
     Session& s = this->s();
-    com(s, 2, "   *******TABULAR OUTPUT");
+    com(s, Style::plain, "   *******TABULAR OUTPUT");
     ivar();
     saved_sets(s, r.p);
     section_title(s);
@@ -144,15 +137,15 @@ struct Output3d {
 
   void contour_surface() {
     Session& s = this->s();
-    com(s, 2, "   *******CONTOUR SURFACE PLOT");
+    com(s, Style::plain, "   *******CONTOUR SURFACE PLOT");
     ivar();
     saved_sets(s, r.p);
     view_angles(s);
-    mess(s, 0, 385);
+    mess(s, Show::both, kContourCount);
     text(s, "NC = 4");
     invar(s, "NC", Blank::keeps_default);
-    yes_no_setting(s, 386, "SOLID");
-    range(387);
+    yes_no_setting(s, kSolid, "SOLID");
+    range(kSurfaceLevels);
     section_title(s);
     box::saved_set_loop(r,
                         "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,"
@@ -161,12 +154,12 @@ struct Output3d {
 
   void section_surfaces() {
     Session& s = this->s();
-    com(s, 2, "   *******CROSS-SECTION SURFACE PLOTS");
+    com(s, Style::plain, "   *******CROSS-SECTION SURFACE PLOTS");
     ivar();
     const Section sec = section(true, false);
     saved_sets(s, r.p);
     view_angles(s);
-    range(126);
+    range(box::messages::kScale);
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvlo(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,ics8z,ix8z,"
@@ -175,14 +168,14 @@ struct Output3d {
 
   void section_contours() {
     Session& s = this->s();
-    com(s, 2, "   *******CROSS-SECTION CONTOUR PLOTS");
+    com(s, Style::plain, "   *******CROSS-SECTION CONTOUR PLOTS");
     ivar();
     const Section sec = section(true, true);
     axis(sec, true);
     saved_sets(s, r.p);
-    yes_no_setting(s, 260, "NODIST");
-    range(261);
-    yes_no_setting(s, 262, "FILLIN");
+    yes_no_setting(s, box::messages::kNoDistortion, "NODIST");
+    range(box::messages::kContourLevels);
+    yes_no_setting(s, box::messages::kFillIn, "FILLIN");
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,"
@@ -191,10 +184,10 @@ struct Output3d {
 
   void section_vectors() {
     Session& s = this->s();
-    com(s, 2, "   *******CROSS-SECTION VECTOR PLOTS");
+    com(s, Style::plain, "   *******CROSS-SECTION VECTOR PLOTS");
     const Section sec = section(false, true);
     axis(sec, false);
-    mess(s, 0, 399 + r.p.variant());
+    mess(s, Show::both, kVectorComponents + r.p.variant());
     for (std::string_view name : {"IVAR1", "IVAR2", "IVAR3"}) iread(s, name, 1, 4 * r.neqn());
     print(s, R"(
       ivar1a8z = mod(ivar1-1,4)+1
@@ -205,31 +198,19 @@ struct Output3d {
       ivar3b8z = (ivar3-1)/4+1
 )");
     saved_sets(s, r.p);
-    yes_no_setting(s, 260, "NODIST");
+    yes_no_setting(s, box::messages::kNoDistortion, "NODIST");
     print(s, R"(
 C
       a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))
       a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))
 )");
-    mess(s, 0, 267);
-    print(s, R"(
-      VR1MAG = 0.0
-      VR2MAG = 0.0
-)");
-    invar(s, "VR1MAG", Blank::keeps_default);
-    invar(s, "VR2MAG", Blank::keeps_default);
+    default_pair(s, box::messages::kArrowLengths, "VR1MAG", "VR2MAG");
     print(s, R"(
 C
       a3low = amin8z(ivar3)
       a3high = amax8z(ivar3)
 )");
-    mess(s, 0, 403);
-    print(s, R"(
-      VR3MIN = 0.0
-      VR3MAX = 0.0
-)");
-    invar(s, "VR3MIN", Blank::keeps_default);
-    invar(s, "VR3MAX", Blank::keeps_default);
+    default_pair(s, kUnderArrows, "VR3MIN", "VR3MAX");
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvlq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),uout(0,0,0,ivar2a8z,ivar2b8z,is8z),uout(0,0,0,"
@@ -238,12 +219,12 @@ C
   }
 
   void line_plots() {
-    box::line_plots(r, {.ivar_message = 381,
+    box::line_plots(r, {.ivar_message = kQuantity,
                         .per = 4,
                         .ivar_parts = false,
-                        .choice_message = 404,
+                        .choice_message = kLineChoice,
                         .choices = kLineChoices,
-                        .directions = kDirections,
+                        .directions = box::kDirections,
                         .range_head = kRangeHead,
                         .call = "call dqsvpx(ics8z,ivar,tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,"
                                 "neqn,title,umin,umax,ix8z,jy8z,kz8z,is8z)"});
@@ -252,7 +233,7 @@ C
   void menu() {
     Session& s = this->s();
     for (;;) {
-      mess(s, 1, 380);
+      mess(s, Show::screen, kOutputMenu);
       switch (iread(s, " ", 0, r.np2 == 0 ? 1 : 6)) {
         case 0: return;
         case 1: table(); break;
@@ -264,12 +245,6 @@ C
       }
     }
   }
-};
-
-constexpr EmptyRoutine kDummies[] = {
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
 };
 
 // The user's postprocessor, with an example that writes the grid points,
@@ -329,21 +304,10 @@ C!78755 continue
 C!78756 continue
 C!78757 continue
 C!            if (itype.ne.4) then
-C!      do 78763 l=0,nsave0
-C!         write (lud,78764) tout(l)
-C!         do 78762 ieq=1,neqn
-C!         do 78761 ider=1,4
-C!         do 78760 i=0,np1
-C!         do 78759 j=0,np2
-C!         do 78758 k=0,np3
-C!            write (lud,78764) uout(i,j,k,ider,ieq,l)
-C!78758    continue
-C!78759    continue
-C!78760    continue
-C!78761    continue
-C!78762    continue
-C!78763 continue
-C!78764 format (e16.8)
+)");
+  static constexpr std::string_view kIndices[] = {"i=0,np1", "j=0,np2", "k=0,np3"};
+  plot_file_solutions(s, {.first_label = 78758, .values = 4, .points = kIndices, .subscript = "i,j,k"});
+  print(s, R"(
 C!            endif
 C       ******* WRITE talax.m 
 C!      call mqsv3d(itype,lun)
@@ -371,7 +335,7 @@ void output_section(Run& r) {
   s.streams.select(Stream::routines);
   text(s, "return");
   text(s, "end");
-  empty_routines(s, kDummies);
+  empty_routines(s, box::kDummies);
   postprocessor(s);
 }
 
@@ -425,7 +389,6 @@ constexpr box::Box kGen3d{
     .derivatives_call = kDerivativesCall,
     .normal_line = kNormalLine,
     .f_partials = kFPartials,
-    .eigen_call = "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)",
     .u8z_heading = "function u8z(i8z,p1,p2,p3,t0)",
     .u8z_point = kU8zPoint,
     .iperdc_max = 7,

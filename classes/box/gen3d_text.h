@@ -13,6 +13,23 @@ namespace talax::gen3d_text {
 
 inline constexpr std::string_view kTitle = "*** 3D PROBLEM SOLVED ***";
 
+// Messages of the output section; those of a direction are a base plus the
+// direction (ics), those of several unknowns a base plus the variant.
+inline constexpr int kOutputMenu = 380;
+inline constexpr int kQuantity = 381;          // plus the variant
+inline constexpr int kContourCount = 385;      // NC
+inline constexpr int kSolid = 386;             // SOLID
+inline constexpr int kSurfaceLevels = 387;     // UMIN, UMAX of contour surfaces
+inline constexpr int kSectionChoice = 388;     // ics
+inline constexpr int kSectionValues = 388;     // plus ics: NP1VALS, P1CROSS ...
+inline constexpr int kPlotAxes = 391;          // plus ics: ITPLOT
+inline constexpr int kAxisQuantities = 394;    // plus ics: A1, A2
+inline constexpr int kAxisLimits = 398;        // A1MIN ... A2MAX
+inline constexpr int kVectorComponents = 399;  // plus the variant
+inline constexpr int kUnderArrows = 403;       // VR3MIN, VR3MAX
+inline constexpr int kLineChoice = 404;
+inline constexpr int kLineValues = 404;        // plus the variable direction
+
 inline constexpr NameTables kNames{
     "ABCDEFGHOQRSUVWabcdefghoqrsuvwIJKLMNPijklmnp",
     "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",

@@ -167,7 +167,9 @@ void postprocessor(Session& s, const Postprocessor& f) {
   com(s, 2, f.uout_second);
   emit(s, kPostprocessorWhere);
   plot_file_opening(s);
-  emit(s, kPostprocessorSolution);
+  emit(s, kPostprocessorPoints);
+  plot_file_solutions(s, {.first_label = 78756, .values = 2, .points = kPostprocessorIndex, .subscript = "i"});
+  com(s, 2, "  ******* WRITE talax.m ");
   com(s, 3, f.plot_script);
   emit(s, kEnd);
 }

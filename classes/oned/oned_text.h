@@ -84,25 +84,14 @@ inline constexpr Fixed kPostprocessorWhere[] = {
 // After the opening of the plot files: the output points, then every saved
 // set with its time, unknown by unknown its values and then its second
 // quantity at all points.
-inline constexpr Fixed kPostprocessorSolution[] = {
+inline constexpr Fixed kPostprocessorPoints[] = {
     {Fixed::com3, " write (lud,78754) nx"},
     {Fixed::com4, "78754 format (i8)"},
     {Fixed::com3, " do 78755 i=0,nx"},
     {Fixed::com3, "    write (lud,78760) xout(i)"},
     {Fixed::com4, "78755 continue"},
-    {Fixed::com3, " do 78759 l=0,nsave0"},
-    {Fixed::com3, "    write (lud,78760) tout(l)"},
-    {Fixed::com3, "    do 78758 ieq=1,neqn"},
-    {Fixed::com3, "    do 78757 ider=1,2"},
-    {Fixed::com3, "    do 78756 i=0,nx"},
-    {Fixed::com3, "       write (lud,78760) uout(i,ider,ieq,l)"},
-    {Fixed::com4, "78756    continue"},
-    {Fixed::com4, "78757    continue"},
-    {Fixed::com4, "78758    continue"},
-    {Fixed::com4, "78759 continue"},
-    {Fixed::com4, "78760 format (e16.8)"},
-    {Fixed::com2, "  ******* WRITE talax.m "},
 };
+inline constexpr std::string_view kPostprocessorIndex[] = {"i=0,nx"};
 
 inline constexpr Fixed kEnd[] = {
     {Fixed::text, "return"},

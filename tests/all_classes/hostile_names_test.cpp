@@ -28,7 +28,8 @@ void PrintTo(const HostileClass& k, std::ostream* os) { *os << k.name; }
 // The user's own names of the dialogues answered from the pool, and the
 // intrinsic functions of the user's expressions.
 bool users(const std::string& name) {
-  static const std::regex pool("[A-Z]Q[0-9]*(X|XX)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+  static const std::regex pool(
+      "[A-Z]Q[0-9]*([1-3]{1,2}|[XYZ]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
@@ -48,9 +49,10 @@ UserProfile base_profile(const HostileClass& k) {
   UserProfile profile;
   profile.choice = k.choice;
   profile.names = q_names("ABCDEFGHOPQRSUVWYZ", "ABCDEFGHOPQRSUVWYZ");
-  profile.limits["NEQN"] = 11;
+  profile.limits = {{"NEQN", 11}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}};
   profile.derived_suffixes = k.suffixes;
   if (k.choice.dimension == 0) profile.variables = {"t", "pi"};
+  if (k.choice.dimension == 2 && k.choice.method == 1) profile.variables = {"x", "y", "t", "pi"};
   return profile;
 }
 
@@ -77,10 +79,10 @@ ProgramNames names_in_programs(const HostileClass& k) {
   return found;
 }
 
-// a1, a2 ... name the A of each equation, so only those up to NEQN are the
-// program's in a given run.
+// a1, a2 ... (and b1, b2 ...) name the A (and B) of each equation, so only
+// those up to NEQN are the program's in a given run.
 bool clashes_in_run(const std::set<std::string>& program, const std::string& name, int neqn) {
-  static const std::regex per_equation("A([0-9]+)");
+  static const std::regex per_equation("[AB]([0-9]+)");
   std::smatch m;
   if (std::regex_match(name, m, per_equation) && std::stoi(m[1]) > neqn) return false;
   return program.count(name) > 0;
@@ -96,7 +98,7 @@ TEST_P(HostileNames, NeverBreakTheProgram) {
   std::set<std::string> risky(found.with_parameters.begin(), found.with_parameters.end());
   for (const auto& set : found.with_unknowns) risky.insert(set.begin(), set.end());
   risky.insert(found.external.begin(), found.external.end());
-  for (const char* n : {"rho", "A10", "a11", "A5", "N EQN", "dqsvab", "qsv1e", "mqsvzz", "U+", "S$"}) risky.insert(n);
+  for (const char* n : {"rho", "A10", "a11", "A5", "b12", "Unorm", "N EQN", "dqsvab", "qsv1e", "mqsvzz", "U+", "S$"}) risky.insert(n);
   for (const std::string& n : risky) {
     if (!users(n)) profile.names.risky.push_back(n);
   }
@@ -156,7 +158,15 @@ TEST_P(HostileNames, NeverBreakTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Classes, HostileNames,
                          ::testing::Values(HostileClass{"ZeroD", {0, 0}, {}},
                                            HostileClass{"OneDGalerkin", {1, 1}, {"x"}},
-                                           HostileClass{"OneDCollocation", {1, 2}, {"x", "xx"}}),
+                                           HostileClass{"OneDCollocation", {1, 2}, {"x", "xx"}},
+                                           HostileClass{"TwoDGalerkin", {2, 1}, {"x", "y", "norm"}},
+                                           HostileClass{"TwoDCollocation", {2, 2},
+                                                        {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy",
+                                                         "xy", "yx", "norm"}},
+                                           HostileClass{"ThreeD", {3, 0},
+                                                        {"1", "2", "3", "11", "22", "33", "12", "21", "13",
+                                                         "31", "23", "32", "x", "y", "z", "xx", "yy", "zz",
+                                                         "xy", "xz", "yz", "yx", "zx", "zy", "norm"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

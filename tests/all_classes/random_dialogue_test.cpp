@@ -37,6 +37,10 @@ struct ClassUnderTest {
   // Lines of this class's programs that the random answers must reach in
   // one dialogue of a hundred at least, besides those of every class.
   std::vector<std::string> marks;
+  std::vector<std::string> derived = {};  // the names an unknown U brings: U + suffix
+  // Upper limits the user keeps to for named integers besides NEQN: counts
+  // of answers asked one by one.
+  std::map<std::string, int> limits = {};
 };
 
 constexpr int kDialogues = 1000;
@@ -49,6 +53,22 @@ const ClassUnderTest kClasses[] = {
      {"      LINEAR = .FALSE.", "      FDIFF = .TRUE.", "      call dqsvzp(", ".and.j8z.eq."}},
     {"OneDGalerkin", {1, 1}, kLetters, kAllLetters, 12, {}},
     {"OneDCollocation", {1, 2}, kLetters, kAllLetters, 12, {}},
+    {"TwoDCollocation", {2, 2}, kLetters, kAllLetters, 12,
+     {"      ITRANS =          3", "      ITRANS =         -3", "      IPERDC =          4",
+      "NO BOUNDARY CONDITIONS REQUIRED", "      call dqsvln(", "      call dqsvlq(", "      call dqsvpx(",
+      "      p3out8z(i8z,0) = 0"},
+     {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy", "xy", "yx", "norm"}},
+    {"ThreeD", {3, 0}, kLetters, kAllLetters, 12,
+     {"      FDIFF = .TRUE.", "      ITRANS =          3", "      ITRANS =         -3",
+      "PERIODIC BOUNDARY CONDITIONS SET", "NO BOUNDARY CONDITIONS REQUIRED", "      ical8z =    2",
+      "      ics8z = 4", "      npts8z = np1+1", "= dqsvex(fname"},
+     {"1", "2", "3", "11", "22", "33", "12", "21", "13", "31", "23", "32", "x", "y", "z", "xx", "yy", "zz", "xy",
+      "xz", "yz", "yx", "zx", "zy", "norm"}},
+    {"TwoDGalerkin", {2, 1}, kLetters, kAllLetters, 11,
+     {"      INTRI =          2", "      INTRI =          3", "      call dqsvw(npts, pxy, s, x, y)",
+      "      NDEL =", "      call dqsvlb(", "      ics8z = 3", "      npts8z = nx+1", ".and.j8z.eq.  201)"},
+     {"x", "y", "norm"},
+     {{"NXGRID", 12}, {"NYGRID", 12}, {"NPGRID", 12}, {"NQGRID", 12}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}}},
 };
 
 // Lines that the random answers must reach in the programs of every class:
@@ -96,7 +116,9 @@ TEST_P(RandomDialogue, EveryDialogueEndsReplaysAndCompiles) {
   UserProfile profile;
   profile.choice = k.choice;
   profile.names = q_names(k.unknown_letters, k.global_letters);
+  profile.limits = k.limits;
   profile.limits["NEQN"] = k.largest_neqn;
+  profile.derived_suffixes = k.derived;
 
   const auto begun = std::chrono::steady_clock::now();
   std::vector<Finding> findings(kDialogues);

@@ -11,7 +11,9 @@
 
 #include "dialogue/names.h"
 #include "classes/zerod/gen0d_text.h"
+#include "classes/box/box_names.h"
 #include "classes/oned/oned_names.h"
+#include "classes/triangles/triangles_names.h"
 #include "tests/support/identifiers.h"
 #include "tests/support/scripted_user.h"
 
@@ -23,6 +25,8 @@ struct ClassTables {
   ClassChoice choice;
   std::vector<std::string_view> program;   // where the global parameters are visible
   std::vector<std::string_view> routines;  // where the unknowns are copied
+  std::vector<std::string_view> functions = joined({oned_names::kTableFunction});  // in a table function
+  std::vector<std::string> variables = {"x", "t", "pi"};  // of the user's expressions
 };
 
 std::vector<ClassTables> classes() {
@@ -31,6 +35,14 @@ std::vector<ClassTables> classes() {
       {"ZeroD", {0, 0}, joined({gen0d_text::kProgramNames}), joined({gen0d_text::kRoutineNames})},
       {"OneDGalerkin", {1, 1}, joined({kShared, kGalerkin, kGalerkinPerEquation}), joined({kGalerkinRoutines})},
       {"OneDCollocation", {1, 2}, joined({kShared, kCollocation}), joined({kCollocationRoutines})},
+      {"TwoDCollocation", {2, 2}, joined({box_names::kProgram, box_names::kGen2dcProgram}),
+       joined({box_names::kRoutines, box_names::kGen2dcRoutines}),
+       joined({box_names::kFunction, box_names::kGen2dcFunction})},
+      {"ThreeD", {3, 0}, joined({box_names::kProgram, box_names::kGen3dProgram}),
+       joined({box_names::kRoutines, box_names::kGen3dRoutines}),
+       joined({box_names::kFunction, box_names::kGen3dFunction})},
+      {"TwoDGalerkin", {2, 1}, joined({triangles_names::kProgram, triangles_names::kPerEquation}),
+       joined({triangles_names::kRoutines, triangles_names::kMainArrays}), joined({triangles_names::kFunction}), {"x", "y", "t", "pi"}},
   };
 }
 
@@ -38,14 +50,15 @@ std::vector<ClassTables> classes() {
 // with the derivatives the classes name after unknowns, and the names in
 // the user's FORTRAN blocks.
 bool users(const std::string& name) {
-  static const std::regex pool("[A-Z]Q[0-9]*(X|XX)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
+  static const std::regex pool(
+      "[A-Z]Q[0-9]*([1-3]{1,2}|[XYZ]{1,2}|NORM)?|[A-Z0-9]*8ZQ|SIN|COS|ABS");
   return std::regex_match(name, pool);
 }
 
 // Names that only some runs reserve, which the generators add themselves:
-// rho in eigenvalue problems, a1, a2 ... in the Galerkin pmod8z.
+// rho in eigenvalue problems, a1, a2 ... (and b1, b2 ...) in the Galerkin pmod8z.
 bool run_dependent(const std::string& name) {
-  static const std::regex extra("RHO|A[0-9]+");
+  static const std::regex extra("RHO|[AB][0-9]+");
   return std::regex_match(name, extra);
 }
 
@@ -58,7 +71,8 @@ TEST_P(ReservedTables, HoldEveryNameTheProgramsUse) {
   UserProfile profile;
   profile.choice = k.choice;
   profile.names = q_names("ABCDEFGHOPQRSUVWYZ", "ABCDEFGHOPQRSUVWYZ");
-  profile.limits["NEQN"] = 11;
+  profile.limits = {{"NEQN", 11}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}};
+  profile.variables = k.variables;
   // The 0D routines have no variable x; a user's x there is a name of his.
   if (k.choice.dimension == 0) profile.variables = {"t", "pi"};
   // The variables of the user's expressions, which a table function's
@@ -78,7 +92,7 @@ TEST_P(ReservedTables, HoldEveryNameTheProgramsUse) {
           missing_routines.insert(n + " (" + u.heading + ")");
         const bool table_function = u.names.count("FUNCTION") && users(fortran_name(u.heading));
         if (table_function && !u.carries_parm8z &&
-            !among_names(oned_names::kTableFunction, n) && n != "DQSV1E" && n != "QSV1E" &&
+            !among_names(k.functions, n) && n != "DQSV1E" && n != "QSV1E" &&
             !among_names(variables, n))
           missing_functions.insert(n);
       }

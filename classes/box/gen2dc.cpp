@@ -1,0 +1,209 @@
+#include "classes/box/gen2dc.h"
+
+#include "classes/box/box.h"
+#include "classes/box/box_names.h"
+#include "classes/box/gen2dc_text.h"
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+#include "steps/output_pieces.h"
+#include "steps/steps.h"
+
+namespace talax {
+
+namespace {
+
+using namespace gen2dc_text;
+using box::Run;
+namespace msg = box::messages;
+
+// The quantities of the output grid: three per unknown.
+void quantity(Run& r) { box::output_variable(r, kQuantity + r.p.variant(), 3); }
+
+void tabular_output(Run& r) {
+  com(r.s, Style::plain, "   *******TABULAR OUTPUT");
+  quantity(r);
+  saved_sets(r.s, r.p);
+  section_title(r.s);
+  box::saved_set_loop(r, kTableCall);
+}
+
+void surface_plots(Run& r) {
+  com(r.s, Style::plain, "   *******SURFACE PLOTS");
+  quantity(r);
+  saved_sets(r.s, r.p);
+  view_angles(r.s);
+  box::value_range(r, kRangeHead, msg::kScale);
+  section_title(r.s);
+  box::saved_set_loop(r, kSurfaceCall);
+}
+
+void contour_plots(Run& r) {
+  com(r.s, Style::plain, "   *******CONTOUR PLOTS");
+  quantity(r);
+  saved_sets(r.s, r.p);
+  yes_no_setting(r.s, msg::kNoDistortion, "NODIST");
+  box::value_range(r, kRangeHead, msg::kContourLevels);
+  yes_no_setting(r.s, msg::kFillIn, "FILLIN");
+  section_title(r.s);
+  box::saved_set_loop(r, kContourCall);
+}
+
+// Arrows whose components are two quantities of the output grid.
+void vector_plots(Run& r) {
+  Session& s = r.s;
+  com(s, Style::plain, "   *******VECTOR PLOTS");
+  mess(s, Show::both, kVectorComponents + r.p.variant());
+  iread(s, "IVAR1", 1, 3 * r.neqn());
+  iread(s, "IVAR2", 1, 3 * r.neqn());
+  print(s, kVectorComponents2);
+  saved_sets(s, r.p);
+  yes_no_setting(s, msg::kNoDistortion, "NODIST");
+  print(s, kVectorMagnitudes);
+  mess(s, Show::both, msg::kArrowLengths);
+  print(s, R"(
+      VR1MAG = 0.0
+      VR2MAG = 0.0
+)");
+  invar(s, "VR1MAG", Blank::keeps_default);
+  invar(s, "VR2MAG", Blank::keeps_default);
+  section_title(s);
+  box::saved_set_loop(r, kVectorCall);
+}
+
+// The variable direction of a one-dimensional plot, the other constant; or
+// T, with both constant.
+constexpr int kP2[] = {1};
+constexpr int kP1[] = {0};
+constexpr int kP1P2[] = {0, 1};
+constexpr box::LineChoice kLineChoices[] = {
+    {"   P1 IS VARIABLE", 1, kAlongP1, false, kP2},
+    {"   P2 IS VARIABLE", 2, kAlongP2, false, kP1},
+    {"   T IS VARIABLE", 4, kAgainstT, true, kP1P2},
+};
+
+void line_plots(Run& r) {
+  box::line_plots(r, {.ivar_message = kQuantity,
+                      .per = 3,
+                      .ivar_parts = true,
+                      .choice_message = kSectionChoice,
+                      .choices = kLineChoices,
+                      .directions = box::kDirections,
+                      .range_head = kRangeHead,
+                      .call = kSectionCall});
+}
+
+// Sections of output until the answer 0; with output points of the user's
+// own (NP2 = 0) only tables.
+void output_menu(Run& r) {
+  Session& s = r.s;
+  StreamScope to(s, Stream::body);
+  for (;;) {
+    mess(s, Show::screen, kMenu);
+    switch (iread(s, " ", 0, r.np2 == 0 ? 1 : 5)) {
+      case 0: return;
+      case 1: tabular_output(r); break;
+      case 2: surface_plots(r); break;
+      case 3: contour_plots(r); break;
+      case 4: vector_plots(r); break;
+      default: line_plots(r); break;
+    }
+  }
+}
+
+// The user's postprocessor, with an example that writes the output points
+// and every saved solution into talax.rdm.
+void postprocessor(Session& s) {
+  open_routine(s, kPostprocessorHeading);
+  print(s, kPostprocessorDimensions);
+  parm8z(s);
+  postprocessor_commons(s);
+  print(s, kPostprocessorUout);
+  plot_file_opening(s);
+  print(s, kPlotFileRest);
+  plot_file_solutions(s, {.first_label = 78757, .values = 3, .points = kPlotFileIndices, .subscript = "i,j"});
+  print(s, kPlotFileEnd);
+}
+
+// axis8z, complete before the menu; the menu; the dummy routines and postpr.
+void output_section(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::routines);
+  open_routine(s, kAxis8zHeading);
+  print(s, kAxis8zBody);
+  output_menu(r);
+  empty_routines(s, box::kDummies);
+  postprocessor(s);
+}
+
+constexpr box::Box kTwoD{
+    .dims = 2,
+    .title = kTitle,
+    .dimensions = kDimensions,
+    .output_common = kOutputCommon,
+    .msg = kMessages,
+    .names = kNames,
+    .global_counts = kGlobalCounts,
+    .unknown_counts = kUnknownCounts,
+    .program_names = box_names::kGen2dcProgram,
+    .routine_names = box_names::kGen2dcRoutines,
+    .suffixes = box_names::kGen2dcSuffixes,
+    .function_names = box_names::kGen2dcFunction,
+    .tran8z_heading = kTran8zHeading,
+    .tran8z_common = kTran8zCommon,
+    .refused_itrans = kRefusedItrans,
+    .full_map = kFullMap,
+    .full_map_subject = "X,Y,X1,...",
+    .map_only = kMapOnly,
+    .map_only_subject = "X,Y",
+    .tran8z_tail = kTran8zTail,
+    .grids_after = kGridsAfter,
+    .pdes_heading = kPdesHeading,
+    .pdes_commons = kPdesCommons,
+    .after_parm8z = kAfterParm8z,
+    .copies = kCopies,
+    .point_call = kPointCall,
+    .normal_call = kNormalCall,
+    .derivatives_call = kDerivativesCall,
+    .normal_line = kNormalLine,
+    .f_partials = kFPartials,
+    .u8z_heading = kU8zHeading,
+    .u8z_point = kU8zPoint,
+    .iperdc_max = 4,
+    .refused_iperdc = kRefusedIperdc,
+    .periodic = kPeriodic,
+    .gb_heading = kGbHeading,
+    .gb_commons = kGbCommons,
+    .gb_after = kAfterParm8z,
+    .gb_copies = 3,
+    .gb_derivatives_call = kGbDerivativesCall,
+    .g_partials = kGPartials,
+    .pmod_heading = kPmodHeading,
+    .pmod_commons = kPmodCommons,
+    .pmod_prints = kPmodPrints,
+    .pmod_comment = kPmodComment,
+    .replaced = kReplaced,
+    .work_head = kWorkHead,
+    .restart_sizes = kRestartSizes,
+    .third_count = false,
+    .output_defaults = kOutputDefaults,
+    .bounds = kBounds,
+    .output_call = kOutputCall,
+    .output_points_after = kOutputPointsAfter,
+    .solver_call = kSolverCall,
+    .convergence = {},
+    .postprocessor_call = kPostprocessorCall,
+    .output = output_section,
+    .function_args = kFunctionArgs,
+    .function_value = kFunctionValue,
+    .nwork_min = kNworkMin,
+};
+
+}  // namespace
+
+void gen2dc(Session& s) { box::generate(s, kTwoD); }
+
+}  // namespace talax

@@ -1,0 +1,167 @@
+// The three-dimensional class where the golden files do not look: what the
+// screen says and refuses, and properties of the program that hold for
+// every answer of a kind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/harness.h"
+
+namespace talax::testing {
+namespace {
+
+using Answers = std::vector<std::string>;
+
+// A steady-state linear problem in one unknown U on 2 x 2 x 2 grid lines by
+// default; a test changes the steps it is about.
+struct ThreeDScript {
+  Answers precision{"y"};
+  Answers opening{"", "", "n"};  // NPROB, no global parameters, block level 2
+  Answers itrans{"0"};
+  Answers grids{"2", "0", "1", "2", "0", "1", "2", "0", "1"};
+  Answers problem{"1", "1", "y", "1", "U"};  // ISOLVE, type, linear, NEQN, name
+  Answers fdiff{};
+  Answers equations{"0", "0", "n", "uxx+uyy+uzz"};
+  Answers initial{};
+  Answers periodicity{"0"};
+  Answers faces{"u", "u", "u", "u", "u-1", "u"};
+  Answers modifier{"", "", "", ""};
+  Answers output_grid{"2", "2", "2", "", "", "", "", "", ""};
+  Answers output{"0"};
+  Answers closing{"n", "n"};  // no final block, no table functions
+
+  std::string text() const {
+    Answers out{"n", "3"};
+    for (const Answers* step : {&precision, &opening, &itrans, &grids, &problem, &fdiff, &equations, &initial,
+                                &periodicity, &faces, &modifier, &output_grid, &output, &closing}) {
+      out.insert(out.end(), step->begin(), step->end());
+    }
+    return script(out);
+  }
+};
+
+int count_of(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
+  return n;
+}
+
+// The statement that starts with `head`, its continuation lines joined
+// (every line but the last holds 66 columns of it).
+std::string statement(const std::string& mainf, const std::string& head) {
+  const auto lines = trimmed_lines(mainf);
+  auto field = [](const std::string& l) { return (l.substr(6) + std::string(66, ' ')).substr(0, 66); };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(head, 0) != 0) continue;
+    std::string s = field(lines[i]);
+    while (i + 1 < lines.size() && lines[i + 1].rfind("     &", 0) == 0) s += field(lines[++i]);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+  return "";
+}
+
+TEST(Gen3dFaces, PeriodicFacesAndFacesOfOneGridLineSayWhyNothingIsAsked) {
+  ThreeDScript d;
+  d.grids = {"2", "0", "1", "1", "0", "2", "0", "1"};  // one P2-grid line
+  d.periodicity = {"1"};
+  d.faces = {"", "", "", "", "u-1", "u"};  // pauses on faces 1 to 4
+  const Outcome o = run(d.text());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  EXPECT_EQ(count_of(o.screen, "\n\n   IPERDC = 1, so periodic boundary conditions set automatically\n"), 2);
+  EXPECT_EQ(count_of(o.screen, "\n\n   No boundary conditions required on this face\n"), 2);
+  EXPECT_EQ(count_of(o.mainf, "C        PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)"), 2);
+  EXPECT_EQ(count_of(o.mainf, "C        NO BOUNDARY CONDITIONS REQUIRED ON THIS FACE"), 2);
+  EXPECT_EQ(fortran_problems(o.mainf), "");
+}
+
+TEST(Gen3dOutputGrid, WithoutASecondCountOnlyTablesAndNoThirdCount) {
+  ThreeDScript d;
+  // NP3 must be 0 then (1 is refused); the menu refuses 2.
+  d.output_grid = {"3", "0", "1", "0", "      p1out8z(0,0,0) = 0", ""};
+  d.output = {"2", "1", "1", "", "0"};
+  const Outcome o = run(d.text());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  EXPECT_NE(o.screen.find("|---- Enter an integer value in the range 0 to 0"), std::string::npos);
+  EXPECT_NE(o.screen.find("|---- Enter an integer value in the range 0 to 1"), std::string::npos);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 0 to "), 2);
+  EXPECT_TRUE(has_lines(o.mainf, {"      npts8z = np1+1"}));
+  EXPECT_EQ(o.mainf.find("call dqsvx3("), std::string::npos);
+  EXPECT_EQ(fortran_problems(o.mainf), "");
+}
+
+TEST(Gen3dOutputGrid, TheLinePlotsOfASteadyProblemHaveNoTimeChoice) {
+  ThreeDScript d;
+  d.output = {"6", "1", "4", "3", "1", "0.5", "1", "0.5", "", "", "", "0"};  // 4 refused
+  const Outcome o = run(d.text());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 3"), 1);
+  EXPECT_TRUE(has_lines(o.mainf, {"C        P3 IS VARIABLE", "      ics8z = 3"}));
+}
+
+TEST(Gen3dFiniteDifferences, AskedOnlyForANonlinearProblemWithoutTransformation) {
+  struct Case {
+    const char* itrans;
+    bool asked;
+  };
+  for (const Case c : {Case{"0", true}, Case{"1", false}, Case{"-3", false}}) {
+    ThreeDScript d;
+    d.itrans = {c.itrans};
+    if (std::string(c.itrans) == "-3") d.itrans = {"-3", "p1", "p2", "p3"};
+    d.problem = {"1", "1", "n", "", "1", "U"};
+    if (c.asked) d.fdiff = {"y"};
+    d.initial = {"", "n"};
+    const Outcome o = run(d.text());
+    ASSERT_EQ(o.status, 0) << c.itrans << o.diag;
+    EXPECT_EQ(o.screen.find("   MESSAGE 27 ") != std::string::npos, c.asked) << c.itrans;
+    EXPECT_TRUE(has_lines(o.mainf, {"      FDIFF = .TRUE."})) << c.itrans;
+    EXPECT_EQ(o.mainf.find(".and.j8z.eq."), std::string::npos) << "no partial derivatives";
+  }
+}
+
+TEST(Gen3dPrecision, SingleGivesTheSameSolverCallWithABlankForItsD) {
+  ThreeDScript d;
+  const Outcome twice = run(d.text());
+  d.precision = {"n"};
+  const Outcome single = run(d.text());
+  ASSERT_EQ(single.status, 0) << single.diag;
+  const std::string dbl = statement(twice.mainf, "      call dqsv3x(");
+  const std::string sgl = statement(single.mainf, "      call  qsv3x(");
+  EXPECT_EQ(dbl.size(), 271u);
+  EXPECT_EQ(sgl.size(), 271u);
+  EXPECT_EQ(sgl.substr(6), dbl.substr(6));
+  EXPECT_EQ(single.mainf.find("dqsv"), std::string::npos) << "every library name in single precision";
+  EXPECT_EQ(fortran_problems(single.mainf), "");
+}
+
+TEST(Gen3dTableFunctions, ANameOfIntegerTypeABlankOrTheProgramsOwnIsRefused) {
+  ThreeDScript d;
+  d.closing = {"n", "y", "KAPPA", "", "u8z", "TAB", "17", "tab.dat", "", "1", "n"};
+  const Outcome o = run(d.text());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal function name, re-enter in columns 1-6\n Function name =\n"), 3);
+  EXPECT_TRUE(has_lines(o.mainf, {"      function TAB   (p1,p2,p3)"}));
+  EXPECT_TRUE(has_lines(o.mainf, {"      TAB    = dqsvex(fname,iset,work,nwork,kdeg,p1,p2,p3)"}));
+  EXPECT_EQ(fortran_problems(o.mainf), "");
+}
+
+TEST(Gen3dTransformation, OnlyThreeAndMinusThreeAskForTheMapping) {
+  for (const char* itrans : {"0", "1", "2", "-1", "-2"}) {
+    ThreeDScript d;
+    d.itrans = {itrans};
+    const Outcome o = run(d.text());
+    ASSERT_EQ(o.status, 0) << itrans << o.diag;
+    const auto lines = trimmed_lines(o.mainf);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at] != "      subroutine tran8z(itrans,p1,p2,p3)") ++at;
+    ASSERT_LT(at + 9, lines.size());
+    // Heading, implicit statement, /dqsv41/ (3 lines), parm8z, the box of
+    // message 342 (3 lines), the assignment, return, end.
+    EXPECT_EQ(lines[at + 9], "      ITRANS = " + std::string(10 - std::string(itrans).size(), ' ') + itrans);
+    EXPECT_EQ(lines[at + 10], "      return");
+    EXPECT_EQ(lines[at + 11], "      end");
+  }
+}
+
+}  // namespace
+}  // namespace talax::testing
