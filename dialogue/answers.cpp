@@ -143,18 +143,37 @@ std::optional<int> parse_integer(std::string_view line) {
   return static_cast<int>(value);
 }
 
+namespace {
+
+void write_integer(Session& s, std::string_view name, int value) {
+  if (!all_blank(name)) s.streams.put("      " + std::string(name) + " = " + ifmt(value, 10));
+}
+
+}  // namespace
+
 int iread(Session& s, std::string_view name, int lo, int hi) {
   const std::string phrase = range_phrase(lo, hi);
-  const bool named = !all_blank(name);
-  if (named) s.screen << "  " << name << " =\n";
+  if (!all_blank(name)) s.screen << "  " << name << " =\n";
   s.screen << "|---- Enter an integer value " << phrase << '\n';
   for (;;) {
     const auto value = parse_integer(readln(s, 72).line);
     if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) {
-      if (named) s.streams.put("      " + std::string(name) + " = " + ifmt(*value, 10));
+      write_integer(s, name, *value);
       return *value;
     }
     s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
+  }
+}
+
+int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed) {
+  for (;;) {
+    if (!all_blank(name)) s.screen << "  " << name << " =\n";
+    const int value = iread(s, " ", lo, hi);
+    if (allowed(value)) {
+      write_integer(s, name, value);
+      return value;
+    }
+    s.screen << "|---- Illegal input\n";
   }
 }
 
