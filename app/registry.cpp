@@ -4,6 +4,7 @@
 #include "classes/box/gen3d.h"
 #include "classes/oned/gen1dc.h"
 #include "classes/oned/gen1dg.h"
+#include "classes/triangles/gen2dg.h"
 #include "classes/zerod/gen0d.h"
 
 namespace talax {
@@ -14,7 +15,7 @@ constexpr ProblemClass kClasses[] = {
     {0, Method::none, "gen0d", gen0d, {}},
     {1, Method::galerkin, "gen1dg", gen1dg, {}},
     {1, Method::collocation, "gen1dc", gen1dc, {}},
-    {2, Method::galerkin, "gen2dg", nullptr, " The two-dimensional class is not available yet."},
+    {2, Method::galerkin, "gen2dg", gen2dg, {}},
     {2, Method::collocation, "gen2dc", gen2dc, {}},
     {3, Method::none, "gen3d", gen3d, {}},
 };

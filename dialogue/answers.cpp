@@ -1,5 +1,6 @@
 #include "dialogue/answers.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -9,7 +10,11 @@ namespace talax {
 
 namespace {
 
-std::string columns(const std::string& raw, int n) {
+std::string columns(const std::string& raw, int n, bool whole) {
+  if (whole && raw.size() > static_cast<std::size_t>(n) &&
+      raw.find_first_not_of(' ', n) != std::string::npos) {
+    return raw.substr(0, raw.find_last_not_of(' ') + 1);
+  }
   std::string line = raw.substr(0, n);
   line.resize(n, ' ');
   return line;
@@ -40,20 +45,20 @@ std::string read_terminal_line(Session& s) {
   return raw;
 }
 
-Answer readln(Session& s, int n) {
+Answer readln(Session& s, int n, bool whole) {
   std::string line;
   bool from_file = s.input.iffile;
   for (;;) {
     if (!from_file) {
       s.input.iffile = false;
-      line = columns(read_terminal_line(s), n);
+      line = columns(read_terminal_line(s), n, whole);
       if (line[0] != '#') break;
       if (n > 1 && line[1] == '@') s.input.gui = true;
     }
     s.input.iffile = true;
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
-      line = columns(*raw, n);
+      line = columns(*raw, n, whole);
       s.screen << line << '\n';
       break;
     }
@@ -145,6 +150,18 @@ std::optional<int> parse_integer(std::string_view line) {
 
 namespace {
 
+// The prompt of iread and its answer, which it does not write.
+int ask_integer(Session& s, std::string_view name, int lo, int hi) {
+  const std::string phrase = range_phrase(lo, hi);
+  if (!all_blank(name)) s.screen << "  " << name << " =\n";
+  s.screen << "|---- Enter an integer value " << phrase << '\n';
+  for (;;) {
+    const auto value = parse_integer(readln(s, 72).line);
+    if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) return *value;
+    s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
+  }
+}
+
 void write_integer(Session& s, std::string_view name, int value) {
   if (!all_blank(name)) s.streams.put("      " + std::string(name) + " = " + ifmt(value, 10));
 }
@@ -152,29 +169,25 @@ void write_integer(Session& s, std::string_view name, int value) {
 }  // namespace
 
 int iread(Session& s, std::string_view name, int lo, int hi) {
-  const std::string phrase = range_phrase(lo, hi);
-  if (!all_blank(name)) s.screen << "  " << name << " =\n";
-  s.screen << "|---- Enter an integer value " << phrase << '\n';
-  for (;;) {
-    const auto value = parse_integer(readln(s, 72).line);
-    if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) {
-      write_integer(s, name, *value);
-      return *value;
-    }
-    s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
-  }
+  const int value = ask_integer(s, name, lo, hi);
+  write_integer(s, name, value);
+  return value;
 }
 
 int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed) {
   for (;;) {
-    if (!all_blank(name)) s.screen << "  " << name << " =\n";
-    const int value = iread(s, " ", lo, hi);
+    const int value = ask_integer(s, name, lo, hi);
     if (allowed(value)) {
       write_integer(s, name, value);
       return value;
     }
     s.screen << "|---- Illegal input\n";
   }
+}
+
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
+  return iread_where(s, name, lo, hi,
+                     [refused](int v) { return std::find(refused.begin(), refused.end(), v) == refused.end(); });
 }
 
 }  // namespace talax

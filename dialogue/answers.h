@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,15 @@ struct Session;
 // first. Throws InputEnded at the end of standard input.
 std::string read_terminal_line(Session& s);
 
-// The next answer, n columns (1 to 72), blank-padded or cut.
+// The next answer, n columns (1 to 72), blank-padded or cut. With `whole`,
+// an answer with characters after column n is not cut: it comes whole, its
+// trailing blanks dropped, and is so echoed and logged, so that the prompt
+// can write it in full or refuse it, and a replay of the log does the same.
 struct Answer {
   std::string line;
   bool blank = false;
 };
-Answer readln(Session& s, int n);
+Answer readln(Session& s, int n, bool whole = false);
 
 // A yes/no answer.
 bool ifyes(Session& s);
@@ -32,9 +36,11 @@ void gui(Session& s);
 // An integer within the bounds (a bound outside -9999..9999 does not count).
 // A non-blank name also writes "      NAME = value" into the current output.
 int iread(Session& s, std::string_view name, int lo, int hi);
-// iread that also refuses the values of its range that `allowed` rejects:
-// each is answered with "|---- Illegal input" and the whole prompt again
-// (the name line and the range line); only the accepted value is written.
+// iread that also refuses some values of its range: each is answered with
+// "|---- Illegal input" and the whole prompt again (the name line and the
+// range line); only the accepted value is written.
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused);
+// The same refusal for the values that `allowed` rejects.
 int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
 
 // The integer of an answer line, or nothing when it is not one (or does not

@@ -25,7 +25,7 @@ void element(Session& s, const std::string& label, Blank flag) {
   const Expression e = readex(s, flag);
   if (e.blank) return;
   s.streams.put("      " + label);
-  s.streams.put("     & " + e.line);
+  put_expression(s, e);
 }
 
 // The branch "if (<condition>) LHS =" with the answer, or commented out.
@@ -36,7 +36,7 @@ void branch(Session& s, const std::string& condition, std::string_view lhs, cons
     s.streams.put(kCommentedOut);
   } else {
     s.streams.put("      " + head);
-    s.streams.put("     & " + e.line);
+    put_expression(s, e);
   }
 }
 

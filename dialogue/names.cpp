@@ -69,7 +69,8 @@ std::vector<std::string_view> joined(std::initializer_list<std::span<const std::
 
 bool take_function_name(Session& s, std::string_view typed, std::span<const std::string_view> reserved) {
   const std::string name = fortran_name(typed);
-  if (name.empty() || !name_characters(typed.substr(1)) || among_names(reserved, name) || s.names.taken.count(name))
+  if (name.empty() || !name_characters(typed.substr(1)) || among_names(reserved, name) ||
+      among_names(kIntrinsicFunctions, name) || s.names.taken.count(name))
     return false;
   for (std::string_view library : {"DQSV", "QSV", "MQSV"}) {
     if (name.starts_with(library)) return false;
@@ -89,7 +90,7 @@ std::vector<std::string> derived_names(const std::string& name, const UnknownRul
 
 bool clashes(const Session& s, const std::vector<std::string>& names, const UnknownRules& rules) {
   for (const std::string& n : names) {
-    if (s.names.taken.count(n) || among_names(rules.reserved, n)) return true;
+    if (s.names.taken.count(n) || among_names(rules.reserved, n) || among_names(kIntrinsicFunctions, n)) return true;
     for (const std::string& e : rules.extra) {
       if (fortran_name(e) == n) return true;
     }
@@ -130,7 +131,8 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
     if (a.blank) return count;
     const std::string& typed = a.line;
     if (typed[6] != ' ' || typed[0] == ' ' || !legal(typed, t, c) || !name_characters(typed.substr(1, 5)) ||
-        among_names(reserved, typed.substr(0, 6)) || s.names.taken.count(fortran_name(typed.substr(0, 6)))) {
+        among_names(reserved, typed.substr(0, 6)) || among_names(kIntrinsicFunctions, typed.substr(0, 6)) ||
+        s.names.taken.count(fortran_name(typed.substr(0, 6)))) {
       s.screen << "|---- Illegal parameter name, re-enter in columns 1-6\n";
       continue;
     }

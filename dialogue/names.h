@@ -23,6 +23,32 @@ struct NameCounts {
   int c1, c2, c3;
 };
 
+// The generic and specific names of the FORTRAN 77 intrinsic functions. A
+// name of the user's that took one would hide the function from the user's
+// own expressions (an unknown EXP, and EXP(-X) no longer compiles), so no
+// unknown, name derived from one, global parameter or function may.
+inline constexpr std::string_view kIntrinsicFunctions[] = {
+    // type conversion
+    "INT", "IFIX", "IDINT", "REAL", "FLOAT", "SNGL", "DBLE", "CMPLX", "ICHAR", "CHAR",
+    // truncation, nearest whole number and nearest integer
+    "AINT", "DINT", "ANINT", "DNINT", "NINT", "IDNINT",
+    // absolute value, remaindering, transfer of sign, positive difference
+    "ABS", "IABS", "DABS", "CABS", "MOD", "AMOD", "DMOD", "SIGN", "ISIGN", "DSIGN", "DIM", "IDIM", "DDIM",
+    "DPROD",
+    // largest and smallest value
+    "MAX", "MAX0", "AMAX1", "DMAX1", "AMAX0", "MAX1", "MIN", "MIN0", "AMIN1", "DMIN1", "AMIN0", "MIN1",
+    // character length and index, complex parts
+    "LEN", "INDEX", "AIMAG", "CONJG",
+    // square root, exponential, logarithms
+    "SQRT", "DSQRT", "CSQRT", "EXP", "DEXP", "CEXP", "LOG", "ALOG", "DLOG", "CLOG", "LOG10", "ALOG10",
+    "DLOG10",
+    // trigonometric and hyperbolic functions
+    "SIN", "DSIN", "CSIN", "COS", "DCOS", "CCOS", "TAN", "DTAN", "ASIN", "DASIN", "ACOS", "DACOS", "ATAN",
+    "DATAN", "ATAN2", "DATAN2", "SINH", "DSINH", "COSH", "DCOSH", "TANH", "DTANH",
+    // lexical comparison
+    "LGE", "LGT", "LLE", "LLT",
+};
+
 // A name as FORTRAN reads it: blanks dropped, upper case.
 std::string fortran_name(std::string_view typed);
 
@@ -33,14 +59,15 @@ bool among_names(std::span<const std::string_view> table, std::string_view typed
 std::vector<std::string_view> joined(std::initializer_list<std::span<const std::string_view>> tables);
 
 // Whether a table function may take a name: not one the program uses itself
-// (`reserved`), no library routine (those begin with dqsv, qsv or mqsv) and no
-// name an earlier answer took. A free name is taken by the function.
+// (`reserved`), no intrinsic function, no library routine (those begin with
+// dqsv, qsv or mqsv) and no name an earlier answer took. A free name is taken by the function.
 bool take_function_name(Session& s, std::string_view typed, std::span<const std::string_view> reserved);
 
 // What an unknown's name must not clash with, besides the earlier names of
-// the run: the names the routines that copy the unknowns use themselves, and
-// the names the class derives from each unknown (its derivatives: suffixes
-// "x", "xx" ...; the name itself is always checked).
+// the run and the intrinsic functions: the names the routines that copy the
+// unknowns use themselves, and the names the class derives from each unknown
+// (its derivatives: suffixes "x", "xx" ...; the name itself is always
+// checked, and so an unknown MA, whose derivative MAx is MAX, is refused).
 struct UnknownRules {
   std::span<const std::string_view> reserved;
   std::vector<std::string> extra;  // reserved only in this run (rho, a10 ...)
@@ -53,7 +80,7 @@ void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const Unkno
 // Asks global parameters until a blank answer, writes their values into the
 // body stream and adds them to the session's list. Returns their number.
 // A name in `reserved`, which the program uses itself where the parameters
-// are visible, or a name given earlier, is refused.
+// are visible, an intrinsic function or a name given earlier, is refused.
 int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::string_view> reserved = {});
 
 // The lines of the parm8z COMMON statement.

@@ -1,8 +1,10 @@
 #include "dialogue/prompts.h"
 
+#include <optional>
 #include <ostream>
 
 #include "dialogue/answers.h"
+#include "dialogue/fortran_expression.h"
 #include "dialogue/session.h"
 #include "output/writer.h"
 
@@ -11,9 +13,32 @@ namespace talax {
 Expression readex(Session& s, Blank flag) {
   s.screen << "|----Enter constant or FORTRAN expression" << std::string(23, '-') << "|\n";
   for (;;) {
-    Answer a = readln(s, 65);
-    if (!(flag == Blank::refused && a.blank)) return Expression{a.line, a.blank};
-    s.screen << "|----Illegal blank line. Enter constant or FORTRAN expression---|\n";
+    Answer a = readln(s, 65, true);
+    if (flag == Blank::refused && a.blank) {
+      s.screen << "|----Illegal blank line. Enter constant or FORTRAN expression---|\n";
+      continue;
+    }
+    if (a.line.size() > static_cast<std::size_t>(kLongestExpression)) {
+      s.screen << "|----Too long: at most 1253 columns. Re-enter-------------------|\n";
+      continue;
+    }
+    if (!a.blank) {
+      if (const auto fault = fortran_expression_fault(a.line)) {
+        s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n"
+                 << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
+        continue;
+      }
+    }
+    return Expression{a.line, a.blank};
+  }
+}
+
+void put_expression(Session& s, const Expression& e) {
+  s.streams.put("     & " + e.line.substr(0, 65));
+  for (std::size_t at = 65; at < e.line.size(); at += 66) {
+    std::string more = e.line.substr(at, 66);
+    more.resize(66, ' ');
+    s.streams.put("     &" + more);
   }
 }
 
@@ -32,19 +57,45 @@ void invar(Session& s, std::string_view name, Blank flag) {
   const Expression e = readex(s, flag);
   if (e.blank) return;
   s.streams.put("      " + std::string(name) + " =");
-  s.streams.put("     & " + e.line);
+  put_expression(s, e);
 }
+
+namespace {
+
+// A title as a quoted FORTRAN string in `room` columns: its 40 columns with
+// every apostrophe doubled, as FORTRAN reads a quote inside a quoted string.
+// Trailing blanks give way where the doubling needs the room: the variable
+// is padded with blanks anyway. Nothing when it does not fit.
+std::optional<std::string> quoted(const std::string& answer, std::size_t room) {
+  std::string text;
+  for (char c : answer) {
+    text += c;
+    if (c == '\'') text += c;
+  }
+  while (text.size() + 2 > room && !text.empty() && text.back() == ' ') text.pop_back();
+  if (text.size() + 2 > room) return std::nullopt;
+  return "'" + text + "'";
+}
+
+}  // namespace
 
 void instr(Session& s, std::string_view name, Blank flag) {
   name_prompt(s, name, flag);
   s.screen << "|----Enter title or name" << std::string(15, '-') << "|\n";
   for (;;) {
-    const Answer a = readln(s, 40);
+    const Answer a = readln(s, 40, true);
     if (flag == Blank::refused && a.blank) {
       s.screen << "|----Illegal blank line. Re-enter------|\n";
       continue;
     }
-    if (!a.blank) s.streams.put("      " + std::string(name) + " = '" + a.line + "'");
+    if (a.blank) return;
+    const std::string head = "      " + std::string(name) + " = ";
+    const auto text = a.line.size() > 40 || head.size() >= 72 ? std::nullopt : quoted(a.line, 72 - head.size());
+    if (!text) {
+      s.screen << "|----Too long. Re-enter in 40 columns--|\n";
+      continue;
+    }
+    s.streams.put(head + *text);
     return;
   }
 }
@@ -67,6 +118,30 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
   return value;
 }
 
+namespace {
+
+// Why a line of a FORTRAN block would not compile as the user means it, or
+// nothing. A leading tab stands for columns 1 to 6, as the compiler reads it;
+// a tab after a label likewise begins the statement. A "!" after blanks
+// makes a comment line.
+const char* block_line_refusal(const std::string& line) {
+  const std::size_t tab = line.substr(0, 6).find('\t');
+  std::size_t end = line.find_last_not_of(' ') + 1;
+  if (tab != std::string::npos) end += 5 - tab;  // the columns the tab stands for
+  if (end > 72) return "|----Columns 73 on are ignored by FORTRAN. Continue in column 6--------|";
+  const char c = line[0];
+  if (tab == 0 || c == 'C' || c == 'c' || c == '*' || c == '!') return nullptr;
+  for (std::size_t k = 0; k < 5 && k < line.size(); ++k) {
+    const char l = line[k];
+    if (l == '\t') return nullptr;
+    if (l == '!' && line.find_first_not_of(' ') == k) return nullptr;
+    if (l != ' ' && (l < '0' || l > '9')) return "|----Statements begin in column 7; columns 1-5 hold a label------------|";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void iadd(Session& s, int mode, std::string_view what) {
   if (mode != 0) {
     if (mode > s.choices.block_level) return;
@@ -77,8 +152,12 @@ void iadd(Session& s, int mode, std::string_view what) {
   s.screen << " Remember to begin FORTRAN statements in column 7\n"
            << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
   for (;;) {
-    const Answer a = readln(s, 72);
+    const Answer a = readln(s, 72, true);
     if (a.blank) return;
+    if (const char* refusal = block_line_refusal(a.line)) {
+      s.screen << refusal << '\n';
+      continue;
+    }
     s.streams.put(a.line);
   }
 }

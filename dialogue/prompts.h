@@ -14,16 +14,29 @@ struct Session;
 
 enum class Blank { keeps_default = 0, refused = 1 };
 
-// A 65-column constant or FORTRAN expression.
+// A constant or FORTRAN expression: 65 columns, or the whole answer when it
+// is longer (at most kLongestExpression columns). An answer that is not a
+// FORTRAN expression is refused, with a line that points where it goes wrong.
 struct Expression {
   std::string line;
   bool blank = false;
 };
 Expression readex(Session& s, Blank flag);
 
+// 65 columns on the first continuation line, 66 on each of 18 more: the 19
+// continuation lines a FORTRAN 77 statement may have.
+inline constexpr int kLongestExpression = 65 + 18 * 66;
+
+// The answer as the continuation lines of its statement: "     & " and
+// columns 1 to 65, then "     &" and the next 66 columns as long as any
+// remain, the last padded to 72 columns.
+void put_expression(Session& s, const Expression& e);
+
 // Asks NAME as an expression; writes "      NAME =" and "     & <answer>".
 void invar(Session& s, std::string_view name, Blank flag);
-// Asks NAME as a title of 40 columns; writes "      NAME = '<answer>'".
+// Asks NAME as a title of 40 columns; writes "      NAME = '<answer>'", an
+// apostrophe doubled. A longer answer, or one whose line would pass column
+// 72, is refused.
 void instr(Session& s, std::string_view name, Blank flag);
 // Asks an integer and writes "      PARAMETER (NAME = value)".
 int inparm(Session& s, std::string_view name, int lo, int hi);
@@ -31,7 +44,9 @@ int inparm(Session& s, std::string_view name, int lo, int hi);
 // as iread_where does; only the accepted value is written.
 int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
 // A block of the user's FORTRAN, copied as typed. Mode 0 asks nothing first;
-// modes 2 and 3 ask whether to write one, mode 3 only at block level 3.
+// modes 2 and 3 ask whether to write one, mode 3 only at block level 3. A
+// line with characters after column 72, or a statement with anything but a
+// label in columns 1 to 5, is refused and not written.
 void iadd(Session& s, int mode, std::string_view what);
 
 // Two empty screen lines and one blank comment line.

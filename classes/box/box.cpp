@@ -23,14 +23,6 @@ namespace {
 
 std::string real_type(const Session& s) { return s.dbl ? "double precision" : "real"; }
 
-// An integer that `iread` checks against its range, and that the class
-// refuses besides at some values inside it (answered with "|---- Illegal
-// input" and the whole prompt again).
-int iread_refusing(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
-  return iread_where(s, name, lo, hi,
-                     [refused](int v) { return std::find(refused.begin(), refused.end(), v) == refused.end(); });
-}
-
 std::string digit(int d) { return std::to_string(d); }
 
 // The output points of a grid of NP1 by NP2 by NP3 intervals (NP3 = 0 in two
@@ -63,7 +55,7 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
 )");
   print(s, r.b.output_common);
   r.loop = problem_loop_head(s);
-  mess(s, 0, r.b.msg.globals);
+  mess(s, Show::both, r.b.msg.globals);
   gui(s);
   globp(s, r.b.names, r.b.global_counts, joined({box_names::kProgram, r.b.program_names}));
   block_level_question(s);
@@ -77,8 +69,8 @@ void transformation(Run& r) {
   open_routine(s, r.b.tran8z_heading);
   print(s, r.b.tran8z_common);
   parm8z(s);
-  mess(s, 0, r.b.msg.itrans);
-  r.itrans = iread_refusing(s, "ITRANS", -3, 3, r.b.refused_itrans);
+  mess(s, Show::both, r.b.msg.itrans);
+  r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.refused_itrans);
   if (r.itrans == 3) {
     iadd(s, 3, r.b.full_map_subject);
     for (std::string_view name : r.b.full_map) {
@@ -111,19 +103,19 @@ void grid_calls(Run& r, int last) {
 void grids(Run& r) {
   Session& s = r.s;
   s.streams.select(Stream::body);
-  mess(s, 0, r.b.msg.grids);
+  mess(s, Show::both, r.b.msg.grids);
   grid_calls(r, 0);
   for (int d = 1; d <= r.b.dims; ++d) {
     const std::string p = "P" + digit(d);
     const std::string count = "N" + p + "GRID";
     {
       StreamScope to(s, Stream::head);
-      com(s, 1, "$count$ = number of $p$-grid lines", {{"count", count}, {"p", p}});
+      com(s, Style::box, "$count$ = number of $p$-grid lines", {{"count", count}, {"p", p}});
       gui(s);
       r.grid_lines[d - 1] = inparm(s, count, 1, 10000);
     }
     const int n = r.grid_lines[d - 1];
-    com(s, 2, "   $p$GRID DEFINED", {{"p", p}});
+    com(s, Style::plain, "   $p$GRID DEFINED", {{"p", p}});
     gui(s);
     invar(s, p + "GRID(1)", Blank::refused);
     invec(s, p + "GRID", 2, n - 1, Blank::keeps_default);
@@ -136,7 +128,7 @@ void grids(Run& r) {
 
 void unknowns(Run& r) {
   Session& s = r.s;
-  mess(s, 1, r.b.msg.unknowns);
+  mess(s, Show::screen, r.b.msg.unknowns);
   std::vector<std::string> extra;
   if (r.eigen()) extra.push_back("rho");
   const auto reserved = joined({box_names::kRoutines, r.b.routine_names});
@@ -214,9 +206,9 @@ void u8z(Run& r) {
 void periodicity(Run& r) {
   Session& s = r.s;
   s.streams.select(Stream::body);
-  mess(s, 0, r.b.msg.iperdc);
+  mess(s, Show::both, r.b.msg.iperdc);
   gui(s);
-  r.iperdc = iread_refusing(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc);
+  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc);
 }
 
 // The boundary conditions G = 0 on each face of the box: none to ask on the
@@ -241,11 +233,11 @@ C        of UI,UI1,... from the previous iteration or time step
   print(s, r.b.normal_call);
   derivatives_of_unknowns(r, r.b.gb_derivatives_call, "", true);
   text(s, "if (j8z.eq.0) gd8z = 0.0");
-  mess(s, 0, r.b.msg.boundary + r.p.variant());
+  mess(s, Show::both, r.b.msg.boundary + r.p.variant());
   for (int face = 1; face <= 2 * r.b.dims; ++face) {
     const int d = (face - 1) / 2;
     line(s, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
-    mess(s, 0, messages::kFace + face);
+    mess(s, Show::both, messages::kFace + face);
     std::string_view note;
     if (r.b.periodic[r.iperdc][d]) {
       s.screen << "\n   IPERDC = " << ifmt(r.iperdc, 1) << ", so periodic boundary conditions set automatically\n";
@@ -308,7 +300,7 @@ void work_arrays(Run& r) {
 void output_grid(Run& r) {
   Session& s = r.s;
   s.streams.select(Stream::head);
-  mess(s, 0, r.b.msg.output_grid);
+  mess(s, Show::both, r.b.msg.output_grid);
   // Each count is refused when the output arrays could no longer be declared
   // with the least of the counts still to come: one more point in P3, two
   // saved sets.
@@ -324,13 +316,13 @@ void output_grid(Run& r) {
   r.points = output_points(np1, r.np2, np3);
   s.streams.select(Stream::body);
   if (r.np2 != 0) {
-    mess(s, 0, r.b.msg.output_bounds);
+    mess(s, Show::both, r.b.msg.output_bounds);
     print(s, r.b.output_defaults);
     for (std::string_view name : r.b.bounds) invar(s, name, Blank::keeps_default);
     print(s, r.b.output_call);
   } else {
     text(s, "npts8z = np1+1");
-    mess(s, 0, r.b.msg.output_points);
+    mess(s, Show::both, r.b.msg.output_points);
     iadd(s, 0, " ");
     if (!r.b.output_points_after.empty()) {
       print(s, r.b.output_points_after, {{"l", ifmt(state(s), 5)}});
@@ -389,7 +381,7 @@ bool Run::output_fits(long double points, long double sets) const {
 
 void output_variable(Run& r, int message, int per, bool parts) {
   Session& s = r.s;
-  mess(s, 0, message);
+  mess(s, Show::both, message);
   iread(s, "IVAR", 1, per * r.neqn());
   if (!parts) return;
   text(s, "ivara8z = mod(ivar-1,$per$)+1", {{"per", digit(per)}});
@@ -412,17 +404,17 @@ void saved_set_loop(Run& r, std::string_view call) {
 
 void line_plots(Run& r, const LinePlots& f) {
   Session& s = r.s;
-  com(s, 2, "   *******1D CROSS-SECTION PLOTS");
+  com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
   output_variable(r, f.ivar_message + r.p.variant(), f.per, f.ivar_parts);
-  mess(s, 1, f.choice_message);
+  mess(s, Show::screen, f.choice_message);
   int offered = 0;
   for (const LineChoice& c : f.choices) {
     if (!c.time || r.transient()) ++offered;
   }
   const LineChoice& c = f.choices[iread(s, " ", 1, offered) - 1];
-  com(s, 2, c.comment);
+  com(s, Style::plain, c.comment);
   text(s, "ics8z = $k$", {{"k", std::to_string(c.ics)}});
-  mess(s, 0, c.message);
+  mess(s, Show::both, c.message);
   for (int d : c.constant) {
     const int count = iread(s, f.directions[d].count, 1, 100);
     invec(s, f.directions[d].values, 1, count, Blank::refused);
@@ -457,7 +449,7 @@ void generate(Session& s, const Box& b) {
   open_program(r);
   transformation(r);
   grids(r);
-  mess(s, 0, messages::kSolver);
+  mess(s, Show::both, messages::kSolver);
   iread(s, "ISOLVE", 1, 3);
   r.p = problem_type_block(s, BlockVariant::collocation);
   unknowns(r);

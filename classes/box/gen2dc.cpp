@@ -18,12 +18,13 @@ namespace {
 
 using namespace gen2dc_text;
 using box::Run;
+namespace msg = box::messages;
 
 // The quantities of the output grid: three per unknown.
 void quantity(Run& r) { box::output_variable(r, kQuantity + r.p.variant(), 3); }
 
 void tabular_output(Run& r) {
-  com(r.s, 2, "   *******TABULAR OUTPUT");
+  com(r.s, Style::plain, "   *******TABULAR OUTPUT");
   quantity(r);
   saved_sets(r.s, r.p);
   section_title(r.s);
@@ -31,22 +32,22 @@ void tabular_output(Run& r) {
 }
 
 void surface_plots(Run& r) {
-  com(r.s, 2, "   *******SURFACE PLOTS");
+  com(r.s, Style::plain, "   *******SURFACE PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
   view_angles(r.s);
-  box::value_range(r, kRangeHead, kSurfaceRange);
+  box::value_range(r, kRangeHead, msg::kScale);
   section_title(r.s);
   box::saved_set_loop(r, kSurfaceCall);
 }
 
 void contour_plots(Run& r) {
-  com(r.s, 2, "   *******CONTOUR PLOTS");
+  com(r.s, Style::plain, "   *******CONTOUR PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
-  yes_no_setting(r.s, kNodist, "NODIST");
-  box::value_range(r, kRangeHead, kContourRange);
-  yes_no_setting(r.s, kFillin, "FILLIN");
+  yes_no_setting(r.s, msg::kNoDistortion, "NODIST");
+  box::value_range(r, kRangeHead, msg::kContourLevels);
+  yes_no_setting(r.s, msg::kFillIn, "FILLIN");
   section_title(r.s);
   box::saved_set_loop(r, kContourCall);
 }
@@ -54,15 +55,15 @@ void contour_plots(Run& r) {
 // Arrows whose components are two quantities of the output grid.
 void vector_plots(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******VECTOR PLOTS");
-  mess(s, 0, kVectorComponents + r.p.variant());
+  com(s, Style::plain, "   *******VECTOR PLOTS");
+  mess(s, Show::both, kVectorComponents + r.p.variant());
   iread(s, "IVAR1", 1, 3 * r.neqn());
   iread(s, "IVAR2", 1, 3 * r.neqn());
   print(s, kVectorComponents2);
   saved_sets(s, r.p);
-  yes_no_setting(s, kNodist, "NODIST");
+  yes_no_setting(s, msg::kNoDistortion, "NODIST");
   print(s, kVectorMagnitudes);
-  mess(s, 0, kVectorScale);
+  mess(s, Show::both, msg::kArrowLengths);
   print(s, R"(
       VR1MAG = 0.0
       VR2MAG = 0.0
@@ -101,7 +102,7 @@ void output_menu(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::body);
   for (;;) {
-    mess(s, 1, kMenu);
+    mess(s, Show::screen, kMenu);
     switch (iread(s, " ", 0, r.np2 == 0 ? 1 : 5)) {
       case 0: return;
       case 1: tabular_output(r); break;

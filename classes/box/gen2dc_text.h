@@ -54,8 +54,6 @@ inline constexpr int kQuantity = 327;
 inline constexpr int kVectorComponents = 331;
 inline constexpr int kSectionChoice = 335;
 inline constexpr int kAlongP1 = 336, kAlongP2 = 337, kAgainstT = 338;
-inline constexpr int kNodist = 260, kContourRange = 261, kFillin = 262, kSurfaceRange = 126;
-inline constexpr int kVectorScale = 267;
 
 inline constexpr std::string_view kDimensions =
     "dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid),p1out8z(0:np1,0:np2),p2out8z(0:np1,0:np2),"

@@ -64,18 +64,18 @@ struct Output3d {
   };
   Section section(bool markers, bool itplot) {
     Session& s = this->s();
-    mess(s, 1, kSectionChoice);
+    mess(s, Show::screen, kSectionChoice);
     const int ics = iread(s, " ", 1, 3);
     const std::string p = "P" + std::to_string(ics);
-    com(s, 2, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
+    com(s, Style::plain, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
     text(s, "ics8z = $k$", {{"k", std::to_string(ics)}});
-    mess(s, 0, kSectionValues + ics);
+    mess(s, Show::both, kSectionValues + ics);
     if (markers) gui(s);
     const int count = iread(s, "N" + p + "VALS", 1, 100);
     invec(s, p + "CROSS", 1, count, Blank::refused);
     int plot = 0;
     if (itplot) {
-      mess(s, 0, kPlotAxes + ics);
+      mess(s, Show::both, kPlotAxes + ics);
       plot = iread(s, "ITPLOT", -1, 2);
     }
     return {ics, plot};
@@ -91,7 +91,7 @@ struct Output3d {
       {
         StreamScope to(s, Stream::routines);
         line(s, "                if (ical8z.eq.$n$) then", {{"n", num(ical, 4)}});
-        mess(s, 0, kAxisQuantities + sec.ics);
+        mess(s, Show::both, kAxisQuantities + sec.ics);
         iadd(s, 3, "A1 and A2");
         for (int i = 1; i <= 2; ++i) {
           if (markers) gui(s);
@@ -99,7 +99,7 @@ struct Output3d {
         }
         text(s, "          endif");
       }
-      mess(s, 0, kAxisLimits);
+      mess(s, Show::both, kAxisLimits);
     }
     print(s, R"(
       A1MIN = 0.0
@@ -127,7 +127,7 @@ struct Output3d {
 
   void table() {
     Session& s = this->s();
-    com(s, 2, "   *******TABULAR OUTPUT");
+    com(s, Style::plain, "   *******TABULAR OUTPUT");
     ivar();
     saved_sets(s, r.p);
     section_title(s);
@@ -137,11 +137,11 @@ struct Output3d {
 
   void contour_surface() {
     Session& s = this->s();
-    com(s, 2, "   *******CONTOUR SURFACE PLOT");
+    com(s, Style::plain, "   *******CONTOUR SURFACE PLOT");
     ivar();
     saved_sets(s, r.p);
     view_angles(s);
-    mess(s, 0, kContourCount);
+    mess(s, Show::both, kContourCount);
     text(s, "NC = 4");
     invar(s, "NC", Blank::keeps_default);
     yes_no_setting(s, kSolid, "SOLID");
@@ -154,7 +154,7 @@ struct Output3d {
 
   void section_surfaces() {
     Session& s = this->s();
-    com(s, 2, "   *******CROSS-SECTION SURFACE PLOTS");
+    com(s, Style::plain, "   *******CROSS-SECTION SURFACE PLOTS");
     ivar();
     const Section sec = section(true, false);
     saved_sets(s, r.p);
@@ -168,7 +168,7 @@ struct Output3d {
 
   void section_contours() {
     Session& s = this->s();
-    com(s, 2, "   *******CROSS-SECTION CONTOUR PLOTS");
+    com(s, Style::plain, "   *******CROSS-SECTION CONTOUR PLOTS");
     ivar();
     const Section sec = section(true, true);
     axis(sec, true);
@@ -184,10 +184,10 @@ struct Output3d {
 
   void section_vectors() {
     Session& s = this->s();
-    com(s, 2, "   *******CROSS-SECTION VECTOR PLOTS");
+    com(s, Style::plain, "   *******CROSS-SECTION VECTOR PLOTS");
     const Section sec = section(false, true);
     axis(sec, false);
-    mess(s, 0, kVectorComponents + r.p.variant());
+    mess(s, Show::both, kVectorComponents + r.p.variant());
     for (std::string_view name : {"IVAR1", "IVAR2", "IVAR3"}) iread(s, name, 1, 4 * r.neqn());
     print(s, R"(
       ivar1a8z = mod(ivar1-1,4)+1
@@ -243,7 +243,7 @@ C
   void menu() {
     Session& s = this->s();
     for (;;) {
-      mess(s, 1, kOutputMenu);
+      mess(s, Show::screen, kOutputMenu);
       switch (iread_where(s, " ", 0, r.np2 == 0 ? 1 : 6, [this](int a) { return writable(a); })) {
         case 0: return;
         case 1: table(); break;

@@ -9,6 +9,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/writer.h"
+#include "steps/delta.h"
 #include "steps/frame.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
@@ -40,34 +41,13 @@ void symmetry(Run& r) {
   text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
 }
 
-// Point sources at XD0(1..NDEL), with an amplitude in every equation.
-void delta_functions(Run& r) {
-  Session& s = r.s;
-  s.streams.select(Stream::body);
-  if (!r.eigen()) mess(s, 1, 79);
-  if (r.eigen() || !ifyes(s)) {
-    text(s, "ndel = 0");
-    return;
-  }
-  mess(s, 0, 80);
-  const int ndel = iread(s, "NDEL", 1, 20);
-  invec(s, "XD0", 1, ndel, Blank::refused);
-  s.streams.select(Stream::routines);
-  text(s, "          if (kint8z.eq.0) then");
-  mess(s, 0, 81);
-  iadd(s, 3, "the Delta function amplitudes");
-  inmat(s, "DELAMP", 1, ndel, 1, r.p.neqn, Blank::refused);
-  text(s, "yd8z = delamp(idel8z,jdel8z)");
-  text(s, "          endif");
-}
-
 // The equations in weak form, each given by F and A, their integrals and
 // delta functions, and the partial derivatives of F and A.
 void pdes8z(Run& r) {
   Session& s = r.s;
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), {.interior_message = 70, .boundary_message = 75, .markers = false});
-  delta_functions(r);
+  delta_functions(s, r.p, {79, 80, 81, kDeltaCoordinates});
   oned::coefficient_branch(s, r.p, r.derivatives(),
                            {82, 86, 90, kEquationFunctions, false, kEigenCall, kEquationPartials});
 }

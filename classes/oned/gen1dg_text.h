@@ -27,6 +27,9 @@ inline constexpr oned::Program kProgram{
     .delta_common = "common/dqsv20/ xd0(ndelmx),ndel,idel8z,jdel8z",
 };
 
+// Point sources at XD0(1..NDEL), with an amplitude in every equation.
+inline constexpr std::string_view kDeltaCoordinates[] = {"XD0"};
+
 inline constexpr Fixed kEquationCommons[] = {
     {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
     {Fixed::com2, "   of UI,UIx from the previous iteration or time step"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/oned_script.h"
+#include "fixtures/triangles_script.h"
 #include "fixtures/zerod_script.h"
 #include "tests/support/harness.h"
 
@@ -28,7 +29,7 @@ TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   EXPECT_EQ(again.mainf, first.mainf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::Values("A", "B", "C", "D", "E"));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::Values("A", "B", "C", "D", "E", "F", "G"));
 
 // Each example script is the answers of its problem in the question order
 // of its class, as the tests and the benchmark describe it.
@@ -91,11 +92,64 @@ OneDScript example_c() {
   return d;
 }
 
+// A plate whose upper side is a curved arc: five vertices, four triangles
+// round the centre, the arc -4 by formulas.
+TwoDGalerkinScript example_f() {
+  TwoDGalerkinScript d;
+  d.example = 6;
+  d.precision = {"yes"};
+  d.block_level = {"no"};
+  d.region = {"3",   "5",   "0.0", "0.0", "1.0", "0.0", "1.0", "1.0", "0.0", "1.0", "0.5", "0.5",
+              "4",   "5",   "1",   "2",   "-1",  "5",   "2",   "3",   "2",   "5",   "3",   "4",
+              "-4",  "5",   "4",   "1",   "3",   "yes", "-4",  "yes", "0.0", "1.0", "1.0-S",
+              "1.0+0.2*SIN(PI*S)", "no"};
+  d.ntf = {"400"};
+  d.density = {"", "no", ""};
+  d.degree = {"-2"};
+  d.problem = {"1", "yes"};
+  d.symmetry = {"yes"};
+  d.deltas = {"no"};
+  d.equations = {"no", "", "Ux", "Uy"};
+  d.fixed = {"yes", "-1", "0.0", "yes", "-4", "1.0", "no"};
+  d.free = {"no"};
+  d.output_grid = {"20", "20", "", "", "", ""};
+  d.output = {"3", "1", "yes", "", "", "yes", "TEMPERATURE", "0"};
+  d.final_block = {"no"};
+  d.functions = {"no"};
+  return d;
+}
+
+// Diffusion from a point source at the centre of the unit square.
+TwoDGalerkinScript example_g() {
+  TwoDGalerkinScript d;
+  d.example = 7;
+  d.precision = {"yes"};
+  d.globals = {"D", "0.1", ""};
+  d.block_level = {"no"};
+  d.ntf = {"200"};
+  d.density = {"1.0+10.0*EXP(-20.0*((X-0.5)**2+(Y-0.5)**2))", "no", ""};
+  d.problem = {"2", "", "1.0", "yes", "no", "yes", "50", "yes"};
+  d.symmetry = {"yes"};
+  d.deltas = {"yes", "1", "0.5", "0.5", "1.0"};
+  d.equations = {"no", "1.0", "", "D*Ux", "D*Uy"};
+  d.initial = {"", "no"};
+  d.fixed = {"yes", "-1", "0.0", "no"};
+  d.free = {"no"};
+  d.output_grid = {"20", "20", "", "", "", ""};
+  d.saved = {"10"};
+  d.output = {"2", "1", "", "", "", "", "", "", "", "CONCENTRATION", "0"};
+  d.final_block = {"no"};
+  d.functions = {"no"};
+  return d;
+}
+
 TEST(ExampleScripts, FollowTheQuestionOrderOfTheirClass) {
   const std::string dir = std::string(TALAX_SOURCE_DIR) + "/examples/";
   EXPECT_EQ(read_file(dir + "A.in"), dialogue(example_a()).replay());
   EXPECT_EQ(read_file(dir + "B.in"), joined_lines(example_b().answers(true)));
   EXPECT_EQ(read_file(dir + "C.in"), joined_lines(example_c().answers(true)));
+  EXPECT_EQ(read_file(dir + "F.in"), joined_lines(example_f().answers(true)));
+  EXPECT_EQ(read_file(dir + "G.in"), joined_lines(example_g().answers(true)));
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ UserProfile base_profile(const HostileClass& k) {
   UserProfile profile;
   profile.choice = k.choice;
   profile.names = q_names("ABCDEFGHOPQRSUVWYZ", "ABCDEFGHOPQRSUVWYZ");
-  profile.limits["NEQN"] = 11;
+  profile.limits = {{"NEQN", 11}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}};
   profile.derived_suffixes = k.suffixes;
   if (k.choice.dimension == 0) profile.variables = {"t", "pi"};
+  if (k.choice.dimension == 2 && k.choice.method == 1) profile.variables = {"x", "y", "t", "pi"};
   return profile;
 }
 
@@ -78,10 +79,10 @@ ProgramNames names_in_programs(const HostileClass& k) {
   return found;
 }
 
-// a1, a2 ... name the A of each equation, so only those up to NEQN are the
-// program's in a given run.
+// a1, a2 ... (and b1, b2 ...) name the A (and B) of each equation, so only
+// those up to NEQN are the program's in a given run.
 bool clashes_in_run(const std::set<std::string>& program, const std::string& name, int neqn) {
-  static const std::regex per_equation("A([0-9]+)");
+  static const std::regex per_equation("[AB]([0-9]+)");
   std::smatch m;
   if (std::regex_match(name, m, per_equation) && std::stoi(m[1]) > neqn) return false;
   return program.count(name) > 0;
@@ -97,7 +98,7 @@ TEST_P(HostileNames, NeverBreakTheProgram) {
   std::set<std::string> risky(found.with_parameters.begin(), found.with_parameters.end());
   for (const auto& set : found.with_unknowns) risky.insert(set.begin(), set.end());
   risky.insert(found.external.begin(), found.external.end());
-  for (const char* n : {"rho", "A10", "a11", "A5", "N EQN", "dqsvab", "qsv1e", "mqsvzz", "U+", "S$"}) risky.insert(n);
+  for (const char* n : {"rho", "A10", "a11", "A5", "b12", "Unorm", "N EQN", "dqsvab", "qsv1e", "mqsvzz", "U+", "S$"}) risky.insert(n);
   for (const std::string& n : risky) {
     if (!users(n)) profile.names.risky.push_back(n);
   }
@@ -158,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, HostileNames,
                          ::testing::Values(HostileClass{"ZeroD", {0, 0}, {}},
                                            HostileClass{"OneDGalerkin", {1, 1}, {"x"}},
                                            HostileClass{"OneDCollocation", {1, 2}, {"x", "xx"}},
+                                           HostileClass{"TwoDGalerkin", {2, 1}, {"x", "y", "norm"}},
                                            HostileClass{"TwoDCollocation", {2, 2},
                                                         {"1", "2", "11", "22", "12", "21", "x", "y", "xx", "yy",
                                                          "xy", "yx", "norm"}},

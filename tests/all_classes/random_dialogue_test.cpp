@@ -38,6 +38,9 @@ struct ClassUnderTest {
   // one dialogue of a hundred at least, besides those of every class.
   std::vector<std::string> marks;
   std::vector<std::string> derived = {};  // the names an unknown U brings: U + suffix
+  // Upper limits the user keeps to for named integers besides NEQN: counts
+  // of answers asked one by one.
+  std::map<std::string, int> limits = {};
 };
 
 constexpr int kDialogues = 1000;
@@ -61,6 +64,11 @@ const ClassUnderTest kClasses[] = {
       "      ics8z = 4", "      npts8z = np1+1", "= dqsvex(fname"},
      {"1", "2", "3", "11", "22", "33", "12", "21", "13", "31", "23", "32", "x", "y", "z", "xx", "yy", "zz", "xy",
       "xz", "yz", "yx", "zx", "zy", "norm"}},
+    {"TwoDGalerkin", {2, 1}, kLetters, kAllLetters, 11,
+     {"      INTRI =          2", "      INTRI =          3", "      call dqsvw(npts, pxy, s, x, y)",
+      "      NDEL =", "      call dqsvlb(", "      ics8z = 3", "      npts8z = nx+1", ".and.j8z.eq.  201)"},
+     {"x", "y", "norm"},
+     {{"NXGRID", 12}, {"NYGRID", 12}, {"NPGRID", 12}, {"NQGRID", 12}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}}},
 };
 
 // Lines that the random answers must reach in the programs of every class:
@@ -108,6 +116,7 @@ TEST_P(RandomDialogue, EveryDialogueEndsReplaysAndCompiles) {
   UserProfile profile;
   profile.choice = k.choice;
   profile.names = q_names(k.unknown_letters, k.global_letters);
+  profile.limits = k.limits;
   profile.limits["NEQN"] = k.largest_neqn;
   profile.derived_suffixes = k.derived;
 

@@ -13,6 +13,7 @@
 #include "classes/zerod/gen0d_text.h"
 #include "classes/box/box_names.h"
 #include "classes/oned/oned_names.h"
+#include "classes/triangles/triangles_names.h"
 #include "tests/support/identifiers.h"
 #include "tests/support/scripted_user.h"
 
@@ -25,6 +26,7 @@ struct ClassTables {
   std::vector<std::string_view> program;   // where the global parameters are visible
   std::vector<std::string_view> routines;  // where the unknowns are copied
   std::vector<std::string_view> functions = joined({oned_names::kTableFunction});  // in a table function
+  std::vector<std::string> variables = {"x", "t", "pi"};  // of the user's expressions
 };
 
 std::vector<ClassTables> classes() {
@@ -39,6 +41,8 @@ std::vector<ClassTables> classes() {
       {"ThreeD", {3, 0}, joined({box_names::kProgram, box_names::kGen3dProgram}),
        joined({box_names::kRoutines, box_names::kGen3dRoutines}),
        joined({box_names::kFunction, box_names::kGen3dFunction})},
+      {"TwoDGalerkin", {2, 1}, joined({triangles_names::kProgram, triangles_names::kPerEquation}),
+       joined({triangles_names::kRoutines, triangles_names::kMainArrays}), joined({triangles_names::kFunction}), {"x", "y", "t", "pi"}},
   };
 }
 
@@ -52,9 +56,9 @@ bool users(const std::string& name) {
 }
 
 // Names that only some runs reserve, which the generators add themselves:
-// rho in eigenvalue problems, a1, a2 ... in the Galerkin pmod8z.
+// rho in eigenvalue problems, a1, a2 ... (and b1, b2 ...) in the Galerkin pmod8z.
 bool run_dependent(const std::string& name) {
-  static const std::regex extra("RHO|A[0-9]+");
+  static const std::regex extra("RHO|[AB][0-9]+");
   return std::regex_match(name, extra);
 }
 
@@ -67,7 +71,8 @@ TEST_P(ReservedTables, HoldEveryNameTheProgramsUse) {
   UserProfile profile;
   profile.choice = k.choice;
   profile.names = q_names("ABCDEFGHOPQRSUVWYZ", "ABCDEFGHOPQRSUVWYZ");
-  profile.limits["NEQN"] = 11;
+  profile.limits = {{"NEQN", 11}, {"NV0", 12}, {"NT0", 12}, {"NPTS", 12}};
+  profile.variables = k.variables;
   // The 0D routines have no variable x; a user's x there is a name of his.
   if (k.choice.dimension == 0) profile.variables = {"t", "pi"};
   // The variables of the user's expressions, which a table function's

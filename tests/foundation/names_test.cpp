@@ -173,3 +173,50 @@ TEST(Parm8z, StatementLines) {
 
 }  // namespace
 }  // namespace talax::testing
+
+namespace talax::testing {
+namespace {
+
+using namespace unit;
+
+// Names that would hide a FORTRAN function from the user's own expressions
+// are refused with each prompt's own line, in any case and spelling.
+TEST(IntrinsicNames, RefusedForUnknownsParametersAndFunctions) {
+  const std::string_view suffixes[] = {"x", "xx"};
+  const struct {
+    std::string typed;
+    bool unknown, global, function;  // taken as an unknown (with derivatives x, xx), parameter, function
+  } cases[] = {
+      {"EXP", false, false, false},   {"exp", false, false, false},   {"SIN", false, false, false},
+      {"ABS", false, false, false},   {"Cos", false, false, false},   {"DIM", false, false, false},
+      {"LOG", false, false, false},   {"MAX", false, false, false},   {"MOD", false, false, false},
+      {"SQRT", false, false, false},  {"SIGN", false, false, false},  {"REAL", false, false, false},
+      {"ATAN2", false, false, false}, {"ALOG10", false, false, false}, {"DSQRT", false, false, false},
+      {"amax1", false, false, false}, {"LLT", false, false, false},   {"ICHAR", false, false, false},
+      {"MA", false, true, true},      // the unknown's derivative MAx would be MAX
+      {"EX", true, true, true},       {"SINE", false, true, true},    {"EXP1", false, true, true},
+      {"EXPO", false, true, true},    {"AB", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (c.typed.size() <= 3) {
+      Rig r(c.typed + "\nZ\n");
+      varnam(r.s, gen0d_text::kNames, {50, 52, 14}, 1, UnknownRules{{}, {}, suffixes});
+      EXPECT_EQ(r.s.names.unknowns, std::vector<std::string>{c.unknown ? c.typed : "Z"});
+      EXPECT_EQ(r.screen_lines().size(), c.unknown ? 1u : 3u);
+      if (!c.unknown) EXPECT_EQ(r.screen_lines()[1], kIllegalVariable);
+    }
+    {
+      Rig r(c.typed + "\n" + (c.global ? "1.0\n" : "") + "\n");
+      EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), c.global ? 1 : 0);
+      if (!c.global) EXPECT_EQ(r.screen_lines()[1], kIllegalParameter);
+    }
+    {
+      Rig r;
+      EXPECT_EQ(take_function_name(r.s, c.typed, {}), c.function);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace talax::testing

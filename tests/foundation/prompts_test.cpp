@@ -2,6 +2,9 @@
 // user's FORTRAN; the screen lines and what each writes into the program.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "dialogue/coefficients.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "tests/support/unit_session.h"
@@ -71,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"      A =", "     & " + pad("2*x", 65)}},
         PromptCase{"the name keeps its trailing blanks", "X     ", Blank::refused, "1.5\n",
                    {"  X      =", kExpression}, {"      X      =", "     & " + pad("1.5", 65)}},
-        PromptCase{"a long expression is written in its full 65 columns", "F", Blank::refused,
-                   std::string(64, 'a') + "bcdef\n", {"  F =", kExpression},
-                   {"      F =", "     & " + std::string(64, 'a') + "b"}}));
+        PromptCase{"an expression of 65 columns is written in its full 65 columns", "F", Blank::refused,
+                   "a+" + std::string(62, 'b') + "c\n", {"  F =", kExpression},
+                   {"      F =", "     & a+" + std::string(62, 'b') + "c"}}));
 
 class InstrTable : public ::testing::TestWithParam<PromptCase> {};
 
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"  TITLE =" + kDefault, kTitle}, {"      TITLE = '" + pad("Heat flow", 40) + "'"}},
         PromptCase{"a required title re-asks blanks", "FNAME", Blank::refused, "\n\ndata.txt\n",
                    {"  FNAME =", kTitle, kBlankTitle, kBlankTitle}, {"      FNAME = '" + pad("data.txt", 40) + "'"}},
-        PromptCase{"a longer answer is cut at 40", "T", Blank::refused, std::string(39, 'x') + "yz\n",
+        PromptCase{"an answer of 40 columns fills them", "T", Blank::refused, std::string(39, 'x') + "y\n",
                    {"  T =", kTitle}, {"      T = '" + std::string(39, 'x') + "y'"}}));
 
 struct InparmCase {
@@ -168,8 +171,8 @@ TEST(Iadd, Table) {
        {pad("      a = 1", 72), pad("10    b = a", 72), pad("     &  + 2", 72)}, "rest\n"},
       {"mode 3 at block level 3 is offered", 3, 3, "Y\nC note\n   \n",
        {"", kQuestion1, used, "|---- Enter yes or no", kRemember, kRuler}, {pad("C note", 72)}, ""},
-      {"mode 0 asks nothing", 0, 2, "      x = 2\n" + std::string(72, 'y') + "cut\n\n", {kRemember, kRuler},
-       {pad("      x = 2", 72), std::string(72, 'y')}, ""},
+      {"mode 0 asks nothing", 0, 2, "      x = 2\n      " + std::string(66, 'y') + "\n\n", {kRemember, kRuler},
+       {pad("      x = 2", 72), "      " + std::string(66, 'y')}, ""},
   };
   for (const auto& c : cases) {
     Rig r(c.typed);
@@ -180,6 +183,261 @@ TEST(Iadd, Table) {
     EXPECT_EQ(r.routines(), c.written) << c.what;
     EXPECT_EQ(r.unread(), c.unread) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace talax::testing
+
+namespace talax::testing {
+namespace {
+
+using namespace unit;
+
+const std::string kTooLongExpression = "|----Too long: at most 1253 columns. Re-enter-------------------|";
+const std::string kNotExpression = "|----Not a FORTRAN expression. Re-enter-------------------------|";
+const std::string kTooLongTitle = "|----Too long. Re-enter in 40 columns--|";
+const std::string kPastColumn72 = "|----Columns 73 on are ignored by FORTRAN. Continue in column 6--------|";
+const std::string kLabelColumns = "|----Statements begin in column 7; columns 1-5 hold a label------------|";
+const std::string kAskExpression = "|----Enter constant or FORTRAN expression-----------------------|";
+const std::string kAskTitle = "|----Enter title or name---------------|";
+
+TEST(AnswerLimits, RefusalLineWidths) {
+  EXPECT_EQ(kTooLongExpression.size(), 65u);
+  EXPECT_EQ(kNotExpression.size(), 65u);
+  EXPECT_EQ(kTooLongTitle.size(), 40u);
+  EXPECT_EQ(kPastColumn72.size(), 72u);
+  EXPECT_EQ(kLabelColumns.size(), 72u);
+}
+
+// A valid expression of exactly n columns: 1+1+...
+std::string sum_of_ones(std::size_t n) {
+  std::string e = "1";
+  while (e.size() + 2 <= n) e += "+1";
+  if (e.size() < n) e += "0";
+  return e;
+}
+
+// The continuation lines an answer must become: 65 columns, then 66 a line.
+std::vector<std::string> continued(const std::string& answer) {
+  std::vector<std::string> out{"     & " + pad(answer.substr(0, 65), 65)};
+  for (std::size_t at = 65; at < answer.size(); at += 66) out.push_back("     &" + pad(answer.substr(at, 66), 66));
+  return out;
+}
+
+struct LongCase {
+  const char* what;
+  std::string typed;          // the terminal script
+  std::string answer;         // the answer accepted, as written
+  std::vector<std::string> refusals;  // the screen lines after the prompt
+  std::size_t lines;          // continuation lines written
+};
+
+TEST(ReadexLong, ExpressionsAreNeverCut) {
+  const std::string e1253 = sum_of_ones(1253);
+  const LongCase cases[] = {
+      {"65 columns: one line as before", sum_of_ones(65) + "\n", sum_of_ones(65), {}, 1},
+      {"blanks after column 65 count for nothing", sum_of_ones(60) + std::string(20, ' ') + "\n", sum_of_ones(60),
+       {}, 1},
+      {"66 columns: a second line of one column", sum_of_ones(66) + "\n", sum_of_ones(66), {}, 2},
+      {"131 columns fill two lines exactly", sum_of_ones(131) + "\n", sum_of_ones(131), {}, 2},
+      {"132 columns need a third", sum_of_ones(132) + "\n", sum_of_ones(132), {}, 3},
+      {"1253 columns: 19 continuation lines", e1253 + "\n", e1253, {}, 19},
+      {"1254 columns are refused and read again", sum_of_ones(1254) + "\n" + "2.0\n", "2.0", {kTooLongExpression}, 1},
+      {"trailing blanks of a long answer are dropped", sum_of_ones(70) + "      \n", sum_of_ones(70), {}, 2},
+  };
+  std::string program = "      subroutine t8z(f)\n";  // every statement written
+  for (const auto& c : cases) {
+    Rig r(c.typed);
+    r.s.streams.select(Stream::body);
+    invar(r.s, "F", Blank::refused);
+    for (const auto& l : r.body()) program += l + "\n";
+    std::vector<std::string> screen{"  F =", kAskExpression};
+    screen.insert(screen.end(), c.refusals.begin(), c.refusals.end());
+    EXPECT_EQ(r.screen_lines(), screen) << c.what;
+    std::vector<std::string> written{"      F ="};
+    for (const auto& l : continued(c.answer)) written.push_back(l);
+    EXPECT_EQ(r.body(), written) << c.what;
+    EXPECT_EQ(r.body().size(), c.lines + 1) << c.what;
+    for (const auto& l : r.body()) EXPECT_LE(l.size(), 72u) << c.what;
+    EXPECT_EQ(r.unread(), "") << c.what;
+  }
+  EXPECT_EQ(fortran_problems(program + "      end\n"), "");
+}
+
+// An answer longer than 65 columns is logged whole and, replayed, echoed
+// whole; a shorter one is logged and echoed in its 65 columns, as always.
+TEST(ReadexLong, LoggedAndEchoedWhole) {
+  const std::string long_answer = sum_of_ones(100);
+  Rig typed(long_answer + "   \n" + "1.5\n");
+  readex(typed.s, Blank::refused);
+  readex(typed.s, Blank::refused);
+  EXPECT_EQ(typed.log_lines(), (std::vector<std::string>{long_answer, pad("1.5", 65)}));
+
+  Rig replayed("#\n", typed.log.str());
+  const Expression a = readex(replayed.s, Blank::refused);
+  const Expression b = readex(replayed.s, Blank::refused);
+  EXPECT_EQ(a.line, long_answer);
+  EXPECT_EQ(b.line, pad("1.5", 65));
+  EXPECT_EQ(replayed.screen_lines(),
+            (std::vector<std::string>{kAskExpression, long_answer, kAskExpression, pad("1.5", 65)}));
+  EXPECT_EQ(replayed.log.str(), typed.log.str());
+}
+
+// The branches of a coefficient are continued in the same way.
+TEST(ReadexLong, CoefficientBranchesAreContinued) {
+  const std::string answer = sum_of_ones(140);
+  Rig r(answer + "\n");
+  r.s.streams.select(Stream::routines);
+  vecfun(r.s, "F", 1, 1, 1, "yd8z", Kind::required, "i8z");
+  std::vector<std::string> written{"C" + std::string(50, ' ') + "F DEFINED", "      if (i8z.eq.    1) yd8z ="};
+  for (const auto& l : continued(answer)) written.push_back(l);
+  EXPECT_EQ(r.routines(), written);
+}
+
+struct NotExpressionCase {
+  std::string typed;
+  std::string pointer;  // the line under the refusal
+};
+
+TEST(ReadexCheck, NotAnExpressionIsRefusedWithAPointer) {
+  const NotExpressionCase cases[] = {
+      {"X+", "  ^ expected a constant, a name or ("},
+      {"(A+B", "    ^ expected an operator or )"},
+      {"A = 2", "  ^ expected an operator or the end"},
+      {"sin(x", "     ^ expected , or )"},
+      {"'HEAT", "     ^ expected ' to close the character constant"},
+      {"  U.EQ 1", "       ^ expected . to close the operator"},
+  };
+  for (const auto& c : cases) {
+    Rig r(c.typed + "\n" + "1.0\n");
+    r.s.streams.select(Stream::body);
+    invar(r.s, "A", Blank::refused);
+    EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  A =", kAskExpression, kNotExpression, c.pointer}))
+        << c.typed;
+    EXPECT_EQ(r.body(), (std::vector<std::string>{"      A =", "     & " + pad("1.0", 65)})) << c.typed;
+    // The refused answer is logged too, so that a replay refuses it again.
+    EXPECT_EQ(r.log_lines(), (std::vector<std::string>{pad(c.typed, 65), pad("1.0", 65)})) << c.typed;
+  }
+}
+
+// Every expression the dialogue took before and the compiler reads is taken
+// and written as before: a comment after it, blanks, lower case, a blank
+// answer where the default stands.
+TEST(ReadexCheck, ValidAnswersAreWrittenAsBefore) {
+  for (const std::string typed : {"2.0*U ! twice U", "  sin( x ) * * 2", "u1*u2", "1.0d0", "'text'//'s'",
+                                   ".not.l.and.x.lt.1", "x == 1"}) {
+    Rig r(typed + "\n");
+    r.s.streams.select(Stream::body);
+    invar(r.s, "A", Blank::keeps_default);
+    EXPECT_EQ(r.body(), (std::vector<std::string>{"      A =", "     & " + pad(typed, 65)})) << typed;
+  }
+}
+
+struct TitleCase {
+  const char* what;
+  std::string name;
+  std::string typed;
+  std::vector<std::string> refusals;
+  std::string written;
+};
+
+TEST(InstrLimits, TitlesAreQuotedSoundlyAndNeverCut) {
+  const std::string forty(40, 'x');
+  const std::string apostrophes16 = std::string(16, '\'') + std::string(24, 'a');
+  const std::string apostrophes17 = std::string(17, '\'') + std::string(23, 'a');
+  const TitleCase cases[] = {
+      {"an apostrophe is doubled", "TITLE", "HEAT EQUATION'S SOLUTION\n", {},
+       "      TITLE = 'HEAT EQUATION''S SOLUTION" + std::string(16, ' ') + "'"},
+      {"40 columns fit", "TITLE", forty + "\n", {}, "      TITLE = '" + forty + "'"},
+      {"41 columns are refused and read again", "TITLE", forty + "y\nshort\n", {kTooLongTitle},
+       "      TITLE = '" + pad("short", 40) + "'"},
+      {"blanks after column 40 count for nothing", "TITLE", "T1" + std::string(50, ' ') + "\n", {},
+       "      TITLE = '" + pad("T1", 40) + "'"},
+      {"doubled apostrophes may reach column 72", "TITLE", apostrophes16 + "\n", {},
+       "      TITLE = '" + std::string(32, '\'') + std::string(24, 'a') + "'"},
+      {"past column 72 is too long", "TITLE", apostrophes17 + "\nok\n", {kTooLongTitle},
+       "      TITLE = '" + pad("ok", 40) + "'"},
+  };
+  std::string program = "      subroutine t8z(title)\n      character*40 title\n";  // every title written
+  for (const auto& c : cases) {
+    Rig r(c.typed);
+    r.s.streams.select(Stream::body);
+    instr(r.s, c.name, Blank::refused);
+    for (const auto& l : r.body()) program += l + "\n";
+    std::vector<std::string> screen{"  " + c.name + " =", kAskTitle};
+    screen.insert(screen.end(), c.refusals.begin(), c.refusals.end());
+    EXPECT_EQ(r.screen_lines(), screen) << c.what;
+    EXPECT_EQ(r.body(), (std::vector<std::string>{c.written})) << c.what;
+    EXPECT_LE(r.body().front().size(), 72u) << c.what;
+    EXPECT_EQ(r.unread(), "") << c.what;
+  }
+  EXPECT_EQ(fortran_problems(program + "      end\n"), "");
+}
+
+// A title of more than 40 columns is logged whole, so that a replay of the
+// log refuses it again.
+TEST(InstrLimits, ARefusedTitleIsLoggedWhole) {
+  const std::string long_title = std::string(45, 'z');
+  Rig r(long_title + "\nok\n");
+  r.s.streams.select(Stream::body);
+  instr(r.s, "TITLE", Blank::refused);
+  EXPECT_EQ(r.log_lines(), (std::vector<std::string>{long_title, pad("ok", 40)}));
+}
+
+struct BlockLineCase {
+  std::string typed;
+  std::optional<std::string> refusal;  // nothing: written as typed, 72 columns
+};
+
+TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
+  const BlockLineCase cases[] = {
+      {"      q8zq = 2.0", std::nullopt},
+      {"10    q8zq = 2.0", std::nullopt},
+      {"  10  q8zq = 2.0", std::nullopt},
+      {"     &  + 2.0", std::nullopt},
+      {"C a comment", std::nullopt},
+      {"c a comment", std::nullopt},
+      {"* a comment", std::nullopt},
+      {"! a comment", std::nullopt},
+      {"   ! a comment after blanks", std::nullopt},
+      {"\tq8zq = 2.0", std::nullopt},
+      {"10\tq8zq = 2.0", std::nullopt},
+      {"      q8zq = " + sum_of_ones(59), std::nullopt},
+      {"      q8zq = 1.0" + std::string(70, ' '), std::nullopt},
+      {"\tq8zq = " + sum_of_ones(59), std::nullopt},
+      {"Q = 2.0", kLabelColumns},
+      {"  q8zq = 2.0", kLabelColumns},
+      {"1a    q8zq = 2.0", kLabelColumns},
+      {"D     q8zq = 2.0", kLabelColumns},
+      {"      q8zq = " + sum_of_ones(60), kPastColumn72},
+      {"C" + std::string(72, '-'), kPastColumn72},
+      {"\tq8zq = " + sum_of_ones(60), kPastColumn72},
+      {"10\tq8zq = " + sum_of_ones(59), std::nullopt},
+      {"10\tq8zq = " + sum_of_ones(60), kPastColumn72},
+  };
+  std::string program;  // each line taken, in a subroutine of its own after a statement
+  for (const auto& c : cases) {
+    if (!c.refusal) {
+      program += "      subroutine t" + std::to_string(program.size()) + "(q8zq)\n      q8zq = 1.0\n" + c.typed +
+                 "\n      end\n";
+    }
+    Rig r(c.typed + "\n      z8zq = 1.0\n\n");
+    r.s.streams.select(Stream::routines);
+    iadd(r.s, 0, "");
+    std::vector<std::string> screen{" Remember to begin FORTRAN statements in column 7",
+                                    "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|"};
+    std::vector<std::string> written;
+    if (c.refusal) {
+      screen.push_back(*c.refusal);
+    } else {
+      written.push_back(pad(c.typed.substr(0, 72), 72));
+    }
+    written.push_back(pad("      z8zq = 1.0", 72));
+    EXPECT_EQ(r.screen_lines(), screen) << "[" << c.typed << "]";
+    EXPECT_EQ(r.routines(), written) << "[" << c.typed << "]";
+    EXPECT_EQ(r.unread(), "") << "[" << c.typed << "]";
+  }
+  EXPECT_EQ(fortran_problems(program), "");
 }
 
 }  // namespace

@@ -33,13 +33,15 @@ const std::string kExpression = "|----Enter constant or FORTRAN expression------
 const std::string kExpressionAgain = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
 const std::string kTitle = "|----Enter title or name---------------|";
 const std::string kTitleAgain = "|----Illegal blank line. Re-enter------|";
+const std::string kNotExpression = "|----Not a FORTRAN expression. Re-enter-------------------------|";
+const std::string kTooLongTitle = "|----Too long. Re-enter in 40 columns--|";
 const std::string kFortran = "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|";
 const std::string kPause = std::string(70, ' ') + "[RETURN]";
 const std::string kDefaultAllowed = "(Press [RETURN] to default";
 const std::string kBlockOffer = "  Do you want to write a FORTRAN block to define some parameters to be";
 
-const std::string kReasks[] = {kYesNoAgain,    kUnknownAgain,    kGlobalAgain, kFunctionAgain,
-                               kExpressionAgain, kTitleAgain};
+const std::string kReasks[] = {kYesNoAgain,    kUnknownAgain, kGlobalAgain,   kFunctionAgain,
+                               kExpressionAgain, kTitleAgain,   kNotExpression, kTooLongTitle};
 
 constexpr int kMaxAnswers = 200000;
 
@@ -187,8 +189,14 @@ class User {
     if (prompt == kExpression && above.starts_with("  ISET =")) return valid(std::to_string(uniform(1, 9)));
     if (prompt == kExpression) return expression(above.find(kDefaultAllowed) != std::string::npos);
     if (prompt == kExpressionAgain) return expression(false);
-    if (prompt == kTitle) return title(above.find(kDefaultAllowed) != std::string::npos);
+    if (prompt == kTitle) {
+      title_blank_ = above.find(kDefaultAllowed) != std::string::npos;
+      return title(title_blank_);
+    }
     if (prompt == kTitleAgain) return title(false);
+    if (prompt == kTooLongTitle) return title(title_blank_);
+    // An expression refused: the line under the refusal points at the fault.
+    if (rtrim(above) == kNotExpression) return valid(random_expression());
     if (prompt == kFortran) return fortran();
     if (raw_prompt == kPause) {
       ++log_.pauses;
@@ -364,7 +372,7 @@ class User {
     return n;
   }
 
-  // A constant or expression of at most 65 columns, from numbers, the
+  // A constant or expression, mostly of at most 65 columns, from numbers, the
   // profile's variables and the names typed so far.
   std::string random_expression() {
     const std::vector<std::string>& vars = vars_;
@@ -381,29 +389,38 @@ class User {
         default: return pick(vars);
       }
     };
-    const std::size_t target = uniform(0, 3) == 0 ? 65 : uniform(1, 30);
+    // Now and then one longer than a line of the program, to be continued.
+    const std::size_t longest = uniform(0, 19) == 0 ? 200 : 65;
+    const std::size_t target = longest > 65 ? uniform(66, 200) : uniform(0, 3) == 0 ? 65 : uniform(1, 30);
     std::string e = chance(0.2) ? "-" + term() : term();
-    for (int k = 0; k < 40 && e.size() < target; ++k) {
+    for (int k = 0; k < 200 && e.size() < target; ++k) {
       const int op = uniform(0, 3);
       // Division only by a nonzero constant, so that no constant folds to a fault.
       const std::string piece = op == 3 ? "/" + pick(divisors) : std::string(1, "+-*"[op]) + term();
-      if (e.size() + piece.size() > 65) break;
+      if (e.size() + piece.size() > longest) break;
       e += piece;
     }
-    if (e.size() > 65) e = pick(numbers);
+    if (e.size() > longest) e = pick(numbers);
     return e;
   }
 
   std::optional<std::string> expression(bool blank_allowed) {
-    if (!blank_allowed && wants_invalid()) return invalid("", kExpressionAgain);
+    if (wants_invalid()) {
+      if (!blank_allowed && chance(0.5)) return invalid("", kExpressionAgain);
+      static const std::vector<std::string> bad = {"x+", "(x+1", "x*/2", "2x", "x.eq", "sin(x", "1.0e", "x=1"};
+      return invalid(pick(bad), kNotExpression);
+    }
     if (blank_allowed && chance(0.3)) return valid("");
     return valid(random_expression());
   }
 
   std::optional<std::string> title(bool blank_allowed) {
-    if (!blank_allowed && wants_invalid()) return invalid("", kTitleAgain);
+    if (wants_invalid()) {
+      if (!blank_allowed && chance(0.5)) return invalid("", kTitleAgain);
+      return invalid(std::string(uniform(41, 50), 'T'), kTooLongTitle);
+    }
     if (blank_allowed && chance(0.3)) return valid("");
-    static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,-";
+    static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,-'";
     std::string t(1, letters[uniform(0, 51)]);
     const int n = uniform(0, 39);
     for (int i = 0; i < n; ++i) t += letters[uniform(0, static_cast<int>(letters.size()) - 1)];
@@ -441,6 +458,7 @@ class User {
   std::string asked_name_;               // the name of the integer asked, if any
   std::deque<std::string> queued_;       // the rest of a FORTRAN block
   bool final_block_ = false;
+  bool title_blank_ = false;  // the title being asked may be left blank
   bool many_globals_ = false;
   std::set<std::string> used_;  // names taken, with their derived names, in lower case
   std::optional<std::pair<Name, std::string>> pending_;  // a risky name just typed

@@ -1,0 +1,120 @@
+#include "classes/triangles/gen2dg.h"
+
+#include <string>
+#include <vector>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+#include "steps/frame.h"
+#include "steps/output_pieces.h"
+#include "steps/problem_type.h"
+#include "steps/steps.h"
+#include "classes/triangles/gen2dg_text.h"
+#include "classes/triangles/triangles.h"
+#include "classes/triangles/triangles_names.h"
+
+namespace talax {
+
+namespace {
+
+using namespace gen2dg_text;
+using triangles::Intri;
+using triangles::Run;
+
+std::span<const std::string_view> program_names() {
+  static const std::vector<std::string_view> names =
+      joined({triangles_names::kProgram, triangles_names::kPerEquation});
+  return names;
+}
+
+// The unknowns, which may not take the names of the routines that copy
+// them, nor an array of the main program, nor rho in an eigenvalue problem, nor a10 ... and b10 ... of the
+// output modifier; each also names its derivatives and normal derivative.
+void unknowns(Run& r) {
+  Session& s = r.s;
+  std::vector<std::string> extra;
+  if (r.eigen()) extra.push_back("rho");
+  for (int j = 10; j <= r.p.neqn; ++j) {
+    extra.push_back("a" + std::to_string(j));
+    extra.push_back("b" + std::to_string(j));
+  }
+  static const std::vector<std::string_view> reserved =
+      joined({triangles_names::kRoutines, triangles_names::kMainArrays});
+  mess(s, 1, msg::kUnknowns);
+  varnam(s, kUnknownNames, kUnknownCounts, r.p.neqn,
+         UnknownRules{reserved, std::move(extra), triangles_names::kSuffixes});
+}
+
+void symmetry(Run& r) {
+  Session& s = r.s;
+  yes_no_setting(s, (r.eigen() ? msg::kSymmetryEigen : r.transient() ? msg::kSymmetryTransient : msg::kSymmetrySteady) + r.p.variant(), "SYMM");
+}
+
+// The output points: an NX by NY grid over the rectangle XA..XB, YA..YB
+// (by default the region's bounding box), or for NY = 0 NX + 1 points that
+// the user's code places.
+void output_grid(Run& r) {
+  Session& s = r.s;
+  {
+    StreamScope head(s, Stream::head);
+    mess(s, 0, msg::kOutputPoints);
+    inparm(s, "NX", 1, 10000);
+    r.ny = inparm(s, "NY", 0, 10000);
+  }
+  if (r.ny == 0) {
+    text(s, "npts8z = nx+1");
+    mess(s, 0, msg::kUserPoints);
+    iadd(s, 0, " ");
+    return;
+  }
+  mess(s, 0, msg::kOutputRectangle);
+  print(s, kOutputRectangle, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqRectangle : kXyRectangle)}});
+  for (std::string_view name : {"XA", "XB", "YA", "YB"}) invar(s, name, Blank::keeps_default);
+  text(s, "call dqsvx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)");
+}
+
+}  // namespace
+
+void gen2dg(Session& s) {
+  Run r(s);
+  frame_start(s, kTitle);
+  {
+    StreamScope head(s, Stream::head);
+    size_parameter(s, "ndelmx", 20);
+  }
+  print(s, kDeclarations);
+  const int loop = problem_loop_head(s);
+  mess(s, 0, msg::kGlobals);
+  globp(s, kGlobalNames, kGlobalCounts, program_names());
+  block_level_question(s);
+  triangles::region(r);
+  r.p = problem_type_block(s, BlockVariant::galerkin);
+  unknowns(r);
+  symmetry(r);
+  r.fdiff = fdiff_question(s, r.p);
+  {
+    StreamScope head(s, Stream::head);
+    work_array_sizes(s);
+    print(s, kRestartSizes);
+  }
+  {
+    StreamScope routines(s, Stream::routines);
+    triangles::problem_routines(r);
+  }
+  s.streams.select(Stream::body);
+  output_grid(r);
+  saved_solutions(s, r.p);
+  print(s, kWorkspace, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqGrids : kXyGrids)}});
+  convergence_tests(s, r.p, loop);
+  print(s, kRestartAndPostprocessor);
+  triangles::output_options(r);
+  triangles::closing_routines(r);
+  frame_end(s, loop, triangles::interpolation_functions);
+}
+
+}  // namespace talax

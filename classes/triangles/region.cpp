@@ -1,0 +1,286 @@
+// The region R and its first, coarse triangulation, the curved boundary
+// arcs, the density and shape of the final triangulation, the solver and
+// the degree of the elements.
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+#include "steps/output_pieces.h"
+#include "steps/steps.h"
+#include "classes/triangles/gen2dg_text.h"
+#include "classes/triangles/triangles.h"
+
+namespace talax::triangles {
+
+namespace msg = gen2dg_text::msg;
+
+namespace {
+
+// A rectangle of grid lines in two directions, as option 1 (X, Y) and
+// option 2 (P, Q) give them.
+struct GridPair {
+  int message;                       // before the grid lines
+  char first, second;                // the directions' letters
+  int arc_message;                   // before the arc numbers of the sides
+};
+
+std::string lower(char c) { return std::string(1, static_cast<char>(c - 'A' + 'a')); }
+
+// NAMEGRID lines of one direction: the first and the last must be given,
+// those between keep the library's spacing on RETURN.
+int grid_lines(Session& s, char d) {
+  const std::string u(1, d), count = u + "GRID";
+  int n;
+  {
+    StreamScope head(s, Stream::head);
+    com(s, 1, "N$d$GRID = number of $d$-grid lines", {{"d", u}});
+    n = inparm(s, "N" + count, 2, 10000);
+  }
+  com(s, 2, "   $d$GRID DEFINED", {{"d", u}});
+  invar(s, count + "(1)", Blank::refused);
+  invec(s, count, 2, n - 1, Blank::keeps_default);
+  invar(s, count + "(N" + count + ")", Blank::refused);
+  return n;
+}
+
+// 4 (n1 - 1) (n2 - 1) triangles at the least, and no more than an integer holds.
+long long triangles_of(long long n1, long long n2) {
+  return std::min<long long>(4 * (n1 - 1) * (n2 - 1), INT_MAX);
+}
+
+void grid_pair(Run& r, const GridPair& g) {
+  Session& s = r.s;
+  const std::string a = lower(g.first), b = lower(g.second);
+  const Vars calls = {{"a", a}, {"b", b}};
+  mess(s, 0, g.message);
+  print(s, R"(
+      call dqsvwx($a$grid,n$a$grid,0)
+      call dqsvwx($b$grid,n$b$grid,0)
+)",
+        calls);
+  const int n1 = grid_lines(s, g.first);
+  const int n2 = grid_lines(s, g.second);
+  print(s, R"(
+      call dqsvwx($a$grid,n$a$grid,1)
+      call dqsvwx($b$grid,n$b$grid,1)
+)",
+        calls);
+  r.least_triangles = triangles_of(n1, n2);
+  mess(s, 0, g.arc_message);
+  invec(s, "I" + std::string(1, g.first) + "ARC", 1, 2, Blank::refused);
+  invec(s, "I" + std::string(1, g.second) + "ARC", 1, 2, Blank::refused);
+}
+
+// The mapping of options 1 and 3: (x, y) = (p, q).
+void identity_mapping(Session& s) {
+  open_routine(s, "subroutine tran8z(p,q,x,y)");
+  print(s, R"(
+      x = p
+      y = q
+      return
+      end
+)");
+}
+
+void xy_grid(Run& r) {
+  Session& s = r.s;
+  {
+    StreamScope head(s, Stream::head);
+    text(s, "parameter (nv0=0,nt0=0,npgrid=0,nqgrid=0)");
+  }
+  {
+    StreamScope routines(s, Stream::routines);
+    identity_mapping(s);
+    open_routine(s, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    print(s, R"(
+      x = 0.0
+      y = 0.0
+      return
+      end
+)");
+  }
+  grid_pair(r, {msg::kXyGrid, 'X', 'Y', msg::kXyArcs});
+}
+
+// The region is the image of a P-Q rectangle under the user's mapping; each
+// side is an arc, the image of the side with the other coordinate as its
+// parameter.
+void pq_grid(Run& r) {
+  Session& s = r.s;
+  {
+    StreamScope head(s, Stream::head);
+    text(s, "parameter (nv0=0,nt0=0,nxgrid=0,nygrid=0)");
+  }
+  {
+    StreamScope routines(s, Stream::routines);
+    open_routine(s, "subroutine tran8z(p,q,x,y)");
+    parm8z(s);
+    print(s, R"(
+      x = p
+      y = q
+)");
+    mess(s, 0, msg::kMapping);
+    iadd(s, 3, "X and Y");
+    invar(s, "X", Blank::keeps_default);
+    invar(s, "Y", Blank::keeps_default);
+    print(s, R"(
+      return
+      end
+)");
+    open_routine(s, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    print(s, R"(
+      common /dqsv66/ p1,pn,q1,qn,ip1,ip2,iq1,iq2
+      x = 0.0
+      y = 0.0
+      if (iarc8z.eq.ip1) call tran8z(p1,s,x,y)
+      if (iarc8z.eq.ip2) call tran8z(pn,s,x,y)
+      if (iarc8z.eq.iq1) call tran8z(s,q1,x,y)
+      if (iarc8z.eq.iq2) call tran8z(s,qn,x,y)
+      return
+      end
+)");
+  }
+  grid_pair(r, {msg::kPqGrid, 'P', 'Q', msg::kPqArcs});
+}
+
+// One curved arc of xy8z: its number, then its points as formulas X(S),
+// Y(S) over S0..SF, or as a table of points.
+void arc(Session& s) {
+  mess(s, 0, msg::kArcNumber);
+  iread(s, "IARC", -10000, 10000);
+  text(s, "          if (iarc8z.eq.iarc) then");
+  mess(s, 1, msg::kArcByFormulas);
+  if (ifyes(s)) {
+    mess(s, 0, msg::kArcFormulas);
+    iadd(s, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
+    text(s, "     if (i8z.eq.0) then");
+    invar(s, "S0", Blank::keeps_default);
+    invar(s, "SF", Blank::keeps_default);
+    text(s, "     else");
+    invar(s, "X", Blank::refused);
+    invar(s, "Y", Blank::refused);
+    text(s, "     endif");
+  } else {
+    mess(s, 0, msg::kArcPoints);
+    iadd(s, 3, "PXY (on this arc only)");
+    text(s, "     if (i8z.eq.1) then");
+    const int npts = iread(s, "NPTS", 2, 1000);
+    inmat(s, "PXY", 1, 2, 1, npts, Blank::refused);
+    print(s, R"(
+      call dqsvw(npts, pxy, s, x, y)
+           endif
+)");
+  }
+  text(s, "          endif");
+}
+
+void user_triangulation(Run& r) {
+  Session& s = r.s;
+  {
+    StreamScope head(s, Stream::head);
+    text(s, "parameter (nxgrid=0,nygrid=0,npgrid=0,nqgrid=0)");
+  }
+  mess(s, 0, msg::kVertices);
+  text(s, "call dqsvwx(vxy,2*nv0,0)");
+  int nv0, nt0;
+  {
+    StreamScope head(s, Stream::head);
+    com(s, 1, "NV0 = number of vertices in initial triangulation");
+    nv0 = inparm(s, "NV0", 4, 10000);
+  }
+  inmat(s, "VXY", 1, 2, 1, nv0, Blank::keeps_default);
+  mess(s, 0, msg::kTriangles);
+  {
+    StreamScope head(s, Stream::head);
+    com(s, 1, "NT0 = number of triangles in initial triangulation");
+    nt0 = inparm(s, "NT0", 3, 10000);
+  }
+  for (int k = 1; k <= nt0; ++k) {
+    inmat(s, "IABC", 1, 3, k, k, Blank::keeps_default);
+    invec(s, "IARC", k, k, Blank::keeps_default);
+  }
+  text(s, "call dqsvu(vxy,nv0,iabc,iarc,nt0)");
+  {
+    StreamScope routines(s, Stream::routines);
+    identity_mapping(s);
+    open_routine(s, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    text(s, "dimension pxy(2,1000)");
+    parm8z(s);
+    print(s, R"(
+      x = 0.0
+      y = 0.0
+)");
+    mess(s, 1, msg::kCurvedArcs);
+    for (bool more = ifyes(s); more; more = ifyes(s)) {
+      arc(s);
+      mess(s, 1, msg::kAnotherArc);
+    }
+    print(s, R"(
+      return
+      end
+)");
+  }
+  r.least_triangles = nt0;
+}
+
+// How dense and how well shaped the triangles of the final triangulation
+// are, point by point, and whether the library refines where the solution
+// changes most.
+void density(Session& s) {
+  StreamScope routines(s, Stream::routines);
+  open_routine(s, "subroutine dis8z(x,y,ktri,triden,shape)");
+  text(s, "logical adapt");
+  parm8z(s);
+  mess(s, 0, msg::kDensity);
+  text(s, "TRIDEN = 1.0");
+  iadd(s, 3, "TRIDEN and SHAPE");
+  invar(s, "TRIDEN", Blank::keeps_default);
+  yes_no_setting(s, msg::kAdaptive, "ADAPT");
+  print(s, R"(
+C
+      EXAG = 1.5
+      if (adapt) triden = dqsvgr2(x,y,triden**(1.0/exag))**exag
+)");
+  mess(s, 0, msg::kShape);
+  text(s, "SHAPE = 1.0");
+  invar(s, "SHAPE", Blank::keeps_default);
+  print(s, R"(
+      return
+      end
+)");
+}
+
+}  // namespace
+
+void region(Run& r) {
+  Session& s = r.s;
+  com(s, 2, "   *******INITIAL TRIANGULATION OPTION");
+  mess(s, 1, msg::kTriangulation);
+  r.intri = static_cast<Intri>(iread(s, "INTRI", 1, 3));
+  com(s, 2, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE talax.tri");
+  text(s, "IOTRI = 0");
+  switch (r.intri) {
+    case Intri::xy_grid: xy_grid(r); break;
+    case Intri::pq_grid: pq_grid(r); break;
+    case Intri::user: user_triangulation(r); break;
+  }
+  mess(s, 0, msg::kTriangleCount);
+  iread(s, "NTF", static_cast<int>(r.least_triangles), 10000);
+  density(s);
+  mess(s, 0, msg::kSolver);
+  iread(s, "ISOLVE", 1, 4);
+  mess(s, 0, msg::kDegree);
+  static constexpr int kNoDegree[] = {0};
+  iread_except(s, "IDEG", -4, 4, kNoDegree);
+}
+
+}  // namespace talax::triangles

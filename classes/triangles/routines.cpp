@@ -1,0 +1,205 @@
+// The routines that define the problem for the library: the equations with
+// their integrals and point sources, the initial values with the restart
+// settings, the boundary conditions on the negative and the positive arcs,
+// the quantities replaced for output, and the interpolation functions.
+#include <ostream>
+#include <string>
+
+#include "dialogue/answers.h"
+#include "dialogue/catalogue.h"
+#include "dialogue/coefficients.h"
+#include "dialogue/names.h"
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "output/printer.h"
+#include "output/writer.h"
+#include "steps/delta.h"
+#include "steps/equations.h"
+#include "steps/output_pieces.h"
+#include "steps/steps.h"
+#include "classes/triangles/gen2dg_text.h"
+#include "classes/triangles/triangles.h"
+#include "classes/triangles/triangles_names.h"
+
+namespace talax::triangles {
+
+using namespace gen2dg_text;
+
+namespace {
+
+// The lines of a template for each unknown: $n$ its name, $j$ its number in
+// two columns, $k$ its number in one column up to 9, else two.
+void copies(Session& s, std::string_view tpl) {
+  for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
+    const int index = static_cast<int>(j) + 1;
+    print(s, tpl, {{"n", s.names.unknowns[j]}, {"j", ifmt(index, 2)}, {"k", ifmt(index, index <= 9 ? 1 : 2)}});
+  }
+}
+
+void routine_end(Session& s) {
+  print(s, R"(
+      return
+      end
+)");
+}
+
+// With no arcs of a sign defined, the opening of a block of conditions
+// that the user may complete later, under the explanation of its lines.
+void arc_model(Session& s, std::string_view sign, int explanation) {
+  print(s, R"(
+C        NO BOUNDARY CONDITIONS DEFINED ON $sign$ ARCS.
+C        TO ADD BCs FOR $sign$ ARCS, USE BLOCK BELOW AS MODEL
+      IARC = 0
+                if (iarc8z.eq.iarc) then
+)",
+        {{"sign", std::string(sign)}});
+  mess(s, 2, explanation);
+}
+
+// The equations in the form the library solves, each given by F, A and B,
+// with their integrals, point sources and partial derivatives.
+void pdes8z(Run& r) {
+  Session& s = r.s;
+  s.streams.select(Stream::routines);
+  open_routine(s, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)");
+  size_parameter(s, "neqnmx", 99);
+  if (r.eigen()) size_parameter(s, "NEQN", r.p.neqn);
+  size_parameter(s, "ndelmx", 20);
+  print(s, kEquationCommons);
+  text(s, s.dbl ? "double precision normx,normy,delamp(ndelmx,neqnmx)" : "real normx,normy,delamp(ndelmx,neqnmx)");
+  if (r.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  parm8z(s);
+  copies(s, kEquationCopies);
+  integral_branch(s, r.p.variant(), {.interior_message = msg::kIntegrals, .boundary_message = msg::kBoundaryIntegrals, .markers = false});
+  delta_functions(s, r.p, {msg::kDeltaQuestion, msg::kDeltaPoints, msg::kDeltaAmplitudes, kDeltaCoordinates});
+  coefficient_branch(s, r.p, r.derivatives(),
+                     {msg::kEquationsEigen, msg::kEquationsSteady, msg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
+}
+
+// The conditions U = FB on the arcs with negative numbers; an eigenvalue
+// problem has none to ask.
+void fb8z(Run& r) {
+  Session& s = r.s;
+  const int neqn = r.p.neqn;
+  open_routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
+  parm8z(s);
+  text(s, "fb8z = 0.0");
+  const int explanation = msg::kFixedConditions + r.p.variant();
+  if (r.eigen()) {
+    mess(s, 0, msg::kEigenNoFixed);
+  } else {
+    mess(s, 1, msg::kFixedQuestion);
+    if (ifyes(s)) {
+      do {
+        mess(s, 0, msg::kFixedArc);
+        iread(s, "IARC", -10000, -1);
+        text(s, "          if (iarc8z.eq.iarc) then");
+        mess(s, 0, explanation);
+        iadd(s, 3, "the boundary conditions (on this arc only)");
+        for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::default_zero, "i8z");
+        text(s, "          endif");
+        mess(s, 1, msg::kAnotherFixedArc);
+      } while (ifyes(s));
+    } else {
+      arc_model(s, "NEGATIVE", explanation);
+      for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::silent, "i8z");
+      text(s, "          endif");
+    }
+  }
+  routine_end(s);
+}
+
+// The conditions GB = 0 on the arcs with positive numbers, with their
+// partial derivatives.
+void gb8z(Run& r) {
+  Session& s = r.s;
+  open_routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
+  size_parameter(s, "neqnmx", 99);
+  print(s, kBoundaryCommons);
+  text(s, s.dbl ? "double precision normx,normy" : "real normx,normy");
+  parm8z(s);
+  text(s, "zero(f8z) = bign8z*f8z");
+  copies(s, kBoundaryCopies);
+  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  const int explanation = msg::kFreeConditions + r.p.variant();
+  const auto functions = [&](bool asked) {
+    boundary_functions(s, {.label = "GB",
+                           .kind = asked ? Kind::default_zero : Kind::silent,
+                           .markers = false,
+                           .derivatives = r.derivatives(),
+                           .partials = kBoundaryPartials,
+                           .skip = !asked,
+                           .note = ""});
+    text(s, "          endif");
+  };
+  mess(s, 1, msg::kFreeQuestion);
+  if (ifyes(s)) {
+    do {
+      mess(s, 0, msg::kFreeArc);
+      iread(s, "IARC", 1, 999);
+      text(s, "          if (iarc8z.eq.iarc) then");
+      mess(s, 0, explanation);
+      iadd(s, 3, "the boundary conditions (on this arc only)");
+      functions(true);
+      mess(s, 1, msg::kAnotherFreeArc);
+    } while (ifyes(s));
+  } else {
+    arc_model(s, "POSITIVE", explanation);
+    functions(false);
+  }
+  routine_end(s);
+}
+
+// "A" or "B" with one equation, else with the equation's number.
+std::string quantity_name(char q, std::size_t j, int neqn) {
+  if (neqn == 1) return std::string(1, q);
+  const int index = static_cast<int>(j) + 1;
+  return std::string(1, q) + ifmt(index, index <= 9 ? 1 : 2);
+}
+
+// The quantities printed and saved in place of U, A and B.
+void pmod8z(Run& r) {
+  Session& s = r.s;
+  open_routine(s, "subroutine pmod8z(x,y,ktri,t,a,b)");
+  size_parameter(s, "neqnmx", 99);
+  print(s, kOutputModifierCommons);
+  parm8z(s);
+  copies(s, kOutputModifierCopies);
+  replacements(s, r.p.variant(), {msg::kReplacements, "   DEFINE UPRINT(*),APRINT(*),BPRINT(*) HERE:", kReplacedArrays},
+               [&](std::size_t j, std::size_t q) {
+                 return q == 0 ? s.names.unknowns[j] : quantity_name(q == 1 ? 'A' : 'B', j, r.p.neqn);
+               });
+  routine_end(s);
+}
+
+}  // namespace
+
+void problem_routines(Run& r) {
+  Session& s = r.s;
+  pdes8z(r);
+  initial_values(s, r.p,
+                 {.markers = false,
+                  .lsqfit = false,
+                  .heading = "function u8z(i8z,x,y,ktri,t0)",
+                  .eigen_message = msg::kStartEigen,
+                  .steady_message = msg::kStartSteady,
+                  .transient_message = msg::kStartTransient});
+  fb8z(r);
+  gb8z(r);
+  pmod8z(r);
+}
+
+void interpolation_functions(Session& s) {
+  static const std::vector<std::string_view> reserved =
+      joined({triangles_names::kProgram, triangles_names::kPerEquation, triangles_names::kFunction});
+  table_functions(s, {.intro_message = msg::kFunctionName,
+                      .nwork_message = msg::kWorkLength,
+                      .nwork_min = 10,
+                      .fname_message = msg::kFileName,
+                      .args = "(x,y)",
+                      .value = " = dqsvt(fname,iset,work,nwork,kdeg,x,y)",
+                      .let2 = kLet2,
+                      .reserved = reserved});
+}
+
+}  // namespace talax::triangles

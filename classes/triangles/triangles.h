@@ -1,0 +1,49 @@
+// What the steps of the two-dimensional Galerkin class share while the
+// dialogue runs: the answers that later steps read, and the steps each file
+// of the class writes.
+#pragma once
+
+#include "steps/problem_type.h"
+
+namespace talax {
+
+struct Session;
+
+namespace triangles {
+
+// How the first, coarse triangulation is given.
+enum class Intri { xy_grid = 1, pq_grid = 2, user = 3 };
+
+struct Run {
+  explicit Run(Session& session) : s(session) {}
+  Session& s;
+  Intri intri = Intri::xy_grid;
+  long long least_triangles = 0;  // the smallest final number of triangles
+  ProblemSettings p;
+  bool fdiff = false;
+  int ny = 0;  // 0: the output points come from the user's code
+  bool eigen() const { return p.type == ProblemType::eigen; }
+  bool transient() const { return p.type == ProblemType::transient; }
+  // The partial derivatives are asked unless the problem is linear or the
+  // library differences them.
+  bool derivatives() const { return !p.linear && !fdiff; }
+};
+
+// The region, its initial triangulation, the density of the final one, the
+// solver and the degree of the elements (region.cpp). Body stream before
+// and after.
+void region(Run& r);
+
+// pdes8z, u8z with the restart settings, fb8z, gb8z and pmod8z
+// (routines.cpp).
+void problem_routines(Run& r);
+// The functions that interpolate saved solutions from a data file.
+void interpolation_functions(Session& s);
+
+// The output menu in the body stream, then axis8z and postpr in the
+// routines stream (output.cpp).
+void output_options(Run& r);
+void closing_routines(Run& r);
+
+}  // namespace triangles
+}  // namespace talax

@@ -1,0 +1,466 @@
+#include "dialogue/fortran_expression.h"
+
+#include <cctype>
+#include <vector>
+
+namespace talax {
+
+namespace {
+
+// A character of the answer as the compiler reads it: blanks outside quotes
+// and comments gone; with its column in the answer as typed.
+struct Char {
+  char c;
+  int column;
+};
+
+// Thrown where the answer is certainly wrong.
+struct Fault {
+  int column;
+  const char* expected;
+};
+// Thrown where the check cannot judge; the answer is then accepted.
+struct Unsure {};
+
+const char* const kOperand = "expected a constant, a name or (";
+const char* const kOperator = "expected an operator or the end";
+
+bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool name_char(char c) { return letter(c) || digit(c) || c == '_'; }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The answer as the compiler reads it. A "!" outside quotes comments out the
+// rest of its line of the program: the first `first` columns, then `next`
+// columns a line.
+std::vector<Char> squeeze(std::string_view answer, int first, int next, int& end_column) {
+  std::vector<Char> out;
+  const int n = static_cast<int>(answer.size());
+  auto line_end = [&](int i) {
+    if (first <= 0 || next <= 0) return n;
+    if (i < first) return first;
+    return first + ((i - first) / next + 1) * next;
+  };
+  char quote = 0;
+  int last = 0;  // the column after the last non-blank character typed
+  for (int i = 0; i < n; ++i) {
+    const char c = answer[i];
+    if (c != ' ' && c != '\t') last = i + 1;
+    if (quote) {
+      out.push_back({c, i + 1});
+      if (c == quote) {
+        if (i + 1 < n && answer[i + 1] == quote) {
+          out.push_back({answer[i + 1], i + 2});
+          last = i + 2;
+          ++i;
+        } else {
+          quote = 0;
+        }
+      }
+      continue;
+    }
+    if (c == ' ' || c == '\t') continue;
+    if (c == '!') {
+      i = line_end(i) - 1;
+      continue;
+    }
+    if (c == '\'' || c == '"') quote = c;
+    out.push_back({c, i + 1});
+  }
+  end_column = last + 1;
+  if (quote) throw Fault{end_column, quote == '\'' ? "expected ' to close the character constant"
+                                                   : "expected \" to close the character constant"};
+  return out;
+}
+
+enum class T {
+  end, number, string, logical, name, plus, minus, star, power, slash, concat, lparen, rparen, comma, colon,
+  assign, percent, rel, not_, logic, defined
+};
+
+struct Token {
+  T kind;
+  int column;
+};
+
+class Lexer {
+ public:
+  Lexer(std::vector<Char> chars, int end_column) : v_(std::move(chars)), end_(end_column) {}
+
+  // The k-th token from the current one, read when first needed, so that a
+  // fault before a form the check cannot judge is still found.
+  const Token& at(std::size_t k) {
+    while (tokens_.size() <= cur_ + k) tokens_.push_back(lex());
+    return tokens_[cur_ + k];
+  }
+  const Token& peek() { return at(0); }
+  void advance() {
+    at(0);
+    ++cur_;
+  }
+
+ private:
+  char ch(std::size_t k = 0) const { return p_ + k < v_.size() ? v_[p_ + k].c : '\0'; }
+  int col() const { return p_ < v_.size() ? v_[p_].column : end_; }
+
+  // A character constant from its opening quote; a postfix B, O, Z or X
+  // makes it a BOZ constant, which is still an operand.
+  void string_constant() {
+    const char q = ch();
+    ++p_;
+    for (;;) {
+      if (p_ >= v_.size()) throw Fault{end_, "expected a closing quote"};
+      if (ch() == q) {
+        if (ch(1) == q) {
+          p_ += 2;
+          continue;
+        }
+        ++p_;
+        break;
+      }
+      ++p_;
+    }
+    const char u = upper(ch());
+    if ((u == 'B' || u == 'O' || u == 'Z' || u == 'X') && !name_char(ch(1))) ++p_;
+  }
+
+  // "_" and a kind (digits or a name) after a constant.
+  void kind() {
+    if (ch() != '_') return;
+    ++p_;
+    if (!name_char(ch()) || ch() == '_') throw Fault{col(), "expected a kind after _"};
+    while (name_char(ch())) ++p_;
+  }
+
+  // An exponent letter with its digits, if one follows.
+  bool exponent() {
+    const char u = upper(ch());
+    if (u != 'E' && u != 'D' && u != 'Q') return false;
+    std::size_t k = 1;
+    if (ch(k) == '+' || ch(k) == '-') ++k;
+    if (!digit(ch(k))) {
+      if (k == 2 || !letter(ch(1))) throw Fault{v_[p_ + k - 1].column + 1, "expected the digits of the exponent"};
+      return false;
+    }
+    p_ += k;
+    while (digit(ch())) ++p_;
+    return true;
+  }
+
+  // The letters after a "." when they and a second "." make an operator.
+  std::size_t operator_letters(std::size_t from) const {
+    std::size_t k = from;
+    while (letter(ch(k))) ++k;
+    return (k > from && ch(k) == '.') ? k - from : 0;
+  }
+
+  Token number(int column) {
+    bool real = false;
+    if (ch() == '.') {  // ".5"
+      ++p_;
+      real = true;
+    } else {
+      while (digit(ch())) ++p_;
+      if (upper(ch()) == 'H') throw Unsure{};  // a Hollerith constant counts the blanks we dropped
+      // "1.EQ.2" is 1 .EQ. 2; "1.E5" and "1.D0" are real constants.
+      if (ch() == '.' && !operator_letters(1)) {
+        ++p_;
+        real = true;
+      }
+    }
+    while (digit(ch())) ++p_;
+    real = exponent() || real;
+    if (ch() == '_' && !real && (ch(1) == '\'' || ch(1) == '"')) {  // 1_'text'
+      ++p_;
+      string_constant();
+      return {T::string, column};
+    }
+    kind();
+    return {T::number, column};
+  }
+
+  Token dotted(int column) {
+    const std::size_t n = operator_letters(1);
+    if (n == 0) {
+      std::size_t k = 1;
+      while (letter(ch(k))) ++k;
+      if (k == 1) throw Fault{col(), "expected a digit or the name of an operator"};
+      throw Fault{p_ + k < v_.size() ? v_[p_ + k].column : end_, "expected . to close the operator"};
+    }
+    std::string word;
+    for (std::size_t k = 1; k <= n; ++k) word += upper(ch(k));
+    p_ += n + 2;
+    if (word == "TRUE" || word == "FALSE") {
+      kind();
+      return {T::logical, column};
+    }
+    if (word == "NOT") return {T::not_, column};
+    if (word == "AND" || word == "OR" || word == "EQV" || word == "NEQV" || word == "XOR") return {T::logic, column};
+    if (word == "EQ" || word == "NE" || word == "LT" || word == "LE" || word == "GT" || word == "GE")
+      return {T::rel, column};
+    return {T::defined, column};
+  }
+
+  Token lex() {
+    if (p_ >= v_.size()) return {T::end, end_};
+    const int column = col();
+    const char c = ch();
+    if (letter(c)) {
+      const std::size_t from = p_;
+      while (name_char(ch())) ++p_;
+      const std::size_t length = p_ - from;
+      if (ch() == '\'' || ch() == '"') {
+        const char u = upper(v_[from].c);
+        // B'101', Z"FF": BOZ constants; kind_'text': a character constant of a kind.
+        if ((length == 1 && (u == 'B' || u == 'O' || u == 'Z' || u == 'X')) || v_[p_ - 1].c == '_') {
+          string_constant();
+          return {T::string, column};
+        }
+      }
+      if (length > 63) throw Fault{column, "expected a name of at most 63 characters"};
+      return {T::name, column};
+    }
+    if (digit(c) || (c == '.' && digit(ch(1)))) return number(column);
+    if (c == '.') return dotted(column);
+    if (c == '\'' || c == '"') {
+      string_constant();
+      return {T::string, column};
+    }
+    auto two = [&](char second) {
+      if (ch(1) != second) return false;
+      p_ += 2;
+      return true;
+    };
+    switch (c) {
+      case '+': ++p_; return {T::plus, column};
+      case '-': ++p_; return {T::minus, column};
+      case '*': if (two('*')) return {T::power, column}; ++p_; return {T::star, column};
+      case '/':
+        if (two('/')) return {T::concat, column};
+        if (two('=')) return {T::rel, column};
+        ++p_;
+        return {T::slash, column};
+      case '(':
+        if (ch(1) == '/') throw Unsure{};  // an array constructor (/ ... /)
+        ++p_;
+        return {T::lparen, column};
+      case '[': throw Unsure{};
+      case ')': ++p_; return {T::rparen, column};
+      case ',': ++p_; return {T::comma, column};
+      case ':': ++p_; return {T::colon, column};
+      case '%': ++p_; return {T::percent, column};
+      case '=': if (two('=')) return {T::rel, column}; ++p_; return {T::assign, column};
+      case '<': if (!two('=')) ++p_; return {T::rel, column};
+      case '>': if (!two('=')) ++p_; return {T::rel, column};
+      default: throw Fault{column, "expected a letter, a digit or an operator"};
+    }
+  }
+
+  std::vector<Char> v_;
+  int end_;
+  std::size_t p_ = 0;
+  std::vector<Token> tokens_;
+  std::size_t cur_ = 0;
+};
+
+// The expression grammar at the compiler's levels: defined binary operators
+// lowest, then .EQV./.NEQV./.OR./.AND. over operands that may start with one
+// .NOT., one relational operator between two concatenations, and arithmetic
+// with signs allowed before every operand (the compiler takes A*-B).
+class Parser {
+ public:
+  explicit Parser(Lexer& lexer) : lx_(lexer) {}
+
+  void whole() {
+    expr();
+    if (lx_.peek().kind != T::end) fail(kOperator);
+  }
+
+ private:
+  [[noreturn]] void fail(const char* expected) { throw Fault{lx_.peek().column, expected}; }
+  bool is(T k) { return lx_.peek().kind == k; }
+  void expect(T k, const char* expected) {
+    if (!is(k)) fail(expected);
+    lx_.advance();
+  }
+
+  struct Deeper {
+    explicit Deeper(int& d) : d_(d) {
+      if (++d_ > 200) throw Unsure{};
+    }
+    ~Deeper() { --d_; }
+    int& d_;
+  };
+
+  void expr() {
+    Deeper guard(depth_);
+    logical();
+    while (is(T::defined)) {
+      lx_.advance();
+      logical();
+    }
+  }
+
+  void logical() {
+    for (;;) {
+      if (is(T::not_)) lx_.advance();
+      relational();
+      if (!is(T::logic)) return;
+      lx_.advance();
+    }
+  }
+
+  void relational() {
+    concatenation();
+    if (!is(T::rel)) return;
+    lx_.advance();
+    concatenation();
+    if (is(T::rel)) fail("expected a logical operator or the end");
+  }
+
+  void concatenation() {
+    arithmetic();
+    while (is(T::concat)) {
+      lx_.advance();
+      arithmetic();
+    }
+  }
+
+  void arithmetic() {
+    for (;;) {
+      while (is(T::plus) || is(T::minus)) lx_.advance();
+      operand();
+      const T k = lx_.peek().kind;
+      if (k != T::plus && k != T::minus && k != T::star && k != T::slash && k != T::power) return;
+      lx_.advance();
+    }
+  }
+
+  void operand() {
+    if (is(T::defined)) lx_.advance();
+    switch (lx_.peek().kind) {
+      case T::number:
+      case T::logical:
+        lx_.advance();
+        return;
+      case T::string:
+        lx_.advance();
+        if (is(T::lparen)) arguments();  // a substring of a constant
+        return;
+      case T::name:
+        lx_.advance();
+        designator_tail();
+        return;
+      case T::lparen:
+        parenthesis();
+        return;
+      default:
+        fail(kOperand);
+    }
+  }
+
+  // Array elements, function arguments, substrings and components.
+  void designator_tail() {
+    for (;;) {
+      if (is(T::lparen)) {
+        arguments();
+      } else if (is(T::percent)) {
+        lx_.advance();
+        expect(T::name, "expected a name");
+      } else {
+        return;
+      }
+    }
+  }
+
+  void arguments() {
+    Deeper guard(depth_);
+    lx_.advance();  // "("
+    if (is(T::rparen)) {
+      lx_.advance();
+      return;
+    }
+    for (;;) {
+      argument();
+      if (is(T::comma)) {
+        lx_.advance();
+        continue;
+      }
+      expect(T::rparen, "expected , or )");
+      return;
+    }
+  }
+
+  // An argument, subscript or substring range: [KEYWORD =] an expression
+  // or a section [lo] : [hi] [: stride]; or %VAL(...) and the like.
+  void argument() {
+    if (is(T::percent)) {
+      lx_.advance();
+      expect(T::name, "expected a name");
+      if (!is(T::lparen)) fail("expected (");
+      arguments();
+      return;
+    }
+    if (is(T::name) && lx_.at(1).kind == T::assign) {
+      lx_.advance();
+      lx_.advance();
+    }
+    if (!is(T::colon)) expr();
+    if (!is(T::colon)) return;
+    lx_.advance();
+    if (!is(T::comma) && !is(T::rparen) && !is(T::colon)) expr();
+    if (!is(T::colon)) return;
+    lx_.advance();
+    expr();
+  }
+
+  // A part of a complex constant: a signed constant or named constant. The
+  // compiler also takes some parts of names, numbers and signs run together,
+  // (1.0,a2.0) and (1.5,e-2) for two, which are not judged.
+  bool complex_part(std::size_t& k) {
+    std::size_t n = 0;
+    for (;; ++k, ++n) {
+      const T t = lx_.at(k).kind;
+      if (t != T::plus && t != T::minus && t != T::number && t != T::name) break;
+    }
+    return n > 0;
+  }
+
+  // "(expression)" or a complex constant "(re, im)", whose parts are signed
+  // constants or named constants.
+  void parenthesis() {
+    std::size_t k = 1;
+    if (complex_part(k) && lx_.at(k).kind == T::comma && complex_part(++k) && lx_.at(k).kind == T::rparen) {
+      for (std::size_t j = 0; j <= k; ++j) lx_.advance();
+      return;
+    }
+    Deeper guard(depth_);
+    lx_.advance();
+    expr();
+    expect(T::rparen, is(T::comma) ? "expected ): only constants make a complex constant" : "expected an operator or )");
+  }
+
+  Lexer& lx_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer, int first, int next) {
+  try {
+    int end_column = 1;
+    std::vector<Char> chars = squeeze(answer, first, next, end_column);
+    // A comment after the expression is not part of it: the end is the
+    // column after the last character the compiler reads.
+    end_column = chars.empty() ? 1 : chars.back().column + 1;
+    Lexer lexer(std::move(chars), end_column);
+    Parser(lexer).whole();
+    return std::nullopt;
+  } catch (const Fault& f) {
+    return ExpressionFault{f.column, f.expected};
+  } catch (const Unsure&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace talax

@@ -1,0 +1,29 @@
+// Delta functions (point sources) of the Galerkin classes: their positions
+// in the main program, their amplitudes in each equation in the equation
+// routine's integral branch. An eigenvalue problem has none.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "steps/problem_type.h"
+
+namespace talax {
+
+struct Session;
+
+struct DeltaForm {
+  int question;          // whether there are any
+  int count_message;     // before NDEL
+  int amplitude_message; // before the amplitudes
+  // The arrays of the positions' coordinates ("XD0", or "XD0" and "YD0").
+  // One coordinate is asked for all points at once; several are asked point
+  // by point, each point after a spacer.
+  std::span<const std::string_view> coordinates;
+};
+
+// Starts in any stream and ends in the routines stream when amplitudes were
+// written, else in the body stream after "ndel = 0".
+void delta_functions(Session& s, const ProblemSettings& p, const DeltaForm& f);
+
+}  // namespace talax

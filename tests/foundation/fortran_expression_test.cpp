@@ -1,0 +1,205 @@
+// The expression check: a table of expressions it must take and of ones it
+// must refuse, with the column it points at; and random expressions, near
+// valid ones, whose refusal gfortran must confirm on "x = expr" in a small
+// subroutine: a refused expression that gfortran compiles is a fault.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogue/fortran_expression.h"
+#include "tests/support/harness.h"
+
+namespace talax::testing {
+namespace {
+
+TEST(FortranExpression, TakesEveryFormTheCompilerReads) {
+  const char* const valid[] = {
+      // constants
+      "1", "+1", "-1", "1.", ".5", "1.5", "1.5e3", "1.5E-3", "1e5", "1d0", "1.D+0", "2.5q0", "1_8", "1.0_4",
+      "1.0_dp", ".true.", ".FALSE.", ".true._4", "'text'", "'it''s'", "\"quoted\"", "'a''''b'", "(1.0,-2.0)",
+      "(-1,+2)", "(a,b)", "B'101'", "Z\"FF\"", "'FF'X", "3HABC", "1_'kind'",
+      // names, elements, calls, substrings, sections, keywords
+      "x", "x_y", "u1*u2", "c(1)", "f()", "f(x,y)", "max(a,b,c)", "f(x=1)", "s(1:2)", "s(:3)", "s(2:)", "s(:)",
+      "c(1:10:2)", "c(i)(1:2)", "'abc'(2:3)", "a%b", "a%b(1)%c", "f(%val(a))",
+      // arithmetic with signs where the compiler allows them
+      "a+b-c*d/e**f", "-a**2", "--a", "a*-b", "a**-b", "a+ +b", "a/-2", "2**3**4", "((a))", "-(a+b)",
+      // character, relational and logical operators
+      "s//'x'//s", "a.eq.b", "a .EQ. b", "a==b", "a/=b", "a<b", "a<=b", "a>b", "a>=b", "a.eq.-b",
+      "a.lt.b.and.c.gt.d", ".not.l", "l.and..not.m", ".not.a.eq.b", "l.eqv.m.neqv.n", "l.xor.m",
+      "1.eq.2", "1.0.eq.2.0", "1..eq.2", "1.e5.gt.x", "x.lt.1.and.y",
+      // defined operators and forms the check cannot judge
+      "a.cross.b", ".inv.a", "(/1,2/)", "[1,2]",
+      // blanks do not count outside quotes; case does not count
+      "S I N ( X ) * * 2", "1 . 5 E 3", "a . e q . b", "X*EXP(-T)", "Sin(x)+cOs(x)",
+      // a comment after the expression
+      "a+b ! the sum", "a+b!", "'a!b'",
+  };
+  for (const char* e : valid) {
+    const auto fault = fortran_expression_fault(e);
+    EXPECT_FALSE(fault) << "[" << e << "] refused at column " << fault->column << ": " << fault->expected;
+  }
+}
+
+struct Invalid {
+  const char* expression;
+  int column;
+};
+
+TEST(FortranExpression, RefusesWhatIsCertainlyWrongAndPointsAtIt) {
+  const Invalid invalid[] = {
+      {"X+", 3},          {"(A+B", 5},       {"A+B)", 4},          {"()", 2},         {"+", 2},
+      {"a b(", 5},        {"a(1,)", 5},      {"a(,1)", 3},         {"max(a,b,)", 9},  {"f(*10)", 3},
+      {"a*/b", 3},        {"a**", 4},        {"a.eq.b.eq.c", 7},   {"a+.not.b", 3},   {".not..not.l", 6},
+      {"a.not.b", 2},     {"a=b", 2},        {"a=>b", 2},          {"a<>b", 3},       {"a;b", 2},
+      {"a$b", 2},         {"_x", 1},         {"a..b", 2},          {"a.b", 4},        {"a.eq b", 7},
+      {"1.e", 4},         {"1.0e+", 6},      {"1.2.3", 4},         {"2x", 2},         {"'abc", 5},
+      {"\"abc", 5},       {"(a)(1)", 4},     {"(a*2,2.0)", 5},     {"a(1)b", 5},      {"! only a note", 1},
+      {"1_", 3},          {"%val(a)", 1},    {"a%", 3},            {"a&b", 2},        {"a@b", 2},
+  };
+  for (const auto& c : invalid) {
+    const auto fault = fortran_expression_fault(c.expression);
+    ASSERT_TRUE(fault) << "[" << c.expression << "] taken";
+    EXPECT_EQ(fault->column, c.column) << "[" << c.expression << "] " << fault->expected;
+    EXPECT_TRUE(fault->expected.starts_with("expected ")) << fault->expected;
+  }
+}
+
+// A name longer than the compiler's 63 characters; a comment ends at the end
+// of its line of the program, and what follows on the next line counts.
+TEST(FortranExpression, NameLengthAndCommentsByLineOfTheProgram) {
+  EXPECT_FALSE(fortran_expression_fault(std::string(63, 'a')));
+  EXPECT_TRUE(fortran_expression_fault(std::string(64, 'a')));
+  const std::string first = "a+b !" + std::string(60, ' ');  // 65 columns
+  EXPECT_FALSE(fortran_expression_fault(first + "+c"));  // the compiler reads a+b+c
+  const auto broken = fortran_expression_fault(first + ")");
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->column, 66);
+  // Without lines, the comment runs to the end.
+  EXPECT_FALSE(fortran_expression_fault(first + ")", 0, 0));
+}
+
+// ---------------------------------------------------------------------------
+// Random expressions against gfortran.
+
+class RandomExpression {
+ public:
+  explicit RandomExpression(unsigned seed) : rng_(seed) {}
+
+  std::string next() {
+    std::string e = expr(0);
+    // Now and then a typing slip: a character dropped, doubled or inserted.
+    const int slips = uniform(0, 2);
+    for (int k = 0; k < slips && !e.empty(); ++k) {
+      const int at = uniform(0, static_cast<int>(e.size()) - 1);
+      static const std::string typed = "+-*/().,:='\" aEd1x";
+      switch (uniform(0, 2)) {
+        case 0: e.erase(at, 1); break;
+        case 1: e.insert(at, 1, e[at]); break;
+        default: e.insert(at, 1, typed[uniform(0, static_cast<int>(typed.size()) - 1)]);
+      }
+    }
+    return e.size() > 58 ? e.substr(0, 58) : e;
+  }
+
+ private:
+  int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  template <class T>
+  const T& pick(const std::vector<T>& v) {
+    return v[uniform(0, static_cast<int>(v.size()) - 1)];
+  }
+
+  std::string primary(int depth) {
+    static const std::vector<std::string> leaves = {
+        "x", "a", "b", "i", "j", "1", "2.5", "1.e3", "3d0", ".5", "1_4", "c(1)", "c(i+1)", "z", "(1.0,2.0)",
+        "f(x)", "sin(a)", "max(a,b)", "mod(i,j)", "len(s)", "ichar(s(1:1))", "abs(-a)", "1.5e-2"};
+    if (depth > 2 || uniform(0, 2) > 0) return pick(leaves);
+    return "(" + expr(depth + 1) + ")";
+  }
+
+  std::string arithmetic(int depth) {
+    static const std::vector<std::string> ops = {"+", "-", "*", "/", "**", "+-", "*-"};
+    std::string e = uniform(0, 5) == 0 ? "-" + primary(depth) : primary(depth);
+    const int n = uniform(0, 3);
+    for (int k = 0; k < n; ++k) e += pick(ops) + primary(depth);
+    return e;
+  }
+
+  std::string expr(int depth) {
+    switch (uniform(0, 7)) {
+      case 0: {
+        static const std::vector<std::string> rel = {".eq.", ".LT.", ".ge.", "==", "/=", "<", ">=", " .ne. "};
+        std::string e = arithmetic(depth) + pick(rel) + arithmetic(depth);
+        if (uniform(0, 1)) e = (uniform(0, 1) ? ".not." : "l.and.") + e;
+        return e;
+      }
+      case 1: return "ichar(s//'x" + std::string(uniform(0, 1) ? "''" : "") + "y')";
+      default: return arithmetic(depth);
+    }
+  }
+
+  std::mt19937 rng_;
+};
+
+const char* const kSubroutineHead =
+    "      subroutine t%d(x,a,b,c,i,j,s,l,z,f)\n"
+    "      character*10 s\n"
+    "      logical l\n"
+    "      complex z\n"
+    "      dimension c(10)\n"
+    "      external f\n";
+
+std::string subroutine(int k, const std::string& expression) {
+  char head[512];
+  std::snprintf(head, sizeof head, kSubroutineHead, k);
+  return std::string(head) + "      x = " + expression + "\n      end\n";
+}
+
+// The lines of a compiler's output that an error names.
+std::set<int> error_lines(const std::string& out) {
+  std::set<int> lines;
+  static const std::regex where(R"(^[^:]+\.f:(\d+):\d+:)");
+  int current = -1;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) {
+    std::smatch m;
+    if (std::regex_search(l, m, where)) current = std::stoi(m[1]);
+    if ((l.starts_with("Error:") || l.starts_with("Fatal Error:")) && current > 0) lines.insert(current);
+  }
+  return lines;
+}
+
+TEST(FortranExpression, EveryRandomExpressionItRefusesGfortranRejects) {
+  RandomExpression random(20261218);
+  std::vector<std::string> refused;
+  int taken = 0;
+  for (int k = 0; k < 600; ++k) {
+    const std::string e = random.next();
+    if (fortran_expression_fault(e)) {
+      refused.push_back(e);
+    } else {
+      ++taken;
+    }
+  }
+  ASSERT_GT(refused.size(), 50u) << "the random expressions hardly test the refusals";
+  ASSERT_GT(taken, 100);
+  // One program of a subroutine per refused expression; its assignment is
+  // line 7 of the subroutine.
+  std::string program;
+  for (std::size_t k = 0; k < refused.size(); ++k) program += subroutine(static_cast<int>(k), refused[k]);
+  const std::set<int> errors = error_lines(fortran_problems(program));
+  for (std::size_t k = 0; k < refused.size(); ++k) {
+    if (errors.count(static_cast<int>(8 * k + 7))) continue;
+    // Confirmed alone: an error elsewhere may have hidden it, or hidden nothing.
+    EXPECT_NE(fortran_problems(subroutine(0, refused[k])), "")
+        << "refused, yet gfortran compiles it: [" << refused[k] << "]";
+  }
+}
+
+}  // namespace
+}  // namespace talax::testing
