@@ -3,6 +3,7 @@
 // logged to "echo.out". Yes/no and integer answers are read on top of it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,8 @@ int iread(Session& s, std::string_view name, int lo, int hi);
 // "|---- Illegal input" and the whole prompt again (the name line and the
 // range line); only the accepted value is written.
 int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused);
+// The same refusal for the values that `allowed` rejects.
+int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
 
 // The integer of an answer line, or nothing when it is not one (or does not
 // fit 32 bits, or is -2147483648). Embedded blanks count as zero digits.
