@@ -45,11 +45,11 @@ C        SET TO 1 FOR AUTOMATIC ALLOCATION
   line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
 }
 
-void saved_solutions(Session& s, const ProblemSettings& p) {
+void saved_solutions(Session& s, const ProblemSettings& p, const std::function<bool(int)>& fits) {
   if (p.type == ProblemType::transient) {
     StreamScope to(s, Stream::head);
     mess(s, Show::both, messages::kSavedSolutions);
-    inparm(s, "NSAVE", 1, 10000);
+    inparm_where(s, "NSAVE", 1, 10000, fits);
     return;
   }
   {

@@ -190,7 +190,8 @@ TEST(ParseInteger, Table) {
       {"", std::nullopt},
       {"      ", std::nullopt},
       {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},
+      {"-2147483647", -2147483647},
+      {"-2147483648", std::nullopt},  // FORTRAN reads it as -(2147483648), too big
       {"2147483648", std::nullopt},
       {"+2147483648", std::nullopt},
       {"-2147483649", std::nullopt},
@@ -304,14 +305,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {"  N =", kEnter + std::string(37, ' '), kIllegal + std::string(37, ' '),
                    kIllegal + std::string(37, ' ')},
                   {"      N =         12"}},
-        IreadCase{"a value wider than 10 columns is written as asterisks", "N", -10000, 10000,
-                  "-2147483648\n", -2147483647 - 1,
-                  {"  N =", kEnter + std::string(37, ' ')},
-                  {"      N = **********"}},
+        IreadCase{"a value wider than the 10 columns it is written in is illegal input", "N", -10000, 10000,
+                  "-2147483648\n-1000000000\n-999999999\n", -999999999,
+                  {"  N =", kEnter + std::string(37, ' '), kIllegal + std::string(37, ' '),
+                   kIllegal + std::string(37, ' ')},
+                  {"      N = -999999999"}},
         IreadCase{"a very long line is cut to 72 columns before parsing", " ", -10000, 10000,
                   std::string(72, ' ') + "5\n" + std::string(70, ' ') + "12" + std::string(300, '9') + "\n", 12,
                   {kEnter + std::string(37, ' '), kIllegal + std::string(37, ' ')},
                   {}}));
+
+// A value the caller refuses inside the range is answered with "|---- Illegal
+// input" and the whole prompt again; a value outside the range as iread
+// answers it; only the accepted value is written.
+TEST(IreadWhere, RefusedValuesGetTheWholePromptAgain) {
+  Rig r("7\n12\n5\n");
+  const int v = iread_where(r.s, "IPERDC", 0, 9, [](int x) { return x != 7; });
+  EXPECT_EQ(v, 5);
+  const std::string range = pad("in the range 0 to 9", 37);
+  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  IPERDC =", kEnter + range, "|---- Illegal input",
+                                                        "  IPERDC =", kEnter + range, kIllegal + range}));
+  EXPECT_EQ(r.head_lines(), (std::vector<std::string>{"      IPERDC =          5"}));
+  Rig blank("3\n0\n");
+  EXPECT_EQ(iread_where(blank.s, " ", 0, 6, [](int x) { return x < 3; }), 0);
+  EXPECT_EQ(blank.screen_lines(), (std::vector<std::string>{kEnter + pad("in the range 0 to 6", 37),
+                                                            "|---- Illegal input",
+                                                            kEnter + pad("in the range 0 to 6", 37)}));
+  EXPECT_EQ(blank.head.str(), "");
+}
 
 TEST(Iread, WritesIntoTheCurrentOutput) {
   Rig r("3\n");
