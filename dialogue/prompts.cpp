@@ -164,7 +164,7 @@ void iadd(Session& s, int mode, std::string_view what) {
 
 void spacer(Session& s) {
   s.screen << "\n\n";
-  com(s, 2, " ");
+  com(s, Style::plain, " ");
 }
 
 }  // namespace talax

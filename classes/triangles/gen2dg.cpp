@@ -46,7 +46,7 @@ void unknowns(Run& r) {
   }
   static const std::vector<std::string_view> reserved =
       joined({triangles_names::kRoutines, triangles_names::kMainArrays});
-  mess(s, 1, msg::kUnknowns);
+  mess(s, Show::screen, msg::kUnknowns);
   varnam(s, kUnknownNames, kUnknownCounts, r.p.neqn,
          UnknownRules{reserved, std::move(extra), triangles_names::kSuffixes});
 }
@@ -63,17 +63,17 @@ void output_grid(Run& r) {
   Session& s = r.s;
   {
     StreamScope head(s, Stream::head);
-    mess(s, 0, msg::kOutputPoints);
+    mess(s, Show::both, msg::kOutputPoints);
     inparm(s, "NX", 1, 10000);
     r.ny = inparm(s, "NY", 0, 10000);
   }
   if (r.ny == 0) {
     text(s, "npts8z = nx+1");
-    mess(s, 0, msg::kUserPoints);
+    mess(s, Show::both, msg::kUserPoints);
     iadd(s, 0, " ");
     return;
   }
-  mess(s, 0, msg::kOutputRectangle);
+  mess(s, Show::both, msg::kOutputRectangle);
   print(s, kOutputRectangle, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqRectangle : kXyRectangle)}});
   for (std::string_view name : {"XA", "XB", "YA", "YB"}) invar(s, name, Blank::keeps_default);
   text(s, "call dqsvx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)");
@@ -95,7 +95,7 @@ void gen2dg(Session& s) {
   print(s, library::kProblemCommon);
   print(s, kCommonsLast);
   const int loop = problem_loop_head(s);
-  mess(s, 0, msg::kGlobals);
+  mess(s, Show::both, msg::kGlobals);
   globp(s, kGlobalNames, kGlobalCounts, program_names());
   block_level_question(s);
   triangles::region(r);

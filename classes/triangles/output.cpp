@@ -72,8 +72,8 @@ void saved_set_loop(Session& s, std::string_view call) {
 
 void table(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******TABULAR OUTPUT");
-  mess(s, 0, msg::kQuantity + r.p.variant());
+  com(s, Style::plain, "   *******TABULAR OUTPUT");
+  mess(s, Show::both, msg::kQuantity + r.p.variant());
   output_variable(r);
   saved_sets(s, r.p);
   section_title(s);
@@ -82,8 +82,8 @@ void table(Run& r) {
 
 void surface(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******SURFACE PLOT");
-  mess(s, 0, msg::kQuantity + r.p.variant());
+  com(s, Style::plain, "   *******SURFACE PLOT");
+  mess(s, Show::both, msg::kQuantity + r.p.variant());
   output_variable(r);
   saved_sets(s, r.p);
   view_angles(s);
@@ -96,8 +96,8 @@ void surface(Run& r) {
 
 void contour(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******CONTOUR PLOT");
-  mess(s, 0, msg::kQuantity + r.p.variant());
+  com(s, Style::plain, "   *******CONTOUR PLOT");
+  mess(s, Show::both, msg::kQuantity + r.p.variant());
   output_variable(r);
   saved_sets(s, r.p);
   distortion(s);
@@ -111,14 +111,14 @@ void contour(Run& r) {
 
 // The magnitudes of the chosen quantities, which the plot's scale may use.
 void magnitudes(Session& s, std::string_view tpl) {
-  com(s, 2, " ");
+  com(s, Style::plain, " ");
   print(s, tpl);
 }
 
 void vector_field(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******VECTOR FIELD PLOT");
-  mess(s, 0, msg::kVectorQuantities + r.p.variant());
+  com(s, Style::plain, "   *******VECTOR FIELD PLOT");
+  mess(s, Show::both, msg::kVectorQuantities + r.p.variant());
   output_quantities(r, {"IVARX", "IVARY"});
   saved_sets(s, r.p);
   distortion(s);
@@ -144,25 +144,25 @@ int cross_values(Session& s, std::string_view count, std::string_view values) {
 // one curve per saved set, or against t at chosen points (x, y).
 void cross_sections(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******1D CROSS-SECTION PLOTS");
-  mess(s, 0, msg::kQuantity + r.p.variant());
+  com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
+  mess(s, Show::both, msg::kQuantity + r.p.variant());
   iread(s, "IVAR", 1, quantities(r));
-  mess(s, 1, msg::kCrossSections);
+  mess(s, Show::screen, msg::kCrossSections);
   const int choice = iread(s, " ", 1, r.transient() ? 3 : 2);
   if (choice == 1) {
-    com(s, 2, "   X IS VARIABLE");
+    com(s, Style::plain, "   X IS VARIABLE");
     text(s, "ics8z = 1");
-    mess(s, 0, msg::kYCross);
+    mess(s, Show::both, msg::kYCross);
     cross_values(s, "NYVALS", "YCROSS");
   } else if (choice == 2) {
-    com(s, 2, "   Y IS VARIABLE");
+    com(s, Style::plain, "   Y IS VARIABLE");
     text(s, "ics8z = 2");
-    mess(s, 0, msg::kXCross);
+    mess(s, Show::both, msg::kXCross);
     cross_values(s, "NXVALS", "XCROSS");
   } else {
-    com(s, 2, "   T IS VARIABLE");
+    com(s, Style::plain, "   T IS VARIABLE");
     text(s, "ics8z = 3");
-    mess(s, 0, msg::kTimePoints);
+    mess(s, Show::both, msg::kTimePoints);
     cross_values(s, "NXVALS", "XCROSS");
     cross_values(s, "NYVALS", "YCROSS");
   }
@@ -207,8 +207,8 @@ $outer$ continue
 
 void stress_field(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******STRESS FIELD PLOT");
-  mess(s, 0, msg::kStressQuantities + r.p.variant());
+  com(s, Style::plain, "   *******STRESS FIELD PLOT");
+  mess(s, Show::both, msg::kStressQuantities + r.p.variant());
   output_quantities(r, {"IVAR11", "IVAR22", "IVAR12"});
   saved_sets(s, r.p);
   distortion(s);
@@ -218,7 +218,7 @@ void stress_field(Run& r) {
       a12m8z = max(abs(amin8z(ivar12)),abs(amax8z(ivar12)))
       astrmx = max(a11m8z,a22m8z)+a12m8z
 )");
-  mess(s, 0, msg::kStressScale);
+  mess(s, Show::both, msg::kStressScale);
   text(s, "STRMAX = 0.0");
   invar(s, "STRMAX", Blank::keeps_default);
   section_title(s);
@@ -236,7 +236,7 @@ void output_options(Run& r) {
   // equation has no stress field.
   const int highest = r.ny == 0 ? 1 : r.p.neqn == 1 ? 5 : 6;
   for (;;) {
-    mess(s, 1, msg::kOutputMenu);
+    mess(s, Show::screen, msg::kOutputMenu);
     switch (iread(s, " ", 0, highest)) {
       case 0: return;
       case 1: table(r); break;

@@ -42,10 +42,10 @@ int grid_lines(Session& s, char d) {
   int n;
   {
     StreamScope head(s, Stream::head);
-    com(s, 1, "N$d$GRID = number of $d$-grid lines", {{"d", u}});
+    com(s, Style::box, "N$d$GRID = number of $d$-grid lines", {{"d", u}});
     n = inparm(s, "N" + count, 2, 10000);
   }
-  com(s, 2, "   $d$GRID DEFINED", {{"d", u}});
+  com(s, Style::plain, "   $d$GRID DEFINED", {{"d", u}});
   invar(s, count + "(1)", Blank::refused);
   invec(s, count, 2, n - 1, Blank::keeps_default);
   invar(s, count + "(N" + count + ")", Blank::refused);
@@ -61,7 +61,7 @@ void grid_pair(Run& r, const GridPair& g) {
   Session& s = r.s;
   const std::string a = lower(g.first), b = lower(g.second);
   const Vars calls = {{"a", a}, {"b", b}};
-  mess(s, 0, g.message);
+  mess(s, Show::both, g.message);
   print(s, R"(
       call dqsvwx($a$grid,n$a$grid,0)
       call dqsvwx($b$grid,n$b$grid,0)
@@ -75,7 +75,7 @@ void grid_pair(Run& r, const GridPair& g) {
 )",
         calls);
   r.least_triangles = triangles_of(n1, n2);
-  mess(s, 0, g.arc_message);
+  mess(s, Show::both, g.arc_message);
   invec(s, "I" + std::string(1, g.first) + "ARC", 1, 2, Blank::refused);
   invec(s, "I" + std::string(1, g.second) + "ARC", 1, 2, Blank::refused);
 }
@@ -128,7 +128,7 @@ void pq_grid(Run& r) {
       x = p
       y = q
 )");
-    mess(s, 0, msg::kMapping);
+    mess(s, Show::both, msg::kMapping);
     iadd(s, 3, "X and Y");
     invar(s, "X", Blank::keeps_default);
     invar(s, "Y", Blank::keeps_default);
@@ -155,12 +155,12 @@ void pq_grid(Run& r) {
 // One curved arc of xy8z: its number, then its points as formulas X(S),
 // Y(S) over S0..SF, or as a table of points.
 void arc(Session& s) {
-  mess(s, 0, msg::kArcNumber);
+  mess(s, Show::both, msg::kArcNumber);
   iread(s, "IARC", -10000, 10000);
   text(s, "          if (iarc8z.eq.iarc) then");
-  mess(s, 1, msg::kArcByFormulas);
+  mess(s, Show::screen, msg::kArcByFormulas);
   if (ifyes(s)) {
-    mess(s, 0, msg::kArcFormulas);
+    mess(s, Show::both, msg::kArcFormulas);
     iadd(s, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
     text(s, "     if (i8z.eq.0) then");
     invar(s, "S0", Blank::keeps_default);
@@ -170,7 +170,7 @@ void arc(Session& s) {
     invar(s, "Y", Blank::refused);
     text(s, "     endif");
   } else {
-    mess(s, 0, msg::kArcPoints);
+    mess(s, Show::both, msg::kArcPoints);
     iadd(s, 3, "PXY (on this arc only)");
     text(s, "     if (i8z.eq.1) then");
     const int npts = iread(s, "NPTS", 2, 1000);
@@ -189,19 +189,19 @@ void user_triangulation(Run& r) {
     StreamScope head(s, Stream::head);
     text(s, "parameter (nxgrid=0,nygrid=0,npgrid=0,nqgrid=0)");
   }
-  mess(s, 0, msg::kVertices);
+  mess(s, Show::both, msg::kVertices);
   text(s, "call dqsvwx(vxy,2*nv0,0)");
   int nv0, nt0;
   {
     StreamScope head(s, Stream::head);
-    com(s, 1, "NV0 = number of vertices in initial triangulation");
+    com(s, Style::box, "NV0 = number of vertices in initial triangulation");
     nv0 = inparm(s, "NV0", 4, 10000);
   }
   inmat(s, "VXY", 1, 2, 1, nv0, Blank::keeps_default);
-  mess(s, 0, msg::kTriangles);
+  mess(s, Show::both, msg::kTriangles);
   {
     StreamScope head(s, Stream::head);
-    com(s, 1, "NT0 = number of triangles in initial triangulation");
+    com(s, Style::box, "NT0 = number of triangles in initial triangulation");
     nt0 = inparm(s, "NT0", 3, 10000);
   }
   for (int k = 1; k <= nt0; ++k) {
@@ -219,10 +219,10 @@ void user_triangulation(Run& r) {
       x = 0.0
       y = 0.0
 )");
-    mess(s, 1, msg::kCurvedArcs);
+    mess(s, Show::screen, msg::kCurvedArcs);
     for (bool more = ifyes(s); more; more = ifyes(s)) {
       arc(s);
-      mess(s, 1, msg::kAnotherArc);
+      mess(s, Show::screen, msg::kAnotherArc);
     }
     print(s, R"(
       return
@@ -240,7 +240,7 @@ void density(Session& s) {
   open_routine(s, "subroutine dis8z(x,y,ktri,triden,shape)");
   text(s, "logical adapt");
   parm8z(s);
-  mess(s, 0, msg::kDensity);
+  mess(s, Show::both, msg::kDensity);
   text(s, "TRIDEN = 1.0");
   iadd(s, 3, "TRIDEN and SHAPE");
   invar(s, "TRIDEN", Blank::keeps_default);
@@ -250,7 +250,7 @@ C
       EXAG = 1.5
       if (adapt) triden = dqsvgr2(x,y,triden**(1.0/exag))**exag
 )");
-  mess(s, 0, msg::kShape);
+  mess(s, Show::both, msg::kShape);
   text(s, "SHAPE = 1.0");
   invar(s, "SHAPE", Blank::keeps_default);
   print(s, R"(
@@ -263,22 +263,22 @@ C
 
 void region(Run& r) {
   Session& s = r.s;
-  com(s, 2, "   *******INITIAL TRIANGULATION OPTION");
-  mess(s, 1, msg::kTriangulation);
+  com(s, Style::plain, "   *******INITIAL TRIANGULATION OPTION");
+  mess(s, Show::screen, msg::kTriangulation);
   r.intri = static_cast<Intri>(iread(s, "INTRI", 1, 3));
-  com(s, 2, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE talax.tri");
+  com(s, Style::plain, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE talax.tri");
   text(s, "IOTRI = 0");
   switch (r.intri) {
     case Intri::xy_grid: xy_grid(r); break;
     case Intri::pq_grid: pq_grid(r); break;
     case Intri::user: user_triangulation(r); break;
   }
-  mess(s, 0, msg::kTriangleCount);
+  mess(s, Show::both, msg::kTriangleCount);
   iread(s, "NTF", static_cast<int>(r.least_triangles), 10000);
   density(s);
-  mess(s, 0, msg::kSolver);
+  mess(s, Show::both, msg::kSolver);
   iread(s, "ISOLVE", 1, 4);
-  mess(s, 0, msg::kDegree);
+  mess(s, Show::both, msg::kDegree);
   static constexpr int kNoDegree[] = {0};
   iread_except(s, "IDEG", -4, 4, kNoDegree);
 }

@@ -53,7 +53,7 @@ C        TO ADD BCs FOR $sign$ ARCS, USE BLOCK BELOW AS MODEL
                 if (iarc8z.eq.iarc) then
 )",
         {{"sign", std::string(sign)}});
-  mess(s, 2, explanation);
+  mess(s, Show::program, explanation);
 }
 
 // The equations in the form the library solves, each given by F, A and B,
@@ -86,19 +86,19 @@ void fb8z(Run& r) {
   text(s, "fb8z = 0.0");
   const int explanation = msg::kFixedConditions + r.p.variant();
   if (r.eigen()) {
-    mess(s, 0, msg::kEigenNoFixed);
+    mess(s, Show::both, msg::kEigenNoFixed);
   } else {
-    mess(s, 1, msg::kFixedQuestion);
+    mess(s, Show::screen, msg::kFixedQuestion);
     if (ifyes(s)) {
       do {
-        mess(s, 0, msg::kFixedArc);
+        mess(s, Show::both, msg::kFixedArc);
         iread(s, "IARC", -10000, -1);
         text(s, "          if (iarc8z.eq.iarc) then");
-        mess(s, 0, explanation);
+        mess(s, Show::both, explanation);
         iadd(s, 3, "the boundary conditions (on this arc only)");
         for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::default_zero, "i8z");
         text(s, "          endif");
-        mess(s, 1, msg::kAnotherFixedArc);
+        mess(s, Show::screen, msg::kAnotherFixedArc);
       } while (ifyes(s));
     } else {
       arc_model(s, "NEGATIVE", explanation);
@@ -132,16 +132,16 @@ void gb8z(Run& r) {
                            .note = ""});
     text(s, "          endif");
   };
-  mess(s, 1, msg::kFreeQuestion);
+  mess(s, Show::screen, msg::kFreeQuestion);
   if (ifyes(s)) {
     do {
-      mess(s, 0, msg::kFreeArc);
+      mess(s, Show::both, msg::kFreeArc);
       iread(s, "IARC", 1, 999);
       text(s, "          if (iarc8z.eq.iarc) then");
-      mess(s, 0, explanation);
+      mess(s, Show::both, explanation);
       iadd(s, 3, "the boundary conditions (on this arc only)");
       functions(true);
-      mess(s, 1, msg::kAnotherFreeArc);
+      mess(s, Show::screen, msg::kAnotherFreeArc);
     } while (ifyes(s));
   } else {
     arc_model(s, "POSITIVE", explanation);
