@@ -174,15 +174,20 @@ int iread(Session& s, std::string_view name, int lo, int hi) {
   return value;
 }
 
-int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
+int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed) {
   for (;;) {
     const int value = ask_integer(s, name, lo, hi);
-    if (std::find(refused.begin(), refused.end(), value) == refused.end()) {
+    if (allowed(value)) {
       write_integer(s, name, value);
       return value;
     }
     s.screen << "|---- Illegal input\n";
   }
+}
+
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
+  return iread_where(s, name, lo, hi,
+                     [refused](int v) { return std::find(refused.begin(), refused.end(), v) == refused.end(); });
 }
 
 }  // namespace talax

@@ -3,6 +3,7 @@
 // logged to "echo.out". Yes/no and integer answers are read on top of it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,9 +36,11 @@ void gui(Session& s);
 // An integer within the bounds (a bound outside -9999..9999 does not count).
 // A non-blank name also writes "      NAME = value" into the current output.
 int iread(Session& s, std::string_view name, int lo, int hi);
-// iread that also refuses some values of its range: each is answered with
-// "|---- Illegal input" and the whole prompt again (the name line and the
-// range line); only the accepted value is written.
+// iread that also refuses the values of its range that `allowed` rejects:
+// each is answered with "|---- Illegal input" and the whole prompt again
+// (the name line and the range line); only the accepted value is written.
+int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
+// iread_where refusing the listed values.
 int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused);
 
 // The integer of an answer line, or nothing when it is not one (or does not

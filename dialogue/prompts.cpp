@@ -101,8 +101,17 @@ void instr(Session& s, std::string_view name, Blank flag) {
 }
 
 int inparm(Session& s, std::string_view name, int lo, int hi) {
-  s.screen << "  " << name << " =\n";
-  const int value = iread(s, " ", lo, hi);
+  return inparm_where(s, name, lo, hi, [](int) { return true; });
+}
+
+int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed) {
+  int value = 0;
+  for (;;) {
+    s.screen << "  " << name << " =\n";
+    value = iread(s, " ", lo, hi);
+    if (allowed(value)) break;
+    s.screen << "|---- Illegal input\n";
+  }
   std::string head(name.substr(0, 7));
   head.insert(0, 7 - head.size(), ' ');
   s.streams.put("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));

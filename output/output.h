@@ -23,6 +23,9 @@ struct Output {
   // 78760 of its own; they sit in comment lines only and never clash with a
   // live statement.
   int label_counter = 78754;
+  // Labels are written in 5 columns: 99999 is the last one there is.
+  static constexpr int kLastLabel = 99999;
+  int labels_left() const { return kLastLabel - label_counter; }
 
   // The library-name form of a fixed text: in single precision every "dqsv"
   // becomes " qsv", so that lines keep their length.

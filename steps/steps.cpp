@@ -42,11 +42,11 @@ void work_array_sizes(Session& s) {
   line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
 }
 
-void saved_solutions(Session& s, const ProblemSettings& p) {
+void saved_solutions(Session& s, const ProblemSettings& p, const std::function<bool(int)>& fits) {
   s.streams.select(Stream::head);
   if (p.type == ProblemType::transient) {
     mess(s, 0, 53);
-    inparm(s, "NSAVE", 1, 10000);
+    inparm_where(s, "NSAVE", 1, 10000, fits);
     s.streams.select(Stream::body);
   } else {
     text(s, "PARAMETER (NSAVE = 1)");

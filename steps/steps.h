@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,8 +30,10 @@ bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced = fal
 void work_array_sizes(Session& s);
 
 // NSAVE for a time-dependent problem, else one saved solution every NSTEPS;
-// the body stream is current afterwards.
-void saved_solutions(Session& s, const ProblemSettings& p);
+// the body stream is current afterwards. `fits` refuses an NSAVE whose
+// output arrays could not be declared.
+void saved_solutions(Session& s, const ProblemSettings& p,
+                     const std::function<bool(int)>& fits = [](int) { return true; });
 
 // The tests after the solver call that skip the postprocessing of a problem
 // that did not converge. An eigenvalue problem first jumps past the

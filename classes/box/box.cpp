@@ -25,6 +25,12 @@ std::string real_type(const Session& s) { return s.dbl ? "double precision" : "r
 
 std::string digit(int d) { return std::to_string(d); }
 
+// The output points of a grid of NP1 by NP2 by NP3 intervals (NP3 = 0 in two
+// dimensions, NP2 = NP3 = 0 for NP1 + 1 points of the user's).
+long double output_points(int np1, int np2, int np3) {
+  return (np1 + 1.0L) * (np2 + 1.0L) * (np3 + 1.0L);
+}
+
 void open_program(Run& r) {
   Session& s = r.s;
   frame_start(s, r.b.title);
@@ -295,9 +301,19 @@ void output_grid(Run& r) {
   Session& s = r.s;
   s.streams.select(Stream::head);
   mess(s, Show::both, r.b.msg.output_grid);
-  inparm(s, "NP1", 1, 10000);
-  r.np2 = inparm(s, "NP2", 0, 10000);
-  if (r.b.third_count) inparm(s, "NP3", r.np2 != 0 ? 1 : 0, r.np2 != 0 ? 10000 : 0);
+  // Each count is refused when the output arrays could no longer be declared
+  // with the least of the counts still to come: one more point in P3, two
+  // saved sets.
+  const int np1 = inparm(s, "NP1", 1, 10000);
+  const bool third = r.b.third_count;
+  r.np2 = inparm_where(s, "NP2", 0, 10000,
+                       [&](int n) { return r.output_fits(output_points(np1, n, third && n != 0 ? 1 : 0), 2); });
+  int np3 = 0;
+  if (third) {
+    np3 = inparm_where(s, "NP3", r.np2 != 0 ? 1 : 0, r.np2 != 0 ? 10000 : 0,
+                       [&](int n) { return r.output_fits(output_points(np1, r.np2, n), 2); });
+  }
+  r.points = output_points(np1, r.np2, np3);
   s.streams.select(Stream::body);
   if (r.np2 != 0) {
     mess(s, Show::both, r.b.msg.output_bounds);
@@ -356,6 +372,12 @@ void table_functions_of(Run& r) {
 }
 
 }  // namespace
+
+bool Run::output_fits(long double points, long double sets) const {
+  // 2^62 bytes: well below the largest block the compiler accepts.
+  const long double bytes = points * 4 * p.neqn * sets * (s.dbl ? 8 : 4);
+  return bytes <= 4611686018427387904.0L;
+}
 
 void output_variable(Run& r, int message, int per, bool parts) {
   Session& s = r.s;
@@ -439,7 +461,7 @@ void generate(Session& s, const Box& b) {
   pmod8z(r);
   work_arrays(r);
   output_grid(r);
-  saved_solutions(s, r.p);
+  saved_solutions(s, r.p, [&r](int nsave) { return r.output_fits(r.points, nsave + 1.0L); });
   solver(r);
   b.output(r);
   frame_end(s, r.loop, [&r](Session&) { table_functions_of(r); });

@@ -180,6 +180,12 @@ struct Run {
   bool fdiff = false;
   int iperdc = 0;
   int np2 = 0;
+  long double points = 1;  // output points: (NP1 + 1)(NP2 + 1)(NP3 + 1)
+
+  // Whether uout, which holds 4 values of every unknown at `points` output
+  // points for `sets` saved solutions in a COMMON block of the main program,
+  // can be declared.
+  bool output_fits(long double points, long double sets) const;
 
   bool eigen() const { return p.type == ProblemType::eigen; }
   bool transient() const { return p.type == ProblemType::transient; }

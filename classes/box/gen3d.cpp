@@ -230,11 +230,21 @@ C
                                 "neqn,title,umin,umax,ix8z,jy8z,kz8z,is8z)"});
   }
 
+  // Whether option `answer` can still be written: its statement labels
+  // (the saved-set loop and one loop for each section direction) and, for
+  // the cross-section contour and vector plots, the plot's number ical8z in
+  // its 4 columns.
+  bool writable(int answer) const {
+    static constexpr int kLabels[] = {0, 1, 1, 2, 2, 2, 3};
+    const bool numbered = answer == 4 || answer == 5;
+    return r.s.labels_left() >= kLabels[answer] && (!numbered || ical < 9999);
+  }
+
   void menu() {
     Session& s = this->s();
     for (;;) {
       mess(s, Show::screen, kOutputMenu);
-      switch (iread(s, " ", 0, r.np2 == 0 ? 1 : 6)) {
+      switch (iread_where(s, " ", 0, r.np2 == 0 ? 1 : 6, [this](int a) { return writable(a); })) {
         case 0: return;
         case 1: table(); break;
         case 2: contour_surface(); break;

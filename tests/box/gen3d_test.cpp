@@ -163,5 +163,86 @@ TEST(Gen3dTransformation, OnlyThreeAndMinusThreeAskForTheMapping) {
   }
 }
 
+// The output array uout(0:np1,0:np2,0:np3,4,neqn,0:nsave) sits in a COMMON
+// block of the main program: a count that would make it larger than the
+// compiler declares is refused at its prompt, and the largest accepted one
+// compiles.
+TEST(Gen3dOutputGrid, CountsWhoseOutputArraysCouldNotBeDeclaredAreRefused) {
+  const Answers bounds{"", "", "", "", "", ""};
+  struct Case {
+    const char* what;
+    bool single;
+    bool transient;
+    Answers counts;  // NP1, NP2, NP3 (the refused one, then the accepted one)
+    Answers nsave;
+    std::vector<std::string> parameters;
+  };
+  const Case cases[] = {
+      {"NP3, double precision", false, false, {"2000000", "2000000", "18014", "18013"}, {},
+       {"      PARAMETER (NP3 = 18013)"}},
+      {"NP3, single precision", true, false, {"2000000", "2000000", "36028", "36027"}, {},
+       {"      PARAMETER (NP3 = 36027)"}},
+      {"NP2 before NP3 is asked", false, false, {"2147483647", "2147483647", "1000", "1"}, {},
+       {"      PARAMETER (NP2 = 1000)", "      PARAMETER (NP3 = 1)"}},
+      {"NSAVE", false, true, {"10000", "10000", "10000"}, {"144071", "144070"},
+       {"      PARAMETER (NSAVE = 144070)"}},
+  };
+  for (const Case& c : cases) {
+    ThreeDScript d;
+    if (c.single) d.precision = {"n"};
+    if (c.transient) {
+      d.problem = {"1", "2", "", "1", "y", "y", "", "10", "n", "1", "U"};
+      d.equations = {"0", "0", "n", "1", "uxx+uyy+uzz"};
+      d.initial = {"", "n", "n"};
+    }
+    d.output_grid = c.counts;
+    d.output_grid.insert(d.output_grid.end(), bounds.begin(), bounds.end());
+    d.output_grid.insert(d.output_grid.end(), c.nsave.begin(), c.nsave.end());
+    const Outcome o = run(d.text());
+    ASSERT_EQ(o.status, 0) << c.what << o.diag;
+    EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 1) << c.what;
+    for (const std::string& l : c.parameters) EXPECT_TRUE(has_lines(o.mainf, {l})) << c.what << ": " << l;
+    EXPECT_EQ(fortran_problems(o.mainf), "") << c.what;
+  }
+}
+
+// Statement labels are written in 5 columns and run from 78755 to 99999; the
+// number of a cross-section contour or vector plot in 4 columns. An option
+// that would need more is refused, the others stay open. (Not compiled here:
+// gfortran takes minutes over these programs of 300000 lines and more.)
+TEST(Gen3dOutputMenu, AnOptionWhoseLabelsOrPlotNumberNoLongerFitIsRefused) {
+  struct Case {
+    const char* what;
+    Answers plot;  // repeated `times`
+    int times;
+    Answers then;  // two refused options among them
+    std::string last;
+    std::string overflow;
+  };
+  const Case cases[] = {
+      // 7081 one-dimensional plots take three labels each, 21243 of the 21244
+      // after the problem loop's; then a line plot is refused, a table takes
+      // the last label, and a second table is refused.
+      {"labels", {"6", "1", "1", "1", "0.5", "1", "0.5", "", "", ""}, 7081, {"6", "1", "1", "", "1", "0"},
+       "99999 continue", "***** continue"},
+      // 9999 cross-section contour plots; then contour and vector plots are
+      // refused, a table is still written.
+      {"plot numbers", {"4", "1", "1", "1", "0.5", "0", "n", "", "", "n", ""}, 9999, {"4", "5", "1", "1", "", "0"},
+       "      ical8z = 9999", "ical8z = ****"},
+  };
+  for (const Case& c : cases) {
+    ThreeDScript d;
+    d.output = {};
+    for (int k = 0; k < c.times; ++k) d.output.insert(d.output.end(), c.plot.begin(), c.plot.end());
+    d.output.insert(d.output.end(), c.then.begin(), c.then.end());
+    const Outcome o = run(d.text());
+    ASSERT_EQ(o.status, 0) << c.what << o.diag;
+    EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 2) << c.what;
+    EXPECT_TRUE(has_lines(o.mainf, {c.last})) << c.what;
+    EXPECT_EQ(o.mainf.find(c.overflow), std::string::npos) << c.what;
+    EXPECT_TRUE(has_lines(o.mainf, {"C        *******TABULAR OUTPUT"})) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace talax::testing

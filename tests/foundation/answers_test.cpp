@@ -313,6 +313,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {kEnter + std::string(37, ' '), kIllegal + std::string(37, ' ')},
                   {}}));
 
+// A value the caller refuses inside the range is answered with "|---- Illegal
+// input" and the whole prompt again; a value outside the range as iread
+// answers it; only the accepted value is written.
+TEST(IreadWhere, RefusedValuesGetTheWholePromptAgain) {
+  Rig r("7\n12\n5\n");
+  const int v = iread_where(r.s, "IPERDC", 0, 9, [](int x) { return x != 7; });
+  EXPECT_EQ(v, 5);
+  const std::string range = pad("in the range 0 to 9", 37);
+  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  IPERDC =", kEnter + range, "|---- Illegal input",
+                                                        "  IPERDC =", kEnter + range, kIllegal + range}));
+  EXPECT_EQ(r.head_lines(), (std::vector<std::string>{"      IPERDC =          5"}));
+  Rig blank("3\n0\n");
+  EXPECT_EQ(iread_where(blank.s, " ", 0, 6, [](int x) { return x < 3; }), 0);
+  EXPECT_EQ(blank.screen_lines(), (std::vector<std::string>{kEnter + pad("in the range 0 to 6", 37),
+                                                            "|---- Illegal input",
+                                                            kEnter + pad("in the range 0 to 6", 37)}));
+  EXPECT_EQ(blank.head.str(), "");
+}
+
 TEST(Iread, WritesIntoTheCurrentOutput) {
   Rig r("3\n");
   r.s.streams.select(Stream::routines);

@@ -135,6 +135,16 @@ TEST(Inparm, Table) {
   }
 }
 
+TEST(Inparm, WhereTheCallerRefusesAValueTheWholePromptComesAgain) {
+  Rig r("20000\n300\n");
+  EXPECT_EQ(inparm_where(r.s, "NSAVE", 1, 10000, [](int n) { return n <= 1000; }), 300);
+  const std::string range = pad("in the range 1 to +INFINITY", 37);
+  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  NSAVE =", "|---- Enter an integer value " + range,
+                                                        "|---- Illegal input", "  NSAVE =",
+                                                        "|---- Enter an integer value " + range}));
+  EXPECT_EQ(r.head_lines(), (std::vector<std::string>{"      PARAMETER " + pad("(NSAVE = 300)", 22)}));
+}
+
 const std::string kQuestion1 = "  Do you want to write a FORTRAN block to define some parameters to be";
 const std::string kRemember = " Remember to begin FORTRAN statements in column 7";
 const std::string kRuler = "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|";
