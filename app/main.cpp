@@ -1,15 +1,76 @@
 // The terminal program: wires standard input and output and the files of the
-// current directory to one dialogue run.
+// current directory to one run.
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/catalogue_path.h"
 #include "app/entry.h"
 #include "app/options.h"
-#include "dialogue/session.h"
+#include "app/terminal.h"
+#include "output/disk.h"
+#include "output/file_buf.h"
+
+namespace {
+
+// The signal that asks the run to stop. A signal handler can only set a
+// flag of this kind, so this one is static; the run reads it through the
+// pointer it is given.
+volatile std::sig_atomic_t stop_signal = 0;
+
+extern "C" void on_stop_signal(int sig) { stop_signal = sig; }
+
+void catch_stop_signals() {
+  struct sigaction sa {};
+  sa.sa_handler = on_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no restart: a read that waits for the user returns
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  // A closed screen pipe is a failed write, reported like any other.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+// The message catalogue of the run: the current directory's, else the
+// installed one. When there is none, where the run looked goes to `advice`.
+talax::CatalogueFile find_catalogue(const std::filesystem::path& executable) {
+  talax::FoundCatalogue found = talax::open_catalogue(talax::catalogue_places(executable));
+  talax::CatalogueFile file;
+  file.stream = std::move(found.stream);
+  file.name = found.name;
+  file.advice = found.advice;
+  return file;
+}
+
+// The replay file "talax.in", opened on the first "#" answer. When it
+// cannot be read, the user is told why and the answers go on coming from
+// the terminal.
+std::unique_ptr<std::istream> open_replay() {
+  const int fd = ::open("talax.in", O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  const int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (err != 0) {
+    if (fd >= 0) ::close(fd);
+    std::cerr << "talax: cannot read talax.in: " << std::strerror(err) << '\n';
+    return nullptr;
+  }
+  struct ReplayStream : std::istream {
+    explicit ReplayStream(int fd) : std::istream(nullptr), reader(fd, true) { rdbuf(&reader); }
+    talax::DescriptorReader reader;
+  };
+  return std::make_unique<ReplayStream>(fd);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  talax::guard_standard_descriptors();
   std::ios::sync_with_stdio(false);
   const auto executable = talax::running_executable(argc > 0 ? argv[0] : nullptr);
   const talax::Request request = talax::request_of(argc, argv);
@@ -20,17 +81,13 @@ int main(int argc, char* argv[]) {
     std::cerr << "talax: cannot write to standard output\n";
     return 1;
   }
-  std::ofstream log("echo.out", std::ios::trunc);
-  std::ofstream head("main.f", std::ios::trunc);
-  auto open_replay = []() -> std::unique_ptr<std::istream> {
-    auto in = std::make_unique<std::ifstream>("talax.in");
-    if (!*in) return nullptr;
-    return in;
-  };
-  talax::Session session(std::cin, std::cout, log, head, open_replay);
-  const talax::FoundCatalogue catalogue = talax::open_catalogue(talax::catalogue_places(executable));
-  const int status = talax::run_dialogue(session, catalogue.stream.get(), catalogue.name, std::cerr);
-  std::cerr << catalogue.advice;
-  std::cout.flush();
-  return status;
+  catch_stop_signals();
+  talax::DescriptorReader input(0, false, &stop_signal);
+  std::istream terminal(&input);
+  talax::FileBuf output(talax::descriptor_file(1), "standard output");
+  std::ostream screen(&output);
+  talax::Console console{terminal, screen, std::cerr, open_replay, [&input] { return input.line_buffered(); },
+                         &stop_signal};
+  const auto disk = talax::system_disk();
+  return talax::run_program(*disk, console, find_catalogue(executable));
 }

@@ -1,122 +1,197 @@
-// Times the dialogue on its largest 0D problem: 99 nonlinear steady-state
-// equations with every entry of the Jacobian given by the user (99 x 99
-// derivative prompts, about 10,300 answers), replayed from talax.in
-// in-process. Reports wall time per run, time per answer and peak memory.
+// The benchmark of the largest dialogues: for every class in the registry,
+// the largest dialogue at NEQN = 25, 50 and 99 (time-dependent, nonlinear,
+// every coefficient and partial derivative answered) is run as a process,
+// the talax binary on real files, against a floor process that reads the
+// same answer bytes and writes the same bytes of main.f, echo.out and the
+// screen. It reports the medians over the rounds, their ratio, the time per
+// answer (so that growth shows) and the peak resident memory.
 //
-//   talax_bench [runs [DIR]]   (default 5 runs; with DIR, the main.f and
-//                               echo.out of the last run are written there)
+//   talax_bench [--rounds N] [--neqn 25,50,99] [--class gen3d] [--talax PATH] [--dir DIR] [--keep]
+//               [--replay]
+//
+// The answers are typed on standard input, as a user or a front end on a
+// pipe gives them; with --replay they come from talax.in after a "#".
+// --talax times another build of the program (an earlier one, for
+// comparison); --dir is where the runs' files go (default: a new directory
+// in the current one; it is removed at the end unless --keep).
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
-#include "app/entry.h"
-#include "dialogue/session.h"
+#include "app/registry.h"
+#include "bench/largest_dialogue.h"
 #include "fixtures/fixture_catalogue.h"
-#include "fixtures/zerod_script.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kEquations = 99;
+struct Measure {
+  double seconds = 0;
+  long peak_kb = 0;
+  int status = -1;
+};
 
-std::string catalogue() { return talax::testing::fixture_catalogue(); }
-
-// The answers of the largest problem, in the order the 0D dialogue asks
-// them: a nonlinear steady-state system whose user gives the Jacobian.
-std::vector<std::string> answers() {
-  talax::testing::ZeroDScript c = talax::testing::steady_nonlinear();
-  c.names.clear();
-  const std::string letters = "ABCDEFGHOPQRSUVWXYZ";
-  for (int i = 0; i < kEquations; ++i) c.names.push_back(letters.substr(i / 10, 1) + "q" + std::to_string(i % 10));
-  for (int i = 0; i < kEquations; ++i) {
-    c.f.push_back(c.names[i] + "**2 - 1.0");
-    c.initial.push_back("1.0");
-    for (int k = 0; k < kEquations; ++k) c.jacobian.push_back(i == k ? "2.0*" + c.names[i] : "0.0");
+// Runs `program` in `dir` on stdin.txt, the screen into screen.out.
+Measure spawn(const std::string& program, const fs::path& dir) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    const int in = ::open("stdin.txt", O_RDONLY);
+    const int out = ::open("screen.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open("diag.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
   }
-  return talax::testing::dialogue(c).answers;
+  int status = 0;
+  rusage ru{};
+  ::wait4(pid, &status, 0, &ru);
+  Measure m;
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  m.peak_kb = ru.ru_maxrss;
+  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return m;
 }
 
-// The screen, counted and dropped, as a terminal would take it.
-class CountingSink : public std::streambuf {
- public:
-  std::size_t bytes = 0;
+void spit(const fs::path& p, const std::string& content) { std::ofstream(p, std::ios::binary) << content; }
 
- protected:
-  int_type overflow(int_type c) override {
-    if (c != traits_type::eof()) ++bytes;
-    return c;
-  }
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    bytes += static_cast<std::size_t>(n);
-    return n;
-  }
+struct Prepared {
+  bool ok = false;
+  long long count = 0;
 };
 
-struct Run {
-  int status;
-  double seconds;
-  std::size_t screen_bytes, mainf_bytes, mainf_lines;
-  std::string mainf, echo;
-};
+// Writes the files of a run of the largest dialogue into `run`. The
+// dialogue is found in a child process, so that this process stays small:
+// a child's peak memory counts the parent's from before it started the
+// program.
+Prepared prepare(const talax::ProblemClass& c, int n, const fs::path& run, bool replay) {
+  std::fflush(nullptr);  // or the child writes out this process's buffered table again
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const talax::LargestDialogue d = talax::largest_dialogue(c, n);
+    if (!d.failure.empty()) {
+      std::fprintf(stderr, "%s\n", d.failure.c_str());
+      ::_exit(1);
+    }
+    spit(run / "TALAX.SEQ", talax::testing::fixture_catalogue());
+    if (replay) {
+      spit(run / "talax.in", d.answers);
+      spit(run / "stdin.txt", "#\n" + std::string(static_cast<std::size_t>(d.pauses), '\n'));
+    } else {
+      spit(run / "talax.in", "");
+      spit(run / "stdin.txt", d.typed);
+    }
+    spit(run / "answers.count", std::to_string(d.count));
+    std::fflush(nullptr);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  Prepared p;
+  p.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (p.ok) std::ifstream(run / "answers.count") >> p.count;
+  return p;
+}
 
-Run run_once(const std::string& cat, const std::string& replay) {
-  std::istringstream terminal("#\n");
-  CountingSink sink;
-  std::ostream screen(&sink);
-  std::ostringstream log, head, diag;
-  auto open_replay = [&]() -> std::unique_ptr<std::istream> { return std::make_unique<std::istringstream>(replay); };
-  const auto t0 = std::chrono::steady_clock::now();
-  talax::Session s(terminal, screen, log, head, open_replay);
-  std::istringstream in(cat);
-  const int status = talax::run_dialogue(s, &in, "TALAX.SEQ", diag);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  const std::string mainf = head.str();
-  if (status != 0) std::fprintf(stderr, "run failed (status %d): %s\n", status, diag.str().c_str());
-  return {status,       seconds, sink.bytes, mainf.size(), static_cast<std::size_t>(std::count(mainf.begin(), mainf.end(), '\n')),
-          mainf, log.str()};
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  const std::string cat = catalogue();
-  const std::vector<std::string> a = answers();
-  std::string replay;
-  for (const auto& l : a) replay += l + "\n";
-
-  std::printf("0D steady-state, %d nonlinear equations, every Jacobian entry given\n", kEquations);
-  std::printf("answers per run: %zu (of them %d derivative entries)\n", a.size(), kEquations * kEquations);
-  std::vector<double> times;
-  Run last{};
-  for (int r = 0; r < runs; ++r) {
-    last = run_once(cat, replay);
-    if (last.status != 0) return 1;
-    times.push_back(last.seconds);
-    std::printf("run %d: %.3f s\n", r + 1, last.seconds);
+  int rounds = 5;
+  std::vector<int> sizes = {25, 50, 99};
+  std::string talax = TALAX_BINARY;
+  fs::path dir = fs::current_path() / ("talax-bench-" + std::to_string(::getpid()));
+  bool keep = false, replay = false;
+  std::string only;  // one class by its generator's name, or every class
+  for (int i = 1; i < argc; i += 2) {
+    const std::string opt = argv[i], value = i + 1 < argc ? argv[i + 1] : "";
+    if (opt == "--keep" || opt == "--replay") {
+      (opt == "--keep" ? keep : replay) = true;
+      --i;
+    } else if (opt == "--rounds") rounds = std::max(1, std::atoi(value.c_str()));
+    else if (opt == "--talax") talax = fs::absolute(value).string();
+    else if (opt == "--dir") dir = fs::absolute(value);
+    else if (opt == "--class") only = value;
+    else if (opt == "--neqn") {
+      sizes.clear();
+      std::istringstream in(value);
+      for (std::string n; std::getline(in, n, ',');) sizes.push_back(std::atoi(n.c_str()));
+    } else {
+      std::fprintf(stderr, "talax_bench: unknown option %s\n", opt.c_str());
+      return 2;
+    }
   }
-  std::sort(times.begin(), times.end());
-  double sum = 0;
-  for (double t : times) sum += t;
-  const double mean = sum / runs;
-  std::printf("wall time: min %.3f s, median %.3f s, mean %.3f s\n", times.front(), times[times.size() / 2], mean);
-  std::printf("time per answer: %.2f us (median run)\n", times[times.size() / 2] / static_cast<double>(a.size()) * 1e6);
-  std::printf("main.f: %zu lines, %zu bytes; screen: %zu bytes\n", last.mainf_lines, last.mainf_bytes, last.screen_bytes);
-  if (argc > 2) {
-    std::ofstream(std::string(argv[2]) + "/main.f") << last.mainf;
-    std::ofstream(std::string(argv[2]) + "/echo.out") << last.echo;
-    std::printf("main.f and echo.out written to %s\n", argv[2]);
+  fs::create_directories(dir);
+  std::printf("talax: %s\nanswers: %s\nrounds: %d, medians of wall time; peak RSS the highest of the rounds\n\n", talax.c_str(),
+              replay ? "from talax.in" : "on standard input", rounds);
+  std::printf("%-16s %4s %8s %9s %9s %9s %6s %9s %9s %9s\n", "class", "NEQN", "answers", "main.f MB", "talax s",
+              "floor s", "ratio", "us/answer", "RSS MB", "floor MB");
+  bool failed = false;
+  for (const talax::ProblemClass& c : talax::problem_classes()) {
+    if (!c.generate || (!only.empty() && c.name != only)) continue;
+    for (const int n : sizes) {
+      const fs::path run = dir / (std::string(c.name) + "-" + std::to_string(n));
+      fs::create_directories(run);
+      const Prepared d = prepare(c, n, run, replay);
+      if (!d.ok) {
+        std::fprintf(stderr, "%s, NEQN = %d: the largest dialogue did not end normally\n",
+                     std::string(c.name).c_str(), n);
+        failed = true;
+        continue;
+      }
+      // The first run writes what the floor copies.
+      const Measure first = spawn(talax, run);
+      if (first.status != 0) {
+        std::fprintf(stderr, "%s, NEQN = %d: talax ended with status %d (see %s)\n", std::string(c.name).c_str(),
+                     n, first.status, (run / "diag.out").c_str());
+        failed = true;
+        continue;
+      }
+      fs::copy_file(run / "main.f", run / "ref.main.f", fs::copy_options::overwrite_existing);
+      fs::copy_file(run / "echo.out", run / "ref.echo.out", fs::copy_options::overwrite_existing);
+      fs::copy_file(run / "screen.out", run / "ref.screen", fs::copy_options::overwrite_existing);
+      if (replay && fs::file_size(run / "echo.out") != fs::file_size(run / "talax.in")) {
+        std::fprintf(stderr, "%s, NEQN = %d: echo.out differs from the answers replayed\n",
+                     std::string(c.name).c_str(), n);
+        failed = true;
+      }
+      std::vector<double> t_talax, t_floor;
+      long peak = first.peak_kb, floor_peak = 0;
+      for (int r = 0; r < rounds; ++r) {
+        const Measure a = spawn(talax, run);
+        const Measure b = spawn(TALAX_FLOOR, run);
+        if (a.status != 0 || b.status != 0) failed = true;
+        t_talax.push_back(a.seconds);
+        t_floor.push_back(b.seconds);
+        peak = std::max(peak, a.peak_kb);
+        floor_peak = std::max(floor_peak, b.peak_kb);
+      }
+      const double mt = median(t_talax), mf = median(t_floor);
+      std::printf("%-16s %4d %8lld %9.1f %9.3f %9.3f %6.2f %9.2f %9.1f %9.1f\n", std::string(c.name).c_str(), n,
+                  d.count, static_cast<double>(fs::file_size(run / "ref.main.f")) / 1e6, mt, mf, mt / mf,
+                  mt / static_cast<double>(d.count) * 1e6, static_cast<double>(peak) / 1024.0,
+                  static_cast<double>(floor_peak) / 1024.0);
+      std::fflush(stdout);
+      if (!keep) fs::remove_all(run);
+    }
   }
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  std::printf("peak resident memory: %ld KB\n", ru.ru_maxrss);
-  return 0;
+  if (!keep) fs::remove_all(dir);
+  return failed ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "dialogue/answers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -10,13 +11,19 @@ namespace talax {
 
 namespace {
 
+// The first n columns of a line, or with `whole` the line as typed when it
+// is longer and not blank past column n. CRs at the end of the answer are
+// read as blanks: every reader of answer lines takes a CR at the end of a
+// line for part of its line end, so an answer ending in one could not be
+// logged in a form that replays the same.
 std::string columns(const std::string& raw, int n, bool whole) {
-  if (whole && raw.size() > static_cast<std::size_t>(n) &&
-      raw.find_first_not_of(' ', n) != std::string::npos) {
-    return raw.substr(0, raw.find_last_not_of(' ') + 1);
+  if (whole) {
+    const auto end = raw.find_last_not_of(" \r");
+    if (end != std::string::npos && end >= static_cast<std::size_t>(n)) return raw.substr(0, end + 1);
   }
   std::string line = raw.substr(0, n);
   line.resize(n, ' ');
+  if (line.back() == '\r') line.back() = ' ';
   return line;
 }
 
@@ -37,15 +44,19 @@ std::optional<std::string> replay_line(Session& s) {
 
 }  // namespace
 
-std::string read_terminal_line(Session& s) {
-  s.screen.flush();
-  std::string raw;
-  if (!std::getline(s.input.terminal, raw)) throw InputEnded();
+const std::string& read_terminal_line(Session& s) {
+  s.before_wait();
+  std::string& raw = s.input.typed;
+  if (!std::getline(s.input.terminal, raw)) {
+    s.stop_if_signalled();
+    throw InputEnded();
+  }
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
   return raw;
 }
 
 Answer readln(Session& s, int n, bool whole) {
+  s.stop_if_signalled();
   std::string line;
   bool from_file = s.input.iffile;
   for (;;) {
@@ -59,14 +70,14 @@ Answer readln(Session& s, int n, bool whole) {
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
       line = columns(*raw, n, whole);
-      s.screen << line << '\n';
+      s.screen.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
       break;
     }
     from_file = false;
   }
-  s.input.log << line << '\n';
-  s.input.log.flush();
-  return Answer{line, all_blank(line)};
+  s.input.log.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
+  const bool blank = all_blank(line);
+  return Answer{std::move(line), blank};
 }
 
 bool ifyes(Session& s) {
@@ -84,9 +95,13 @@ void gui(Session& s) {
 }
 
 std::string ifmt(long long value, int w) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) > w) return std::string(w, '*');
-  return std::string(w - digits.size(), ' ') + digits;
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const int n = static_cast<int>(end - digits);
+  if (n > w) return std::string(w, '*');
+  std::string out(w - n, ' ');
+  out.append(digits, end);
+  return out;
 }
 
 std::string delblk(std::string_view buf) {
@@ -138,7 +153,10 @@ std::optional<int> parse_integer(std::string_view line) {
     } else if (c == '+' || c == '-') {
       if (c == '-') value = -value;
       if (!all_blank(line.substr(0, j))) return std::nullopt;
-      if (overflow || value > 2147483647LL) return std::nullopt;
+      // -2147483648 is refused too: FORTRAN reads a negative constant as
+      // the negation of a positive one, and 2147483648 is too big for an
+      // integer.
+      if (overflow || value > 2147483647LL || value < -2147483647LL) return std::nullopt;
       return static_cast<int>(value);
     } else {
       return std::nullopt;
@@ -157,7 +175,10 @@ int ask_integer(Session& s, std::string_view name, int lo, int hi) {
   s.screen << "|---- Enter an integer value " << phrase << '\n';
   for (;;) {
     const auto value = parse_integer(readln(s, 72).line);
-    if (value && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) return *value;
+    // A value is written in 10 columns; one that needs more would be
+    // written as asterisks, which no compiler takes.
+    const bool fits = value && ifmt(*value, 10).front() != '*';
+    if (fits && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) return *value;
     s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
   }
 }

@@ -13,9 +13,12 @@ namespace talax {
 
 struct Session;
 
-// One line from the terminal, without its line end; the screen is flushed
-// first. Throws InputEnded at the end of standard input.
-std::string read_terminal_line(Session& s);
+// One line from the terminal, without its line end; when the read may wait,
+// the screen and echo.out are written out first. Throws InputEnded at the
+// end of standard input, Interrupted after a signal and OutputFailed when an
+// output has failed.
+// The line is the session's own and holds until the next read.
+const std::string& read_terminal_line(Session& s);
 
 // The next answer, n columns (1 to 72), blank-padded or cut. With `whole`,
 // an answer with characters after column n is not cut: it comes whole, its
@@ -35,16 +38,17 @@ void gui(Session& s);
 
 // An integer within the bounds (a bound outside -9999..9999 does not count).
 // A non-blank name also writes "      NAME = value" into the current output.
+// A value that does not fit the 10 columns it is written in is asked again.
 int iread(Session& s, std::string_view name, int lo, int hi);
-// iread that also refuses the values of its range that `allowed` rejects:
-// each is answered with "|---- Illegal input" and the whole prompt again
-// (the name line and the range line); only the accepted value is written.
-int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
-// iread_where refusing the listed values.
+// iread that also refuses some values of its range: each is answered with
+// "|---- Illegal input" and the whole prompt again (the name line and the
+// range line); only the accepted value is written.
 int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused);
+// The same refusal for the values that `allowed` rejects.
+int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
 
 // The integer of an answer line, or nothing when it is not one (or does not
-// fit 32 bits). Embedded blanks count as zero digits.
+// fit 32 bits, or is -2147483648). Embedded blanks count as zero digits.
 std::optional<int> parse_integer(std::string_view line);
 
 // The 37-character range phrase of iread.

@@ -40,31 +40,62 @@ bool parse_number_field(std::string_view field, int& value) {
 void Catalogue::load(std::istream& in, const std::string& file) {
   records_.clear();
   index_.fill(0);
+  last_number_ = 0;
   int previous = 0;
+  std::array<bool, 1000> seen{};
   std::string line;
+  auto at = [&](int i) { return file + ": line " + std::to_string(i) + ": "; };
+  auto number_of = [&](int i) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.resize(77, ' ');
+    int n = 0;
+    if (!parse_number_field(std::string_view(line).substr(0, 4), n)) {
+      throw CatalogueError(at(i) + "the message number in columns 1-4 is not an integer");
+    }
+    return n;
+  };
   for (int i = 1; i <= kMaxLines; ++i) {
     if (!std::getline(in, line)) {
       throw CatalogueError(file + ": ends at line " + std::to_string(i) +
                            " before its terminator line 9999");
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    line.resize(77, ' ');
-    int n = 0;
-    if (!parse_number_field(std::string_view(line).substr(0, 4), n)) {
-      throw CatalogueError(file + ": line " + std::to_string(i) +
-                           ": the message number in columns 1-4 is not an integer");
-    }
+    const int n = number_of(i);
+    end_line_ = i;
     if (n == 9999) return;
     if (n < 0 || n > 999) {
-      throw CatalogueError(file + ": line " + std::to_string(i) + ": message number " +
-                           std::to_string(n) + " is outside 0 to 999");
+      throw CatalogueError(at(i) + "message number " + std::to_string(n) + " is outside 0 to 999");
     }
+    // Out of order, a message would take the lines of the ones after it,
+    // and their pauses would take the user's answers.
+    if (n != previous && seen[n]) {
+      throw CatalogueError(at(i) + "message " + std::to_string(n) + " comes back after message " +
+                           std::to_string(previous));
+    }
+    if (n < previous) {
+      throw CatalogueError(at(i) + "message number " + std::to_string(n) + " is lower than " +
+                           std::to_string(previous) + " before it");
+    }
+    seen[n] = true;
     records_.push_back(Record{n, line[4], line.substr(5, 72)});
     if (n != previous) {
       for (int k = previous + 1; k <= n; ++k) index_[k] = i;
       previous = n;
     }
+    last_number_ = n;
   }
+  // The store is full: anything but the terminator or the end of the file
+  // would be lost.
+  if (std::getline(in, line) && number_of(kMaxLines + 1) != 9999) {
+    throw CatalogueError(at(kMaxLines + 1) + "more lines than the message store holds (" +
+                         std::to_string(kMaxLines) + ") before the terminator line 9999");
+  }
+}
+
+void Catalogue::require_shown(int n, const std::string& file) const {
+  if (last_number_ > n) return;
+  throw CatalogueError(file + ": line " + std::to_string(end_line_) + ": no placeholder number follows message " +
+                       std::to_string(n) + " (the last number is " + std::to_string(last_number_) +
+                       "), so the last message would never be shown");
 }
 
 std::vector<const Catalogue::Record*> Catalogue::message(int n) const {

@@ -31,8 +31,15 @@ class Catalogue {
   static constexpr int kMaxLines = 20000;
   static constexpr int kPageLength = 22;
 
-  // Reads the catalogue; `file` names it in diagnostics.
+  // Reads the catalogue; `file` names it in diagnostics. Message numbers
+  // must ascend (a number may not come back after another message), and
+  // no more than kMaxLines lines may come before the terminator.
   void load(std::istream& in, const std::string& file);
+
+  // Throws unless a number above n follows message n: the last message
+  // before the terminator has no lines, so a catalogue closes with a
+  // placeholder above the last message the system shows.
+  void require_shown(int n, const std::string& file) const;
 
   // The records of message n (empty when it has no lines).
   std::vector<const Record*> message(int n) const;
@@ -40,6 +47,8 @@ class Catalogue {
  private:
   std::vector<Record> records_;   // record i + 1 of the store
   std::array<int, 1002> index_{};  // first record of each message, 1-based
+  int last_number_ = 0;            // the highest message number loaded
+  int end_line_ = 0;               // the line the loading ended at
 };
 
 // The screen and program form of a line that is not an example line: name

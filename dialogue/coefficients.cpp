@@ -29,15 +29,26 @@ void element(Session& s, const std::string& label, Blank flag) {
 }
 
 // The branch "if (<condition>) LHS =" with the answer, or commented out.
-void branch(Session& s, const std::string& condition, std::string_view lhs, const Expression& e) {
-  const std::string head = "if (" + condition + ") " + std::string(lhs) + " =";
+void branch(Session& s, std::string_view condition, std::string_view lhs, const Expression& e) {
+  std::string line;
+  line.reserve(80);
+  line.append(e.blank ? "C     " : "      ").append("if (").append(condition).append(") ").append(lhs).append(" =");
+  s.streams.put(line);
   if (e.blank) {
-    s.streams.put("C     " + head);
     s.streams.put(kCommentedOut);
   } else {
-    s.streams.put("      " + head);
     put_expression(s, e);
   }
+}
+
+// The "DEFINED" marker line above a branch.
+void defined(Session& s, std::string_view full, std::string_view var) {
+  std::string line;
+  line.reserve(80);
+  line.assign("C").append(50, ' ').append(full);
+  if (!var.empty()) line.append(".").append(var);
+  line.append(" DEFINED");
+  s.streams.put(line);
 }
 
 }  // namespace
@@ -87,7 +98,7 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
     case Kind::silent:
       break;
   }
-  s.streams.put("C" + std::string(50, ' ') + full + " DEFINED");
+  defined(s, full, "");
   branch(s, std::string(sel) + ".eq." + ifmt(key, 5), lhs, e);
 }
 
@@ -96,12 +107,20 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
   const std::string full = with_suffix(label, i, n);
   Expression e{"", true};
   if (!skip) {
-    s.screen << " " << full << "." << var << " =   (Press [RETURN] to default, if " << full
-             << " is a linear function of " << var << ")\n";
+    // One write for the whole prompt line: there is one for each partial
+    // derivative, the most frequent answer of the large dialogues.
+    std::string prompt;
+    prompt.reserve(128);
+    prompt.append(" ").append(full).append(".").append(var).append(" =   (Press [RETURN] to default, if ");
+    prompt.append(full).append(" is a linear function of ").append(var).append(")\n");
+    s.screen.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
     e = readex(s, Blank::keeps_default);
   }
-  s.streams.put("C" + std::string(50, ' ') + full + "." + std::string(var) + " DEFINED");
-  branch(s, "i8z.eq." + ifmt(ii, 5) + ".and.j8z.eq." + ifmt(jj, 5), lhs, e);
+  defined(s, full, var);
+  std::string condition;
+  condition.reserve(40);
+  condition.append("i8z.eq.").append(ifmt(ii, 5)).append(".and.j8z.eq.").append(ifmt(jj, 5));
+  branch(s, condition, lhs, e);
 }
 
 }  // namespace talax

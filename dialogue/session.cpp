@@ -1,9 +1,33 @@
 #include "dialogue/session.h"
 
+#include "output/file_buf.h"
+
 namespace talax {
 
 Session::Session(std::istream& terminal_, std::ostream& screen_, std::ostream& log_, std::ostream& head,
                  std::function<std::unique_ptr<std::istream>()> open_replay_)
     : Output(head), screen(screen_), input{terminal_, log_, std::move(open_replay_)} {}
+
+void Session::before_wait() {
+  stop_if_signalled();
+  if (!input.answer_buffered || !input.answer_buffered()) {
+    screen.flush();
+    input.log.flush();
+  }
+  check_outputs();
+}
+
+void Session::check_outputs() const {
+  // A failed write leaves its stream bad; a good one needs no more looking.
+  if (screen.good() && input.log.good() && streams.head().good() && streams.failure().empty()) return;
+  for (const std::string& failure : {failure_of(screen, "standard output"), failure_of(input.log, "echo.out"),
+                                     failure_of(streams.head(), "main.f"), streams.failure()}) {
+    if (!failure.empty()) throw OutputFailed(failure);
+  }
+}
+
+void Session::stop_if_signalled() const {
+  if (input.stop && *input.stop) throw Interrupted(*input.stop);
+}
 
 }  // namespace talax

@@ -3,6 +3,7 @@
 // of the generated program, the message store, and the run choices.
 #pragma once
 
+#include <csignal>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -22,14 +23,35 @@ struct InputEnded : std::runtime_error {
   InputEnded() : std::runtime_error("standard input ended while an answer was expected") {}
 };
 
+// Thrown when an output of the run (the screen, echo.out, main.f or a
+// scratch stream) could not be written; the text names it and the reason.
+struct OutputFailed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Thrown when the run is asked to stop by SIGINT or SIGTERM.
+struct Interrupted : std::runtime_error {
+  explicit Interrupted(int sig)
+      : std::runtime_error(sig == SIGINT ? "interrupted (SIGINT)" : sig == SIGTERM ? "terminated (SIGTERM)"
+                                                                                  : "stopped by a signal"),
+        signal(sig) {}
+  int signal;
+};
+
 // Where answers come from and where they are logged.
 struct Input {
   std::istream& terminal;
   std::ostream& log;  // "echo.out"
   std::function<std::unique_ptr<std::istream>()> open_replay;  // "talax.in"
+  // True when a whole answer line is already buffered, so reading it will
+  // not wait; without it every read counts as a wait.
+  std::function<bool()> answer_buffered{};
+  // Set to the signal's number when the run is to stop.
+  const volatile std::sig_atomic_t* stop = nullptr;
   bool iffile = false;  // answers come from the replay file
   bool ifopen = false;  // the replay file has been opened
-  std::unique_ptr<std::istream> replay;
+  std::unique_ptr<std::istream> replay{};
+  std::string typed{};  // the last line read from the terminal, its buffer kept
   bool gui = false;  // GUI mode: marker comments before supplied answers
 };
 
@@ -55,6 +77,15 @@ struct Names {
 struct Session : Output {
   Session(std::istream& terminal, std::ostream& screen, std::ostream& log, std::ostream& head,
           std::function<std::unique_ptr<std::istream>()> open_replay);
+
+  // Before a read from the terminal: when the read may wait, the screen and
+  // echo.out are written out, so that a front end sees the prompt and an
+  // interrupted run keeps every answer given.
+  void before_wait();
+  // Throws OutputFailed when an output has failed.
+  void check_outputs() const;
+  // Throws Interrupted once a signal has asked the run to stop.
+  void stop_if_signalled() const;
 
   std::ostream& screen;
   Input input;

@@ -1,15 +1,52 @@
 // The three output streams of the generated program. The head stream goes
 // straight into main.f; the body and routines streams are held until the end
-// and appended to main.f as lines of exactly 79 characters.
+// and appended to main.f as lines of exactly 79 characters. Each of the two
+// keeps a bounded buffer in memory and, once it has a scratch file to go to,
+// spills into it past the bound, so that a program of any size is written
+// in the same memory.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "output/disk.h"
 
 namespace talax {
 
 enum class Stream { head, body, routines };
+
+// Gives a new scratch file, or nullptr with the reason.
+using ScratchMaker = std::function<std::unique_ptr<ScratchFile>(std::string& reason)>;
+
+// The lines of one held stream: in memory up to a bound, then in a scratch
+// file. Once it may spill, a line is kept in its final form, 79 columns,
+// so that the assembly copies the stream as it stands.
+class Spool {
+ public:
+  explicit Spool(std::string name) : name_(std::move(name)) {}
+  void spill_to(ScratchMaker make, std::size_t bound);
+  void put(std::string_view line);
+  // The stream's bytes from its start, in pieces ('\n' after every line).
+  void read(const std::function<void(std::string_view)>& piece);
+  // Appends the stream to `out` as lines of exactly 79 characters.
+  void append_to(std::ostream& out);
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void spill();
+
+  std::string name_;
+  std::string memory_;
+  ScratchMaker make_;
+  std::size_t bound_ = 0;
+  bool final_form_ = false;  // lines are kept as 79 columns
+  std::unique_ptr<ScratchFile> file_;
+  std::string failure_;
+};
 
 class Streams {
  public:
@@ -18,19 +55,36 @@ class Streams {
   void select(Stream s) { current_ = s; }
   Stream current() const { return current_; }
 
+  // From now on the body and routines streams spill into scratch files
+  // from `make` past `bound` bytes each, and keep their lines as main.f
+  // will hold them (79 columns), which is also how body() and routines()
+  // then give them.
+  void spill_to(const ScratchMaker& make, std::size_t bound = kBound);
+  static constexpr std::size_t kBound = std::size_t{1} << 20;
+
   // Writes one line into the current output.
-  void put(const std::string& line);
+  void put(std::string_view line);
 
   // Appends the body and then the routines stream to the head stream.
   void assemble();
 
-  const std::vector<std::string>& body() const { return body_; }
-  const std::vector<std::string>& routines() const { return routines_; }
+  // The head stream: main.f as it is being written.
+  std::ostream& head() const { return head_; }
+
+  // Why a held stream could not be kept, or empty.
+  const std::string& failure() const;
+
+  // The lines written so far into the body and the routines stream, for
+  // the tests.
+  std::vector<std::string> body() { return lines_of(body_); }
+  std::vector<std::string> routines() { return lines_of(routines_); }
 
  private:
+  static std::vector<std::string> lines_of(Spool& spool);
+
   std::ostream& head_;
-  std::vector<std::string> body_;
-  std::vector<std::string> routines_;
+  Spool body_{"the scratch file of the main program's body"};
+  Spool routines_{"the scratch file of the generated routines"};
   Stream current_ = Stream::head;
 };
 

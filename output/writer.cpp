@@ -8,14 +8,19 @@ namespace talax {
 
 std::string fill(const Output& s, std::string_view tpl, Vars vars) {
   const std::string form = s.lib(tpl);
+  if (form.find('$') == std::string::npos) return form;
   std::string out;
-  for (std::size_t i = 0; i < form.size(); ++i) {
-    if (form[i] != '$') {
-      out += form[i];
-      continue;
+  out.reserve(form.size() + 64);
+  for (std::size_t i = 0;;) {
+    const auto open = form.find('$', i);
+    if (open == std::string::npos) {
+      out.append(form, i, std::string::npos);
+      return out;
     }
-    const auto end = form.find('$', i + 1);
-    const std::string_view name = std::string_view(form).substr(i + 1, end - i - 1);
+    out.append(form, i, open - i);
+    const auto end = form.find('$', open + 1);
+    if (end == std::string::npos) throw std::logic_error("template hole: " + std::string(tpl));
+    const std::string_view name = std::string_view(form).substr(open + 1, end - open - 1);
     bool found = false;
     for (const auto& [key, value] : vars) {
       if (key == name) {
@@ -24,16 +29,19 @@ std::string fill(const Output& s, std::string_view tpl, Vars vars) {
         break;
       }
     }
-    if (!found || end == std::string::npos) throw std::logic_error("template hole: " + std::string(tpl));
-    i = end;
+    if (!found) throw std::logic_error("template hole: " + std::string(tpl));
+    i = end + 1;
   }
-  return out;
 }
 
 void write_statement(Output& s, std::string_view stmt) {
-  s.streams.put("      " + std::string(stmt.substr(0, 66)));
+  std::string line;
+  line.reserve(72);
+  line.assign("      ").append(stmt.substr(0, 66));
+  s.streams.put(line);
   for (std::size_t at = 66; at < stmt.size(); at += 66) {
-    s.streams.put("     &" + std::string(stmt.substr(at, 66)));
+    line.assign("     &").append(stmt.substr(at, 66));
+    s.streams.put(line);
   }
   if (stmt.size() == 66) s.streams.put("     &");
 }

@@ -11,26 +11,29 @@
 namespace talax {
 
 void delta_functions(Session& s, const ProblemSettings& p, const DeltaForm& f) {
-  s.streams.select(Stream::body);
-  const bool eigen = p.type == ProblemType::eigen;
-  if (!eigen) mess(s, 1, f.question);
-  if (eigen || !ifyes(s)) {
-    text(s, "ndel = 0");
-    return;
-  }
-  mess(s, 0, f.count_message);
-  const int ndel = iread(s, "NDEL", 1, 20);
-  if (f.coordinates.size() == 1) {
-    invec(s, f.coordinates[0], 1, ndel, Blank::refused);
-  } else {
-    for (int d = 1; d <= ndel; ++d) {
-      spacer(s);
-      for (std::string_view c : f.coordinates) invec(s, c, d, d, Blank::refused);
+  int ndel = 0;
+  {
+    StreamScope to(s, Stream::body);
+    const bool eigen = p.type == ProblemType::eigen;
+    if (!eigen) mess(s, Show::screen, f.question);
+    if (eigen || !ifyes(s)) {
+      text(s, "ndel = 0");
+      return;
+    }
+    mess(s, Show::both, f.count_message);
+    ndel = iread(s, "NDEL", 1, 20);
+    if (f.coordinates.size() == 1) {
+      invec(s, f.coordinates[0], 1, ndel, Blank::refused);
+    } else {
+      for (int d = 1; d <= ndel; ++d) {
+        spacer(s);
+        for (std::string_view c : f.coordinates) invec(s, c, d, d, Blank::refused);
+      }
     }
   }
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   text(s, "          if (kint8z.eq.0) then");
-  mess(s, 0, f.amplitude_message);
+  mess(s, Show::both, f.amplitude_message);
   iadd(s, 3, "the Delta function amplitudes");
   inmat(s, "DELAMP", 1, ndel, 1, p.neqn, Blank::refused);
   print(s, R"(

@@ -22,8 +22,8 @@ struct DeltaForm {
   std::span<const std::string_view> coordinates;
 };
 
-// Starts in any stream and ends in the routines stream when amplitudes were
-// written, else in the body stream after "ndel = 0".
+// The settings go into the body stream and the amplitudes into the routines
+// stream; the current stream stays as it was.
 void delta_functions(Session& s, const ProblemSettings& p, const DeltaForm& f);
 
 }  // namespace talax

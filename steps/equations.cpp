@@ -9,6 +9,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/messages.h"
 #include "steps/steps.h"
 
 namespace talax {
@@ -21,19 +22,43 @@ int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size())
 
 }  // namespace
 
+void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) {
+  s.streams.select(Stream::routines);
+  open_routine(s, f.heading);
+  size_parameter(s, "neqnmx", 99);
+  if (eigen(p)) size_parameter(s, "NEQN", p.neqn);
+  if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
+  print(s, f.commons);
+  text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
+  if (eigen(p) && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  parm8z(s);
+  unknown_block(s, f.rows);
+}
+
 void integral_branch(Session& s, int variant, const IntegralForm& f) {
-  text(s, "                    if (i8z.eq.0) then");
-  text(s, "yd8z = 0.0");
-  s.streams.select(Stream::body);
-  mess(s, 0, 28);
-  if (f.markers) gui(s);
-  const int nint = iread(s, "NINT", 0, 20);
-  s.streams.select(Stream::routines);
+  print(s, R"(
+                          if (i8z.eq.0) then
+      yd8z = 0.0
+)");
+  int nint = 0;
+  {
+    StreamScope to(s, Stream::body);
+    mess(s, Show::both, messages::kIntegralCount);
+    if (f.markers) gui(s);
+    nint = iread(s, "NINT", 0, 20);
+  }
   integrals(s, {nint, f.interior_message + variant, "the integrals", "INTEGRAL", 1, f.markers});
-  s.streams.select(Stream::body);
-  mess(s, 0, 74);
-  const int nbint = iread(s, "NBINT", 0, 20);
-  s.streams.select(Stream::routines);
+  if (f.boundary_message == 0) {
+    StreamScope to(s, Stream::body);
+    text(s, "nbint = 0");
+    return;
+  }
+  int nbint = 0;
+  {
+    StreamScope to(s, Stream::body);
+    mess(s, Show::both, messages::kBoundaryIntegralCount);
+    nbint = iread(s, "NBINT", 0, 20);
+  }
   integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
 }
 
@@ -54,10 +79,12 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
   s.streams.select(Stream::routines);
   text(s, "                    else");
   const int base = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
-  mess(s, 0, base + p.variant());
+  mess(s, Show::both, base + p.variant());
   iadd(s, 2, "these coefficients");
-  text(s, "          if (j8z.eq.0) then");
-  text(s, "yd8z = 0.0");
+  print(s, R"(
+                if (j8z.eq.0) then
+      yd8z = 0.0
+)");
   for (int i = 1; i <= neqn; ++i) {
     if (transient(p)) time_coefficients(s, i, neqn, f.markers);
     for (const EquationFunction& e : f.functions) {
@@ -80,7 +107,7 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
 void boundary_functions(Session& s, const BoundaryForm& f) {
   const int neqn = neqn_of(s);
   text(s, "                    if (j8z.eq.0) then");
-  if (!f.note.empty()) com(s, 2, f.note);
+  if (!f.note.empty()) com(s, Style::plain, f.note);
   for (int i = 1; i <= neqn; ++i) {
     if (f.markers) gui(s);
     vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
@@ -98,46 +125,49 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
   text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
   if (p.type == ProblemType::steady && p.linear) {
     // A linear steady-state problem needs no starting values.
-    s.streams.select(Stream::body);
+    StreamScope to(s, Stream::body);
     if (f.lsqfit) text(s, "lsqfit = .false.");
     text(s, "RESTRT = .FALSE.");
-    text(s, "GRIDID = .TRUE.");
+    text(s, f.grid_message == 0 ? "gridid = .true." : "GRIDID = .TRUE.");
   } else {
-    mess(s, 0, eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message);
+    mess(s, Show::both, eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message);
     iadd(s, 3, "the initial values");
     for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
       if (!eigen(p) && f.markers) gui(s);
       vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
              eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
     }
-    s.streams.select(Stream::body);
-    if (f.lsqfit && transient(p)) {
-      mess(s, 0, 158);
+    StreamScope to(s, Stream::body);
+    if (f.lsqfit && f.fit_message != 0 && transient(p)) {
+      mess(s, Show::both, f.fit_message);
       text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
     } else if (f.lsqfit) {
       text(s, "lsqfit = .false.");
     }
-    mess(s, 0, 48);
-    if (ifyes(s)) {
-      text(s, "RESTRT = .TRUE.");
-      mess(s, 0, f.grid_message);
+    mess(s, Show::both, messages::kRestart);
+    const bool restart = ifyes(s);
+    text(s, restart ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
+    if (f.grid_message == 0) {
+      text(s, "gridid = .true.");
+    } else if (restart) {
+      mess(s, Show::both, f.grid_message);
       text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
     } else {
-      text(s, "RESTRT = .FALSE.");
-      com(s, 2, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+      com(s, Style::plain, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
       text(s, "GRIDID = .TRUE.");
     }
   }
-  s.streams.select(Stream::routines);
-  text(s, "return");
-  text(s, "end");
+  print(s, R"(
+      return
+      end
+)");
 }
 
 void replacements(Session& s, int variant, const Replacements& f,
                   const std::function<std::string(std::size_t, std::size_t)>& name) {
-  mess(s, 0, f.message + variant);
+  mess(s, Show::both, f.message + variant);
   iadd(s, 3, "these variables");
-  com(s, 2, f.comment);
+  com(s, Style::plain, f.comment);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
     for (std::size_t q = 0; q < f.arrays.size(); ++q) {

@@ -21,13 +21,26 @@ namespace talax {
 
 struct Session;
 
+// The equation routine from its heading to the copies of the unknowns. It
+// selects the routines stream, which stays current for the rest of the
+// routine (the integral and coefficient branches write there too).
+struct EquationHead {
+  std::string_view heading;
+  int delta_limit = 0;          // ndelmx, 0 for none
+  std::string_view commons;     // the comment on un8z and the COMMON blocks, a template
+  std::string_view real_names;  // declared double precision or real
+  int rows;                     // of each unknown copied
+};
+void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f);
+
 // The integral branch of the equation routine, from "if (i8z.eq.0) then":
-// the number of integrals and of boundary integrals (asked into the body
-// stream) and their definitions. Ends in the routines stream.
+// the number of integrals (asked into the body stream) and their
+// definitions, then the boundary integrals alike, or for a class without
+// them "nbint = 0" in the body. Ends in the routines stream.
 struct IntegralForm {
-  int interior_message;  // the explanation, plus the message variant
-  int boundary_message;
-  bool markers;
+  int interior_message;      // the explanation, plus the message variant
+  int boundary_message = 0;  // likewise; 0: the class has no boundary integrals
+  bool markers = false;      // a GUI marker before NINT and each integral
 };
 void integral_branch(Session& s, int variant, const IntegralForm& f);
 
@@ -80,6 +93,7 @@ void boundary_functions(Session& s, const BoundaryForm& f);
 
 // The function u8z of the initial values and, in the body stream, the
 // least-squares fit (when the class has one) and the restart settings.
+// Selects the routines stream, which is current after.
 struct InitialForm {
   bool markers;
   bool lsqfit;
@@ -88,7 +102,12 @@ struct InitialForm {
   // value (the library calls that give the point's coordinates), "" for none.
   std::string_view point = {};
   int eigen_message = 94, steady_message = 95, transient_message = 96;
-  int grid_message = 97;  // whether the grid stays the same after a restart
+  // Whether the grid stays the same after a restart; 0: the class asks
+  // nothing and writes "gridid = .true." after the restart setting.
+  int grid_message = 97;
+  // The LSQFIT question of a time-dependent problem when `lsqfit`; 0: never
+  // asked, "lsqfit = .false." is written for every problem.
+  int fit_message = 158;
 };
 void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f);
 

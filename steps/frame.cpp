@@ -5,13 +5,15 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
+#include "steps/messages.h"
 
 namespace talax {
 
 void frame_start(Session& s, std::string_view title) {
-  com(s, 2, title);
-  mess(s, 0, 7);
+  com(s, Style::plain, title);
+  mess(s, Show::both, messages::kPrecision);
   s.dbl = ifyes(s);
   prec(s);
   line(s, "      parameter (neqnmx=$n$)", {{"n", ifmt(99, 4)}});
@@ -19,7 +21,7 @@ void frame_start(Session& s, std::string_view title) {
 }
 
 int problem_loop_head(Session& s) {
-  mess(s, 0, 8);
+  mess(s, Show::both, messages::kProblemCount);
   text(s, "NPROB = 1");
   invar(s, "NPROB", Blank::keeps_default);
   const int label = state(s);
@@ -28,20 +30,32 @@ int problem_loop_head(Session& s) {
 }
 
 void block_level_question(Session& s) {
-  mess(s, 1, 10);
+  mess(s, Show::screen, messages::kBlockLevel);
   s.choices.block_level = ifyes(s) ? 3 : 2;
 }
 
 void frame_end(Session& s, int loop_label, const std::function<void(Session&)>& table_functions) {
-  mess(s, 1, 61);
-  if (ifyes(s)) iadd(s, 0, " ");
-  if (table_functions) table_functions(s);
-  mess(s, 1, 411);
-  s.streams.select(Stream::body);
-  line(s, "$l$ continue", {{"l", ifmt(loop_label, 5)}});
-  emit(s, {{Fixed::text, "call endgks"}, {Fixed::text, "stop"}, {Fixed::text, "end"}});
-  s.streams.select(Stream::head);
-  parm8z(s);
+  {
+    StreamScope to(s, Stream::routines);
+    mess(s, Show::screen, messages::kFinalBlock);
+    if (ifyes(s)) iadd(s, 0, " ");
+    if (table_functions) table_functions(s);
+    mess(s, Show::screen, messages::kClosing);
+  }
+  {
+    StreamScope to(s, Stream::body);
+    print(s, R"(
+$l$ continue
+      call endgks
+      stop
+      end
+)",
+          {{"l", ifmt(loop_label, 5)}});
+  }
+  {
+    StreamScope to(s, Stream::head);
+    parm8z(s);
+  }
   s.streams.assemble();
 }
 

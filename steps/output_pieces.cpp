@@ -9,6 +9,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/messages.h"
 
 namespace talax {
 
@@ -21,7 +22,7 @@ void saved_sets(Session& s, const ProblemSettings& p) {
 )");
     return;
   }
-  mess(s, 0, 123);
+  mess(s, Show::both, messages::kSavedSets);
   print(s, R"(
       ISET1 = 0
       ISET2 = NSAVE
@@ -31,7 +32,7 @@ void saved_sets(Session& s, const ProblemSettings& p) {
 }
 
 void view_angles(Session& s) {
-  mess(s, 0, 127);
+  mess(s, Show::both, messages::kView);
   print(s, R"(
       VLON = 45.0
       VLAT = 45.0
@@ -41,7 +42,7 @@ void view_angles(Session& s) {
 }
 
 void default_pair(Session& s, int message, std::string_view first, std::string_view second) {
-  mess(s, 0, message);
+  mess(s, Show::both, message);
   text(s, "$name$ = 0.0", {{"name", std::string(first)}});
   text(s, "$name$ = 0.0", {{"name", std::string(second)}});
   invar(s, first, Blank::keeps_default);
@@ -51,14 +52,14 @@ void default_pair(Session& s, int message, std::string_view first, std::string_v
 void value_range(Session& s, int message) { default_pair(s, message, "UMIN", "UMAX"); }
 
 bool yes_no_setting(Session& s, int message, std::string_view name) {
-  mess(s, 0, message);
+  mess(s, Show::both, message);
   const bool yes = ifyes(s);
   text(s, "$name$ = $v$", {{"name", std::string(name)}, {"v", yes ? ".TRUE." : ".FALSE."}});
   return yes;
 }
 
 void section_title(Session& s) {
-  mess(s, 0, 59);
+  mess(s, Show::both, messages::kTitle);
   text(s, "TITLE = ' ' ");
   instr(s, "TITLE", Blank::keeps_default);
 }
@@ -80,30 +81,34 @@ std::string function_name(Session& s, const TableFunctionForm& f) {
 }  // namespace
 
 void table_functions(Session& s, const TableFunctionForm& f) {
-  mess(s, 1, 128);
+  mess(s, Show::screen, messages::kTableFunctionOffer);
   for (bool more = ifyes(s); more; more = ifyes(s)) {
-    mess(s, 1, f.intro_message);
+    mess(s, Show::screen, f.intro_message);
     const std::string name = function_name(s, f);
     text(s, " ");
     text(s, " ");
     line(s, "      function $name$$args$", {{"name", name}, {"args", std::string(f.args)}});
     prec(s);
-    mess(s, 0, f.nwork_message);
+    mess(s, Show::both, f.nwork_message);
     inparm(s, "NWORK", f.nwork_min, 10000);
-    text(s, "dimension work(nwork)");
-    text(s, "character*40 fname");
+    print(s, R"(
+      dimension work(nwork)
+      character*40 fname
+)");
     text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
-    mess(s, 0, f.fname_message);
+    mess(s, Show::both, f.fname_message);
     instr(s, "FNAME", Blank::refused);
-    mess(s, 0, 132);
+    mess(s, Show::both, messages::kTableSet);
     text(s, "ISET = 1");
     invar(s, "ISET", Blank::keeps_default);
-    mess(s, 0, 133);
+    mess(s, Show::both, messages::kTableDegree);
     iread(s, "KDEG", 1, 3);
     line(s, "      $name$$value$", {{"name", name}, {"value", s.lib(f.value)}});
-    text(s, "return");
-    text(s, "end");
-    mess(s, 1, 134);
+    print(s, R"(
+      return
+      end
+)");
+    mess(s, Show::screen, messages::kAnotherTableFunction);
   }
 }
 

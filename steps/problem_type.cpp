@@ -4,7 +4,9 @@
 #include "dialogue/catalogue.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
+#include "steps/messages.h"
 
 namespace talax {
 
@@ -19,7 +21,7 @@ struct Block {
   }
   // The linearity question, and the LINEAR assignment where the class has one.
   bool linearity() const {
-    mess(s, galerkin() ? 1 : 0, 18);
+    mess(s, galerkin() ? Show::screen : Show::both, messages::kLinear);
     const bool linear = ifyes(s);
     if (!galerkin()) text(s, linear ? "LINEAR = .TRUE." : "LINEAR = .FALSE.");
     return linear;
@@ -28,93 +30,109 @@ struct Block {
 
 void eigenvalue(const Block& b) {
   Session& s = b.s;
-  com(s, 2, "   *******EIGENVALUE PROBLEM");
-  mess(s, 0, 12);
+  com(s, Style::plain, "   *******EIGENVALUE PROBLEM");
+  mess(s, Show::both, messages::kEigenvalueProblem);
   paws(s);
-  text(s, "ITYPE = 3");
-  com(s, 2, " ");
-  com(s, 2, " P8Z = 0.0");
+  print(s, R"(
+      ITYPE = 3
+C
+C      P8Z = 0.0
+)");
   if (!b.galerkin()) text(s, "linear = .true.");
-  emit(s, {{Fixed::text, "t0 = 0.0"},
-           {Fixed::text, "dt = 1.0"},
-           {Fixed::text, "crankn = .false."},
-           {Fixed::text, "noupdt = .true."}});
-  mess(s, 0, 13);
+  print(s, R"(
+      t0 = 0.0
+      dt = 1.0
+      crankn = .false.
+      noupdt = .true.
+)");
+  mess(s, Show::both, messages::kComplexEigenvalue);
   if (ifyes(s)) {
     text(s, "EVCMPX = .TRUE.");
-    mess(s, 0, 15);
-    text(s, "EV0R = 0.0");
-    text(s, "EV0I = 0.0");
+    mess(s, Show::both, messages::kComplexEstimate);
+    print(s, R"(
+      EV0R = 0.0
+      EV0I = 0.0
+)");
     invar(s, "EV0R", Blank::keeps_default);
     invar(s, "EV0I", Blank::keeps_default);
   } else {
     text(s, "EVCMPX = .FALSE.");
-    mess(s, 0, 14);
+    mess(s, Show::both, messages::kRealEstimate);
     text(s, "EV0R = 0.0");
     b.marker();
     invar(s, "EV0R", Blank::keeps_default);
   }
-  mess(s, 0, 16);
+  mess(s, Show::both, messages::kEigenvalueSteps);
   text(s, "NSTEPS = 25");
   invar(s, "NSTEPS", Blank::keeps_default);
 }
 
 bool time_dependent(const Block& b) {
   Session& s = b.s;
-  com(s, 2, "   *******TIME-DEPENDENT PROBLEM");
-  text(s, "itype = 2");
-  mess(s, 0, 17);
+  print(s, R"(
+C        *******TIME-DEPENDENT PROBLEM
+      itype = 2
+)");
+  mess(s, Show::both, messages::kTimeInterval);
   text(s, "T0 = 0.0");
   b.marker();
   invar(s, "T0", Blank::keeps_default);
   b.marker();
   invar(s, "TF", Blank::refused);
   const bool linear = b.linearity();
-  mess(s, 0, 19);
+  mess(s, Show::both, messages::kAdaptive);
   const bool adaptive = ifyes(s);
   b.marker();
   if (adaptive) {
-    text(s, "ADAPT = .TRUE.");
-    text(s, "TOLER(1) = 0.01");
+    print(s, R"(
+      ADAPT = .TRUE.
+      TOLER(1) = 0.01
+)");
     invar(s, "TOLER(1)", Blank::keeps_default);
-    if (linear) mess(s, 2, 20);
+    if (linear) mess(s, Show::program, messages::kNoUpdate);
     text(s, "NOUPDT = .FALSE.");
-    mess(s, 0, 21);
+    mess(s, Show::both, messages::kAdaptiveSteps);
   } else {
-    text(s, "ADAPT = .FALSE.");
-    text(s, "TOLER(1) = 0.01");
+    print(s, R"(
+      ADAPT = .FALSE.
+      TOLER(1) = 0.01
+)");
     if (linear) {
-      mess(s, 0, 20);
+      mess(s, Show::both, messages::kNoUpdate);
       const bool noupdt = ifyes(s);
       b.marker();
       text(s, noupdt ? "NOUPDT = .TRUE." : "NOUPDT = .FALSE.");
     } else {
       text(s, "NOUPDT = .FALSE.");
     }
-    mess(s, 0, 22);
+    mess(s, Show::both, messages::kTimeSteps);
   }
   b.marker();
   invar(s, "NSTEPS", Blank::refused);
   text(s, "dt = (tf-t0)/max(nsteps,1)");
-  mess(s, 0, b.variant == BlockVariant::zero_d ? 23 : 65);
+  mess(s, Show::both, b.variant == BlockVariant::zero_d ? messages::kCrankNicolsonZeroD : messages::kCrankNicolson);
   text(s, ifyes(s) ? "CRANKN = .TRUE." : "CRANKN = .FALSE.");
   return linear;
 }
 
 bool steady_state(const Block& b) {
   Session& s = b.s;
-  com(s, 2, "   *******STEADY-STATE PROBLEM");
-  emit(s, {{Fixed::text, "itype = 1"},
-           {Fixed::text, "t0 = 0.0"},
-           {Fixed::text, "dt = 1.0"},
-           {Fixed::text, "crankn = .false."},
-           {Fixed::text, "noupdt = .false."}});
+  com(s, Style::plain, "   *******STEADY-STATE PROBLEM");
+  print(s, R"(
+      itype = 1
+      t0 = 0.0
+      dt = 1.0
+      crankn = .false.
+      noupdt = .false.
+)");
   const bool linear = b.linearity();
   if (linear) {
-    com(s, 2, "   Number of Newton iterations");
-    text(s, "NSTEPS = 1");
+    print(s, R"(
+C        Number of Newton iterations
+      NSTEPS = 1
+)");
   } else {
-    mess(s, 0, 24);
+    mess(s, Show::both, messages::kNewtonIterations);
     text(s, "NSTEPS = 15");
     invar(s, "NSTEPS", Blank::keeps_default);
   }
@@ -126,7 +144,7 @@ bool steady_state(const Block& b) {
 ProblemSettings problem_type_block(Session& s, BlockVariant variant) {
   const Block b{s, variant};
   ProblemSettings p;
-  mess(s, 1, 11);
+  mess(s, Show::screen, messages::kProblemType);
   p.type = static_cast<ProblemType>(iread(s, " ", 1, 3));
   switch (p.type) {
     case ProblemType::eigen:
@@ -140,10 +158,9 @@ ProblemSettings problem_type_block(Session& s, BlockVariant variant) {
       p.linear = steady_state(b);
       break;
   }
-  s.streams.select(Stream::head);
-  mess(s, 0, 25);
+  StreamScope to(s, Stream::head);
+  mess(s, Show::both, messages::kEquationCount);
   p.neqn = inparm(s, "NEQN", 1, 99);
-  s.streams.select(Stream::body);
   return p;
 }
 

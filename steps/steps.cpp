@@ -9,6 +9,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/messages.h"
 
 namespace talax {
 
@@ -28,7 +29,7 @@ bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced) {
   if (!p.linear && differenced) {
     fdiff = true;
   } else if (!p.linear) {
-    mess(s, 0, 27);
+    mess(s, Show::both, messages::kFiniteDifferences);
     fdiff = ifyes(s);
   }
   text(s, fdiff ? "FDIFF = .TRUE." : "FDIFF = .FALSE.");
@@ -36,34 +37,39 @@ bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced) {
 }
 
 void work_array_sizes(Session& s) {
-  com(s, 2, "   DIMENSIONS OF WORK ARRAYS");
-  com(s, 2, "   SET TO 1 FOR AUTOMATIC ALLOCATION");
+  print(s, R"(
+C        DIMENSIONS OF WORK ARRAYS
+C        SET TO 1 FOR AUTOMATIC ALLOCATION
+)");
   line(s, "      PARAMETER (IRWK8Z=$v$)", {{"v", ifmt(1, 12)}});
   line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
 }
 
 void saved_solutions(Session& s, const ProblemSettings& p, const std::function<bool(int)>& fits) {
-  s.streams.select(Stream::head);
   if (p.type == ProblemType::transient) {
-    mess(s, 0, 53);
+    StreamScope to(s, Stream::head);
+    mess(s, Show::both, messages::kSavedSolutions);
     inparm_where(s, "NSAVE", 1, 10000, fits);
-    s.streams.select(Stream::body);
-  } else {
-    text(s, "PARAMETER (NSAVE = 1)");
-    s.streams.select(Stream::body);
-    com(s, 2, "   SOLUTION SAVED EVERY NOUT ITERATIONS");
-    text(s, "NOUT = NSTEPS");
+    return;
   }
+  {
+    StreamScope to(s, Stream::head);
+    text(s, "PARAMETER (NSAVE = 1)");
+  }
+  print(s, R"(
+C        SOLUTION SAVED EVERY NOUT ITERATIONS
+      NOUT = NSTEPS
+)");
 }
 
 void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
   const std::string l = ifmt(loop_label, 5);
   if (p.type == ProblemType::eigen) {
     if (f.jump_first) line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
-    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      $test$$l$", {{"test", std::string(f.eigen_test)}, {"l", l}});
   } else if (p.type == ProblemType::steady && !p.linear) {
-    com(s, 2, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
+    com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
   }
 }
@@ -86,13 +92,13 @@ void unknown_lines(Session& s, std::size_t j, int rows) {
 
 void integrals(Session& s, const IntegralSet& g) {
   if (g.count == 0) {
-    mess(s, 2, g.message);
+    mess(s, Show::program, g.message);
     line(s, "C$blanks$$label$1 DEFINED", {{"blanks", std::string(50, ' ')}, {"label", std::string(g.label)}});
     line(s, "C     if (kint8z.eq.$key$) yd8z =", {{"key", std::to_string(g.sign)}});
     line(s, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
     return;
   }
-  mess(s, 0, g.message);
+  mess(s, Show::both, g.message);
   iadd(s, 3, g.subject);
   for (int i = 1; i <= g.count; ++i) {
     if (g.markers) gui(s);
@@ -115,7 +121,7 @@ void time_coefficients(Session& s, int i, int neqn, bool markers) {
 
 void rho_row(Session& s, int i, int neqn, bool markers) {
   if (markers) gui(s);
-  com(s, 2, "                                             RHO DEFINED");
+  com(s, Style::plain, "                                             RHO DEFINED");
   if (neqn > 1) {
     inmat(s, "RHO", i, i, 1, neqn, Blank::refused);
   } else {
@@ -124,29 +130,29 @@ void rho_row(Session& s, int i, int neqn, bool markers) {
 }
 
 void empty_routines(Session& s, std::span<const EmptyRoutine> routines) {
-  com(s, 2, "   dummy routines");
+  com(s, Style::plain, "   dummy routines");
   for (const EmptyRoutine& r : routines) {
     text(s, r.heading);
     prec(s);
     if (!r.value.empty()) text(s, r.value);
-    text(s, "return");
-    text(s, "end");
+    print(s, R"(
+      return
+      end
+)");
   }
 }
 
 namespace {
 
-constexpr Fixed kPostprocessorCommons[] = {
-    {Fixed::text, "common /dqsv27/ itask,npes,icomm"},
-    {Fixed::text, "common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
-    {Fixed::text, "data lun,lud/0,47/"},
-    {Fixed::text, "if (itask.gt.0) return"},
-};
-
-
+constexpr std::string_view kPostprocessorCommons = R"(
+      common /dqsv27/ itask,npes,icomm
+      common /dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
+      data lun,lud/0,47/
+      if (itask.gt.0) return
+)";
 }  // namespace
 
-void postprocessor_commons(Session& s) { emit(s, kPostprocessorCommons); }
+void postprocessor_commons(Session& s) { print(s, kPostprocessorCommons); }
 
 void plot_file_opening(Session& s, int first_label) {
   print(s, R"(

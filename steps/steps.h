@@ -30,8 +30,8 @@ bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced = fal
 void work_array_sizes(Session& s);
 
 // NSAVE for a time-dependent problem, else one saved solution every NSTEPS;
-// the body stream is current afterwards. `fits` refuses an NSAVE whose
-// output arrays could not be declared.
+// called in the body stream. `fits` refuses an NSAVE whose output arrays
+// could not be declared.
 void saved_solutions(Session& s, const ProblemSettings& p,
                      const std::function<bool(int)>& fits = [](int) { return true; });
 

@@ -14,6 +14,7 @@
 #include "output/writer.h"
 #include "steps/equations.h"
 #include "steps/frame.h"
+#include "steps/library.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 
@@ -42,13 +43,14 @@ C     & ures8z(neqn,nxp8z,nyp8z,nzp8z)
 C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
       character*40 title
       logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,solid,econ8z,ncon8z,restrt,gridid
-      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
-      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
-      common/dqsv16/ p8z,evr8z(50),evi8z(50)
-      common/dqsv19/ toler(neqnmx),adapt
-      common/dqsv30/ econ8z,ncon8z
+)");
+  print(s, library::kSolverCommons);
+  print(s, library::kConvergenceCommon);
+  print(s, R"(
       common/dqsv45/ perdc(neqnmx)
-      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
+)");
+  print(s, library::kProblemCommon);
+  print(s, R"(
       common/dqsv52/ nxa8z,nya8z,nza8z,kd8z
       common/dqsv53/ work8z(nxp8z*nyp8z*nzp8z+9)
       common/dqsv64/ amin8z(4*neqnmx),amax8z(4*neqnmx)

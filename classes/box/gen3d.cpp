@@ -12,6 +12,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/library.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 

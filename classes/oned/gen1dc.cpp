@@ -8,8 +8,10 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 #include "classes/oned/gen1dc_text.h"
@@ -39,16 +41,14 @@ struct Run {
 void pdes8z(Run& r) {
   Session& s = r.s;
   oned::equation_head(s, r.p, kEquationHead);
-  oned::integral_branch(s, r.p.variant(),
-                        {.interior_message = 138, .boundary_message = 142, .markers = true});
-  oned::coefficient_branch(s, r.p, r.derivatives(),
-                           {146, 150, 154, kEquationFunctions, true, kEigenCall, kEquationPartials});
+  oned::integral_branch(s, r.p.variant(), kIntegrals);
+  oned::coefficient_branch(s, r.p, r.derivatives(), kEquations);
 }
 
 void periodicity(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::body);
-  mess(s, 0, 159);
+  StreamScope to(s, Stream::body);
+  mess(s, Show::both, kPeriodicityMessage);
   gui(s);
   r.periodic = iread(s, "IPERDC", 0, 1) == 1;
 }
@@ -63,10 +63,10 @@ void gb8z(Run& r) {
   text(s, "none = dqsvlx(2)");
   unknown_block(s, 2);
   text(s, "if (j8z.eq.0) gd8z = 0.0");
-  mess(s, 0, 160 + r.p.variant());
+  mess(s, Show::both, kBoundaryMessage + r.p.variant());
   for (int end = 1; end <= 2; ++end) {
     line(s, "            if (ifac8z.eq.$l$) then", {{"l", ifmt(end, 2)}});
-    mess(s, 0, 163 + end);
+    mess(s, Show::both, kEndpointMessage + end);
     if (r.periodic) {
       s.screen << "\n   IPERDC = " << ifmt(1, 1) << ", so periodic boundary conditions set automatically\n";
       paws(s);
@@ -83,21 +83,21 @@ void gb8z(Run& r) {
                               .note = r.periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
     text(s, "      endif");
   }
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // The quantities printed and saved in place of U and Ux.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   open_routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
-  emit(s, kOutputModifierHead);
+  print(s, kOutputModifierHead);
+  print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 3);
-  static constexpr std::string_view kArrays[] = {"UPRINT", "UXPRINT"};
-  oned::replacements(s, r.p.variant(), {166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", kArrays},
+  oned::replacements(s, r.p.variant(), kReplacements,
                      [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + (q ? "x" : ""); });
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 }  // namespace
@@ -105,23 +105,23 @@ void pmod8z(Run& r) {
 void gen1dc(Session& s) {
   Run r{s, {}};
   const int loop =
-      oned::open_program(s, kProgram, {135, true, kNames, kGlobalCounts, oned_names::kCollocation},
-                         {.message = 136, .min_lines = 2, .markers = true});
+      oned::open_program(s, kProgram, {kGlobalsMessage, true, kNames, kGlobalCounts, oned_names::kCollocation},
+                         {.message = kGridMessage, .min_lines = 2, .markers = true});
   r.p = problem_type_block(s, BlockVariant::collocation);
   std::vector<std::string> extra;
   if (r.eigen()) extra.push_back("rho");
   oned::name_unknowns(
-      s, {137, kNames, kUnknownCounts, oned_names::kCollocationRoutines, oned_names::kCollocationSuffixes},
+      s, {kUnknownsMessage, kNames, kUnknownCounts, oned_names::kCollocationRoutines, oned_names::kCollocationSuffixes},
       r.p.neqn, extra);
   r.fdiff = fdiff_question(s, r.p);
   pdes8z(r);
-  oned::initial_values(s, r.p, {.markers = true, .lsqfit = true});
+  initial_values(s, r.p, kInitialValues);
   periodicity(r);
   gb8z(r);
   pmod8z(r);
   oned::work_arrays(s);
   oned::close_program(s, r.p, loop,
-                      {kSolver, 170, kDummies, kPostprocessor, kNames.let2, oned_names::kCollocation});
+                      {kSolver, kOutputVariableMessage, kDummies, kPostprocessor, kNames.let2, oned_names::kCollocation});
 }
 
 }  // namespace talax

@@ -6,6 +6,7 @@
 #include "dialogue/names.h"
 #include "output/writer.h"
 #include "classes/oned/oned.h"
+#include "steps/library.h"
 #include "classes/oned/oned_names.h"
 
 namespace talax::gen1dc_text {
@@ -27,12 +28,35 @@ inline constexpr oned::Program kProgram{
     .periodic_common = "common/dqsv45/ perdc(neqnmx)",
 };
 
-inline constexpr Fixed kEquationCommons[] = {
-    {Fixed::com2, "   un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx,UIxx from the previous iteration or time step"},
-    {Fixed::text, "common /dqsv4x/un8z(3,neqnmx)"},
-    {Fixed::text, "common /dqsv11/normx"},
-};
+inline constexpr std::string_view kEquationCommons = R"(
+C        un8z(1,I),un8z(2,I),un8z(3,I) hold the (rarely used) values
+C        of UI,UIx,UIxx from the previous iteration or time step
+      common /dqsv4x/un8z(3,neqnmx)
+      common /dqsv11/normx
+)";
+
+// The class's messages; those explaining a block of coefficients are the
+// first of four, for one to four or more equations.
+inline constexpr int kGlobalsMessage = 135;
+inline constexpr int kGridMessage = 136;
+inline constexpr int kUnknownsMessage = 137;
+inline constexpr int kFitMessage = 158;          // LSQFIT
+inline constexpr int kPeriodicityMessage = 159;  // IPERDC
+inline constexpr int kBoundaryMessage = 160;     // plus the message variant
+inline constexpr int kEndpointMessage = 163;     // plus 1 or 2 for the left or right end
+inline constexpr int kOutputVariableMessage = 170;  // IVAR, plus the message variant
+
+// pdes8z: the integrals explained by 138 + v, the boundary integrals by
+// 142 + v, the equations by 146 + v (eigenvalue), 150 + v (steady-state)
+// or 154 + v (time-dependent).
+inline constexpr IntegralForm kIntegrals{.interior_message = 138, .boundary_message = 142, .markers = true};
+
+// u8z: the LSQFIT question for a time-dependent problem.
+inline constexpr InitialForm kInitialValues{.markers = true, .lsqfit = true, .fit_message = kFitMessage};
+
+// pmod8z: UPRINT and UXPRINT, explained by 166 + v.
+inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "UXPRINT"};
+inline constexpr Replacements kReplacements{166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", kReplacedArrays};
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
@@ -51,30 +75,28 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"F", 1, 0, "x", 3, -1},
     {"F", 1, 0, "xx", 3, 0},
 };
+inline constexpr EquationForm kEquations{
+    146, 150, 154, kEquationFunctions, true, kEigenCall, kEquationPartials};
+
 // dG/dU and dG/dUx.
 inline constexpr oned::Partial kBoundaryPartials[] = {
     {"G", 1, 0, "", 3, -2},
     {"G", 1, 0, "x", 3, -1},
 };
 
-inline constexpr Fixed kBoundaryHead[] = {
-    {Fixed::text, "dimension uu8z(3,neqnmx)"},
-    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx from the previous iteration or time step"},
-    {Fixed::text, "common /dqsv4x/ un8z(3,neqnmx)"},
-};
+inline constexpr std::string_view kBoundaryHead = R"(
+      dimension uu8z(3,neqnmx)
+C        un8z(1,I),un8z(2,I) hold the (rarely used) values
+C        of UI,UIx from the previous iteration or time step
+      common /dqsv4x/ un8z(3,neqnmx)
+)";
 
-inline constexpr Fixed kOutputModifierHead[] = {
-    {Fixed::text, "dimension uu8z(3,*),uprint(*),uxprint(*)"},
-    {Fixed::text, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)"},
-};
+inline constexpr std::string_view kOutputModifierHead = R"(
+      dimension uu8z(3,*),uprint(*),uxprint(*)
+)";
 
 inline constexpr oned::EmptyRoutine kDummies[] = {
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
-    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
-    {"subroutine tran8z(itrans,x,y,z)", ""},
+    library::kEmptyXy8z, library::kEmptyDis8z, library::kEmptyFb8z, library::kEmptyAxis8z, library::kEmptyTran8z,
 };
 
 // The call that sizes the workspace, and the solver call.

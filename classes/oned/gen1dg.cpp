@@ -8,9 +8,11 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "output/writer.h"
 #include "steps/delta.h"
 #include "steps/frame.h"
+#include "steps/library.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 #include "classes/oned/gen1dg_text.h"
@@ -37,7 +39,7 @@ struct Run {
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  mess(s, 0, r.eigen() ? 67 : r.p.type == ProblemType::steady ? 68 : 69);
+  mess(s, Show::both, r.eigen() ? kSymmetryEigenMessage : r.p.type == ProblemType::steady ? kSymmetrySteadyMessage : kSymmetryTransientMessage);
   text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
 }
 
@@ -46,22 +48,21 @@ void symmetry(Run& r) {
 void pdes8z(Run& r) {
   Session& s = r.s;
   oned::equation_head(s, r.p, kEquationHead);
-  oned::integral_branch(s, r.p.variant(), {.interior_message = 70, .boundary_message = 75, .markers = false});
-  delta_functions(s, r.p, {79, 80, 81, kDeltaCoordinates});
-  oned::coefficient_branch(s, r.p, r.derivatives(),
-                           {82, 86, 90, kEquationFunctions, false, kEigenCall, kEquationPartials});
+  oned::integral_branch(s, r.p.variant(), kIntegrals);
+  delta_functions(s, r.p, {kDeltaOffer, kDeltaCountMessage, kDeltaAmplitudeMessage, kDeltaCoordinates});
+  oned::coefficient_branch(s, r.p, r.derivatives(), kEquations);
 }
 
 // Whether each end has fixed (Dirichlet) or free conditions.
 void endpoint_settings(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::body);
+  StreamScope to(s, Stream::body);
   for (int e = 0; e < 2; ++e) {
     const Endpoint& end = kEndpoints[e];
-    mess(s, 0, end.setting_message);
+    mess(s, Show::both, end.setting_message);
     r.fixed[e] = ifyes(s);
     text(s, r.fixed[e] ? end.fixed_true : end.fixed_false);
-    com(s, 2, " ");
+    com(s, Style::plain, " ");
     text(s, end.arc);
     text(s, end.arc_if_fixed);
   }
@@ -72,14 +73,14 @@ void endpoint_settings(Run& r) {
 void endpoint_explanation(Session& s, bool asked, const Endpoint& end, int explanation, bool pause,
                           const std::string_view (&not_asked)[2]) {
   if (!asked) {
-    com(s, 2, not_asked[0]);
-    com(s, 2, not_asked[1]);
-    mess(s, 2, explanation);
+    com(s, Style::plain, not_asked[0]);
+    com(s, Style::plain, not_asked[1]);
+    mess(s, Show::program, explanation);
     return;
   }
-  mess(s, 0, end.message);
+  mess(s, Show::both, end.message);
   if (pause) paws(s);
-  mess(s, 0, explanation);
+  mess(s, Show::both, explanation);
   iadd(s, 3, end.subject);
 }
 
@@ -88,25 +89,25 @@ void endpoint_explanation(Session& s, bool asked, const Endpoint& end, int expla
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   open_routine(s, "function fb8z(i8z,iarc8z,x,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");
   if (r.eigen()) {
-    mess(s, 0, 100);
+    mess(s, Show::both, kNoFixedConditionsMessage);
     paws(s);
   } else {
     for (int e = 0; e < 2; ++e) {
       const Endpoint& end = kEndpoints[e];
       text(s, end.fixed_opening);
-      endpoint_explanation(s, r.fixed[e], end, 102 + r.p.variant(), false, end.not_fixed);
+      endpoint_explanation(s, r.fixed[e], end, kFixedConditionsMessage + r.p.variant(), false, end.not_fixed);
       for (int i = 1; i <= neqn; ++i) {
         vecfun(s, "FB", i, neqn, i, "fb8z", r.fixed[e] ? Kind::default_zero : Kind::silent, "i8z");
       }
       text(s, "          endif");
     }
   }
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // The free conditions GB at the ends where they hold.
@@ -121,7 +122,7 @@ void gb8z(Run& r) {
     const Endpoint& end = kEndpoints[e];
     const bool free = !r.fixed[e];
     text(s, end.free_opening);
-    endpoint_explanation(s, free, end, 107 + r.p.variant(), true, end.not_free);
+    endpoint_explanation(s, free, end, kFreeConditionsMessage + r.p.variant(), true, end.not_free);
     oned::boundary_functions(s, {.label = "GB",
                                  .kind = free ? Kind::default_zero : Kind::silent,
                                  .markers = false,
@@ -131,7 +132,7 @@ void gb8z(Run& r) {
                                  .note = ""});
     text(s, "          endif");
   }
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // "A" with one equation, else "A1" ... "A99".
@@ -145,18 +146,18 @@ std::string a_name(std::size_t j, int neqn) {
 void pmod8z(Run& r) {
   Session& s = r.s;
   oned::open_sized_routine(s, "subroutine pmod8z(x,t,a)", kOutputModifierCommons);
+  print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
     unknown_lines(s, j, 2);
     line(s, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});
   }
-  static constexpr std::string_view kArrays[] = {"UPRINT", "APRINT"};
-  oned::replacements(s, r.p.variant(), {111, "   DEFINE UPRINT(*),APRINT(*) HERE:", kArrays},
+  oned::replacements(s, r.p.variant(), kReplacements,
                      [&r, &s](std::size_t j, std::size_t q) {
                        return q ? a_name(j, r.p.neqn) : s.names.unknowns[j];
                      });
-  emit(s, oned_text::kEnd);
+  print(s, oned_text::kEnd);
 }
 
 // The class's own names, with the a1 ... a99 of the output modifier.
@@ -170,9 +171,9 @@ std::span<const std::string_view> program_names() {
 
 void gen1dg(Session& s) {
   Run r{s, {}};
-  const int loop = oned::open_program(s, kProgram, {62, false, kNames, kGlobalCounts, program_names()},
-                                      {.message = 63, .min_lines = 3, .markers = false});
-  mess(s, 0, 64);
+  const int loop = oned::open_program(s, kProgram, {kGlobalsMessage, false, kNames, kGlobalCounts, program_names()},
+                                      {.message = kGridMessage, .min_lines = 3, .markers = false});
+  mess(s, Show::both, kDegreeMessage);
   iread(s, "IDEG", 1, 4);
   r.p = problem_type_block(s, BlockVariant::galerkin);
   // rho in an eigenvalue problem, and a10 ... of the output modifier.
@@ -180,18 +181,18 @@ void gen1dg(Session& s) {
   if (r.eigen()) extra.push_back("rho");
   for (int j = 10; j <= r.p.neqn; ++j) extra.push_back("a" + std::to_string(j));
   oned::name_unknowns(
-      s, {66, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
+      s, {kUnknownsMessage, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
       extra);
   symmetry(r);
   r.fdiff = fdiff_question(s, r.p);
   oned::work_arrays(s);
   pdes8z(r);
-  oned::initial_values(s, r.p, {.markers = false, .lsqfit = false});
+  initial_values(s, r.p, kInitialValues);
   endpoint_settings(r);
   fb8z(r);
   gb8z(r);
   pmod8z(r);
-  oned::close_program(s, r.p, loop, {kSolver, 119, kDummies, kPostprocessor, kNames.let2, program_names()});
+  oned::close_program(s, r.p, loop, {kSolver, kOutputVariableMessage, kDummies, kPostprocessor, kNames.let2, program_names()});
 }
 
 }  // namespace talax

@@ -6,6 +6,7 @@
 #include "dialogue/names.h"
 #include "output/writer.h"
 #include "classes/oned/oned.h"
+#include "steps/library.h"
 #include "classes/oned/oned_names.h"
 
 namespace talax::gen1dg_text {
@@ -27,16 +28,45 @@ inline constexpr oned::Program kProgram{
     .delta_common = "common/dqsv20/ xd0(ndelmx),ndel,idel8z,jdel8z",
 };
 
+inline constexpr std::string_view kEquationCommons = R"(
+C        un8z(1,I),un8z(2,I) hold the (rarely used) values
+C        of UI,UIx from the previous iteration or time step
+      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)
+      common/dqsv11/normx
+      common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z
+)";
+
+// The class's messages; those explaining a block of coefficients or
+// conditions are the first of four, for one to four or more equations.
+inline constexpr int kGlobalsMessage = 62;
+inline constexpr int kGridMessage = 63;
+inline constexpr int kDegreeMessage = 64;  // IDEG
+inline constexpr int kUnknownsMessage = 66;
+inline constexpr int kSymmetryEigenMessage = 67;
+inline constexpr int kSymmetrySteadyMessage = 68;
+inline constexpr int kSymmetryTransientMessage = 69;
+inline constexpr int kDeltaOffer = 79;                // point sources?
+inline constexpr int kDeltaCountMessage = 80;         // NDEL and XD0
+inline constexpr int kDeltaAmplitudeMessage = 81;     // DELAMP
+inline constexpr int kNoFixedConditionsMessage = 100; // fb8z of an eigenvalue problem, then a pause
+inline constexpr int kFixedConditionsMessage = 102;   // plus the message variant
+inline constexpr int kFreeConditionsMessage = 107;    // plus the message variant
+inline constexpr int kOutputVariableMessage = 119;    // IVAR, plus the message variant
+
+// pdes8z: the integrals explained by 70 + v, the boundary integrals by
+// 75 + v, the equations by 82 + v (eigenvalue), 86 + v (steady-state) or
+// 90 + v (time-dependent); no GUI markers.
+inline constexpr IntegralForm kIntegrals{.interior_message = 70, .boundary_message = 75, .markers = false};
+
+// pmod8z: UPRINT and APRINT, explained by 111 + v.
+inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "APRINT"};
+inline constexpr Replacements kReplacements{111, "   DEFINE UPRINT(*),APRINT(*) HERE:", kReplacedArrays};
+
+// u8z: no least-squares fit, no GUI markers.
+inline constexpr InitialForm kInitialValues{.markers = false, .lsqfit = false};
+
 // Point sources at XD0(1..NDEL), with an amplitude in every equation.
 inline constexpr std::string_view kDeltaCoordinates[] = {"XD0"};
-
-inline constexpr Fixed kEquationCommons[] = {
-    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx from the previous iteration or time step"},
-    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv11/normx"},
-    {Fixed::text, "common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z"},
-};
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",
@@ -61,6 +91,9 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"A", 2, 0, "", 2, -1},
     {"A", 2, 0, "x", 2, 0},
 };
+inline constexpr EquationForm kEquations{
+    82, 86, 90, kEquationFunctions, false, kEigenCall, kEquationPartials};
+
 // dGB/dU and dGB/dUx, selected by k and 100 + k.
 inline constexpr oned::Partial kBoundaryPartials[] = {
     {"GB", 1, 0, "", 1, 0},
@@ -108,25 +141,24 @@ inline constexpr Endpoint kEndpoints[] = {
       "   IF FIXR CHANGED TO .FALSE., USE MODEL BELOW TO DEFINE BCs"}},
 };
 
-inline constexpr Fixed kFreeBoundaryHead[] = {
-    {Fixed::com2, "   un8z(1,I),un8z(2,I) hold the (rarely used) values"},
-    {Fixed::com2, "   of UI,UIx from the previous iteration or time step."},
-    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv49/bign8z"},
-};
+inline constexpr std::string_view kFreeBoundaryHead = R"(
+C        un8z(1,I),un8z(2,I) hold the (rarely used) values
+C        of UI,UIx from the previous iteration or time step.
+      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)
+      common/dqsv49/bign8z
+)";
 
-inline constexpr Fixed kOutputModifierCommons[] = {
-    {Fixed::text, "common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv68/upr8z(2,neqnmx),uab8z(2,neqnmx)"},
-    {Fixed::text, "common/dqsv9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)"},
-    {Fixed::text, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)"},
-};
+inline constexpr std::string_view kOutputModifierCommons = R"(
+      common/dqsv48/un8z(2,neqnmx),uu8z(2,neqnmx)
+      common/dqsv68/upr8z(2,neqnmx),uab8z(2,neqnmx)
+      common/dqsv9/uprint(neqnmx),aprint(neqnmx),bpr8z(neqnmx)
+)";
 
 inline constexpr oned::EmptyRoutine kDummies[] = {
     {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
     {"subroutine tran8z(p,q,x,y)", ""},
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
+    library::kEmptyXy8z,
+    library::kEmptyDis8z,
 };
 
 // The call that sizes the workspace, and the solver call.

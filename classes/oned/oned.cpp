@@ -6,7 +6,10 @@
 #include "dialogue/catalogue.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/printer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
+#include "steps/messages.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 #include "classes/oned/oned_names.h"
@@ -19,7 +22,6 @@ using namespace oned_text;
 namespace {
 
 bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
-bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
 int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
 
 // The first and the last grid line must be given, those between keep the
@@ -28,14 +30,16 @@ void x_grid(Session& s, const Grid& f) {
   const auto marker = [&] {
     if (f.markers) gui(s);
   };
-  mess(s, 0, f.message);
+  mess(s, Show::both, f.message);
   text(s, "call dqsvwx(xgrid,nxgrid,0)");
-  s.streams.select(Stream::head);
-  com(s, 1, "NXGRID = number of X-grid lines");
-  marker();
-  const int nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
-  s.streams.select(Stream::body);
-  com(s, 2, "   XGRID DEFINED");
+  int nxgrid = 0;
+  {
+    StreamScope to(s, Stream::head);
+    com(s, Style::box, "NXGRID = number of X-grid lines");
+    marker();
+    nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
+  }
+  com(s, Style::plain, "   XGRID DEFINED");
   marker();
   invar(s, "XGRID(1)", Blank::refused);
   invec(s, "XGRID", 2, nxgrid - 1, Blank::keeps_default);
@@ -47,21 +51,23 @@ void x_grid(Session& s, const Grid& f) {
 // The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
 // |NX| + 1 points that a user block defines.
 void output_grid(Session& s) {
-  s.streams.select(Stream::head);
-  mess(s, 0, 115);
-  const int nx = iread(s, " ", -10000, 10000);
-  const long long points = nx > 0 ? nx : -static_cast<long long>(nx);
-  line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(points, 10)}});
-  s.streams.select(Stream::body);
+  int nx = 0;
+  {
+    StreamScope to(s, Stream::head);
+    mess(s, Show::both, kOutputGridMessage);
+    nx = iread(s, " ", -10000, 10000);
+    const long long points = nx > 0 ? nx : -static_cast<long long>(nx);
+    line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(points, 10)}});
+  }
   if (nx > 0) {
-    mess(s, 0, 117);
-    emit(s, kEvenOutputGrid);
+    mess(s, Show::both, kEvenPointsMessage);
+    print(s, kEvenOutputGrid);
     invar(s, "XA", Blank::keeps_default);
     invar(s, "XB", Blank::keeps_default);
     text(s, "call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)");
   } else {
     text(s, "npts8z = nx+1");
-    mess(s, 0, 116);
+    mess(s, Show::both, kOwnPointsMessage);
     iadd(s, 0, " ");
   }
 }
@@ -69,8 +75,8 @@ void output_grid(Session& s) {
 // The output variable of a section: an unknown (odd IVAR) or its second
 // quantity (even IVAR), equation by equation.
 void output_variable(Session& s, std::string_view heading, int message) {
-  com(s, 2, heading);
-  mess(s, 0, message);
+  com(s, Style::plain, heading);
+  mess(s, Show::both, message);
   iread(s, "IVAR", 1, 2 * neqn_of(s));
 }
 
@@ -84,8 +90,10 @@ void section_loop_end(Session& s, int label) { line(s, "$l$ continue", {{"l", if
 
 void tabular_output(Session& s, const ProblemSettings& p, int ivar_message) {
   output_variable(s, "   *******TABULAR OUTPUT", ivar_message);
-  text(s, "ivara8z = mod(ivar-1,2)+1");
-  text(s, "ivarb8z = (ivar-1)/2+1");
+  print(s, R"(
+      ivara8z = mod(ivar-1,2)+1
+      ivarb8z = (ivar-1)/2+1
+)");
   saved_sets(s, p);
   section_title(s);
   const int label = state(s);
@@ -99,23 +107,29 @@ void tabular_output(Session& s, const ProblemSettings& p, int ivar_message) {
 // problems only) against t, one curve per chosen point XCROSS.
 void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
   output_variable(s, "   *******LINE PLOTS", ivar_message);
-  mess(s, 1, 124);
+  mess(s, Show::screen, kPlotKindMessage);
   const bool against_x = iread(s, " ", 1, transient(p) ? 2 : 1) == 1;
   if (against_x) {
-    com(s, 2, "   X IS VARIABLE");
-    text(s, "ics8z = 1");
+    print(s, R"(
+C        X IS VARIABLE
+      ics8z = 1
+)");
     saved_sets(s, p);
   } else {
-    com(s, 2, "   T IS VARIABLE");
-    text(s, "ics8z = 2");
-    mess(s, 0, 125);
+    print(s, R"(
+C        T IS VARIABLE
+      ics8z = 2
+)");
+    mess(s, Show::both, kCrossingPointsMessage);
     const int nxvals = iread(s, "NXVALS", 1, 100);
     invec(s, "XCROSS", 1, nxvals, Blank::refused);
   }
-  com(s, 2, " ");
-  text(s, "alow = amin8z(ivar)");
-  text(s, "ahigh = amax8z(ivar)");
-  range_and_title(s, 126);
+  print(s, R"(
+C
+      alow = amin8z(ivar)
+      ahigh = amax8z(ivar)
+)");
+  range_and_title(s, kLineRangeMessage);
   const int label = state(s);
   if (against_x) {
     text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
@@ -132,14 +146,14 @@ void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
 void surface_plot(Session& s, int ivar_message) {
   output_variable(s, "   *******SURFACE PLOT", ivar_message);
   view_angles(s);
-  range_and_title(s, 60);
+  range_and_title(s, messages::kPlotRange);
   text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
 
 // Output sections until the answer 0.
 void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
   for (;;) {
-    mess(s, 1, 118);
+    mess(s, Show::screen, kOutputChoiceMessage);
     switch (iread(s, " ", 0, transient(p) ? 3 : 2)) {
       case 0:
         return;
@@ -160,27 +174,27 @@ void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
 // and every saved set into talax.rdm.
 void postprocessor(Session& s, const Postprocessor& f) {
   open_routine(s, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)");
-  emit(s, kPostprocessorDimensions);
+  print(s, kPostprocessorDimensions);
   parm8z(s);
   postprocessor_commons(s);
-  com(s, 2, f.uout_first);
-  com(s, 2, f.uout_second);
-  emit(s, kPostprocessorWhere);
+  com(s, Style::plain, f.uout_first);
+  com(s, Style::plain, f.uout_second);
+  print(s, kPostprocessorWhere);
   plot_file_opening(s);
-  emit(s, kPostprocessorPoints);
+  print(s, kPostprocessorPoints);
   plot_file_solutions(s, {.first_label = 78756, .values = 2, .points = kPostprocessorIndex, .subscript = "i"});
-  com(s, 2, "  ******* WRITE talax.m ");
-  com(s, 3, f.plot_script);
-  emit(s, kEnd);
+  com(s, Style::plain, "  ******* WRITE talax.m ");
+  com(s, Style::statement, f.plot_script);
+  print(s, kEnd);
 }
 
 // Functions of x whose values the library interpolates from a data file.
 void x_table_functions(Session& s, const Closing& f) {
   const auto reserved = joined({oned_names::kShared, f.program_names, oned_names::kTableFunction});
-  table_functions(s, {.intro_message = 129,
-                      .nwork_message = 130,
+  table_functions(s, {.intro_message = kTableFunctionName,
+                      .nwork_message = kTableWorkMessage,
                       .nwork_min = 5,
-                      .fname_message = 131,
+                      .fname_message = kTableFileMessage,
                       .args = "(x)",
                       .value = " = dqsv1e(fname,iset,work,nwork,kdeg,x)",
                       .let2 = f.let2,
@@ -192,20 +206,21 @@ void x_table_functions(Session& s, const Closing& f) {
 int open_program(Session& s, const Program& f, const Globals& globals, const Grid& grid) {
   frame_start(s, f.title);
   if (f.delta_limit > 0) {
-    s.streams.select(Stream::head);
+    StreamScope to(s, Stream::head);
     size_parameter(s, "ndelmx", f.delta_limit);
-    s.streams.select(Stream::body);
   }
   text(s, f.dimensions);
-  emit(s, kDeclarations);
+  print(s, kDeclarations);
   text(s, f.logicals);
-  emit(s, kCommonsToTolerances);
+  print(s, library::kSolverCommons);
   if (!f.delta_common.empty()) text(s, f.delta_common);
-  emit(s, kCommonsToWork);
+  print(s, library::kConvergenceCommon);
+  print(s, kWorkCommons);
   if (!f.periodic_common.empty()) text(s, f.periodic_common);
-  emit(s, kCommonsLast);
+  print(s, library::kProblemCommon);
+  print(s, kCommonsLast);
   const int loop = problem_loop_head(s);
-  mess(s, 0, globals.message);
+  mess(s, Show::both, globals.message);
   if (globals.markers) gui(s);
   globp(s, globals.names, globals.counts, joined({oned_names::kShared, globals.program_names}));
   block_level_question(s);
@@ -213,48 +228,36 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
   return loop;
 }
 
-void open_sized_routine(Session& s, std::string_view heading, std::span<const Fixed> declarations) {
+void open_sized_routine(Session& s, std::string_view heading, std::string_view declarations) {
   s.streams.select(Stream::routines);
   open_routine(s, heading);
   size_parameter(s, "neqnmx", 99);
-  emit(s, declarations);
+  print(s, declarations);
 }
 
 void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra) {
-  mess(s, 1, f.message);
+  mess(s, Show::screen, f.message);
   varnam(s, f.names, f.counts, neqn, UnknownRules{f.routine_names, std::move(extra), f.suffixes});
 }
 
 void work_arrays(Session& s) {
-  s.streams.select(Stream::head);
+  StreamScope to(s, Stream::head);
   work_array_sizes(s);
   text(s, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
 
-void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) {
-  s.streams.select(Stream::routines);
-  open_routine(s, f.heading);
-  size_parameter(s, "neqnmx", 99);
-  if (eigen(p)) size_parameter(s, "NEQN", p.neqn);
-  if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
-  emit(s, f.commons);
-  text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
-  if (eigen(p) && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
-  parm8z(s);
-  unknown_block(s, f.rows);
-}
-
 void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {
+  StreamScope body(s, Stream::body);
   output_grid(s);
   saved_solutions(s, p);
   text(s, f.solver.sizing);
-  emit(s, kWorkspace);
+  print(s, kWorkspace);
   text(s, f.solver.call);
   text(s, "deallocate (iwrk8z,rwrk8z)");
   convergence_tests(s, p, loop_label);
-  emit(s, kRestartAndPostprocessor);
+  print(s, kRestartAndPostprocessor);
   output_options(s, p, f.ivar_message + p.variant());
-  s.streams.select(Stream::routines);
+  StreamScope routines(s, Stream::routines);
   empty_routines(s, f.dummies);
   postprocessor(s, f.postprocessor);
   frame_end(s, loop_label, [&f](Session& session) { x_table_functions(session, f); });

@@ -60,9 +60,10 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
 
 // A routine from its heading to its declarations: the implicit statement,
 // neqnmx and `declarations`, in the routines stream.
-void open_sized_routine(Session& s, std::string_view heading, std::span<const Fixed> declarations);
+void open_sized_routine(Session& s, std::string_view heading, std::string_view declarations);
 
-// The head-stream sizes of the work arrays and of the restart arrays.
+// The head-stream sizes of the work arrays and of the restart arrays; the
+// current stream stays as it was.
 void work_arrays(Session& s);
 
 // The names of the unknowns, checked against the names of the routines that
@@ -76,15 +77,6 @@ struct Unknowns {
 };
 void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra);
 
-// The equation routine from its heading to the copies of the unknowns.
-struct EquationHead {
-  std::string_view heading;
-  int delta_limit = 0;             // ndelmx, 0 for none
-  std::span<const Fixed> commons;  // the comment on un8z and the COMMON blocks
-  std::string_view real_names;     // declared double precision or real
-  int rows;                        // of each unknown copied
-};
-void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f);
 
 // The routine pieces every class writes alike (steps/equations.h).
 using talax::BoundaryForm;
@@ -101,6 +93,8 @@ using talax::integral_branch;
 using talax::replacements;
 
 using talax::EmptyRoutine;
+using talax::EquationHead;
+using talax::equation_head;
 
 // The call that sizes the workspace, and the solver call.
 struct Solver {

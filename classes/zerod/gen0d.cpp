@@ -11,8 +11,13 @@
 #include "dialogue/session.h"
 #include "output/writer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
+#include "steps/messages.h"
 #include "classes/zerod/gen0d_text.h"
+#include "output/printer.h"
 #include "steps/problem_type.h"
+#include "steps/equations.h"
+#include "steps/output_pieces.h"
 #include "steps/steps.h"
 
 namespace talax {
@@ -30,152 +35,79 @@ struct Run {
   bool transient() const { return p.type == ProblemType::transient; }
 };
 
-void integral_step(Run& r) {
-  Session& s = r.s;
-  s.streams.select(Stream::body);
-  mess(s, 0, 28);
-  const int nint = iread(s, "NINT", 0, 20);
-  s.streams.select(Stream::routines);
-  integrals(s, {nint, 29 + r.v, "the integrals", "INTEGRAL", 1, false});
-  s.streams.select(Stream::body);
-  text(s, "nbint = 0");
-  s.streams.select(Stream::routines);
-}
-
 void pdes8z(Run& r) {
   Session& s = r.s;
-  const int neqn = r.p.neqn;
-  s.streams.select(Stream::routines);
-  open_routine(s, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)");
-  size_parameter(s, "neqnmx", 99);
-  if (r.eigen()) size_parameter(s, "NEQN", neqn);
-  com(s, 2, "   un8z(1,I) hold the (rarely used) values");
-  com(s, 2, "   of UI from the previous iteration or time step");
-  text(s, "common /dqsv4x/un8z(3,neqnmx)");
-  text(s, s.dbl ? "double precision uu8z(3,neqnmx)" : "real uu8z(3,neqnmx)");
-  if (r.eigen() && neqn > 1) text(s, "dimension rho(neqn,neqn)");
-  parm8z(s);
-  unknown_block(s, 1);
-  text(s, "                    if (i8z.eq.0) then");
-  text(s, "yd8z = 0.0");
-  integral_step(r);
-  text(s, "                    else");
-  mess(s, 0, (r.eigen() ? 33 : r.transient() ? 41 : 37) + r.v);
-  iadd(s, 2, "these coefficients");
-  text(s, "          if (j8z.eq.0) then");
-  text(s, "yd8z = 0.0");
-  for (int i = 1; i <= neqn; ++i) {
-    if (r.transient()) time_coefficients(s, i, neqn, true);
-    gui(s);
-    vecfun(s, "F", i, neqn, i, "yd8z", Kind::required, "i8z");
-    if (r.eigen()) rho_row(s, i, neqn, true);
-  }
-  if (r.eigen()) text(s, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)");
-  text(s, "          else");
-  if (!r.p.linear && !r.fdiff) {
-    for (int i = 1; i <= neqn; ++i) {
-      for (int k = 1; k <= neqn; ++k) {
-        matfun(s, "F", i, neqn, s.names.unknowns[k - 1], i, 3 * k - 2, "yd8z", false);
-      }
-    }
-  }
-  emit(s, {{Fixed::text, "          endif"},
-           {Fixed::text, "                    endif"},
-           {Fixed::text, "return"},
-           {Fixed::text, "end"}});
+  StreamScope to(s, Stream::routines);
+  equation_head(s, r.p, kEquationHead);
+  integral_branch(s, r.v, kIntegrals);
+  coefficient_branch(s, r.p, !r.p.linear && !r.fdiff, kEquations);
 }
 
+// Called in the body stream, which receives "iperdc = 0" after the function.
 void u8z(Run& r) {
   Session& s = r.s;
-  open_routine(s, "function u8z(i8z,x8z,t0)");
-  parm8z(s);
-  text(s, r.eigen() ? "u8z = dqsvxx()" : "u8z = 0.0");
-  if (r.p.type == ProblemType::steady && r.p.linear) {
-    s.streams.select(Stream::body);
-    text(s, "lsqfit = .false.");
-    text(s, "RESTRT = .FALSE.");
-  } else {
-    mess(s, 0, r.eigen() ? 45 : r.transient() ? 47 : 46);
-    iadd(s, 3, "the initial values");
-    for (int i = 1; i <= r.p.neqn; ++i) {
-      if (!r.eigen()) gui(s);
-      vecfun(s, s.names.unknowns[i - 1] + "0", 0, 1, i, "u8z", r.eigen() ? Kind::keeps_default : Kind::default_zero,
-             "i8z");
-    }
-    s.streams.select(Stream::body);
-    text(s, "lsqfit = .false.");
-    mess(s, 0, 48);
-    text(s, ifyes(s) ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
+  {
+    StreamScope to(s, Stream::routines);
+    initial_values(s, r.p, kInitialValues);
   }
-  text(s, "gridid = .true.");
-  s.streams.select(Stream::routines);
-  text(s, "return");
-  text(s, "end");
-  s.streams.select(Stream::body);
   text(s, "iperdc = 0");
 }
 
 void pmod8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   open_routine(s, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
-  text(s, "dimension uu8z(3,*),uprint(*),uxp8z(*)");
-  text(s, "common/dqsv14/sint(20),bint(20),slim8z(20),blim8z(20)");
+  print(s, R"(
+      dimension uu8z(3,*),uprint(*),uxp8z(*)
+)");
+  print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 1);
-  mess(s, 0, 49 + r.v);
-  iadd(s, 3, "these variables");
-  com(s, 2, "   DEFINE UPRINT(*) HERE:");
-  for (int i = 1; i <= r.p.neqn; ++i) {
-    s.screen << "      Replace " << s.names.unknowns[i - 1] << " for postprocessing?\n";
-    invec(s, "UPRINT", i, i, Blank::keeps_default);
-  }
-  text(s, "return");
-  text(s, "end");
+  replacements(s, r.v, kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
+  print(s, R"(
+      return
+      end
+)");
 }
 
 void output_choices(Run& r) {
   Session& s = r.s;
   for (;;) {
-    mess(s, 1, 54);
+    mess(s, Show::screen, kOutputChoiceMessage);
     const int choice = iread(s, " ", 0, r.transient() ? 2 : 1);
     if (choice == 0) return;
-    com(s, 2, choice == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    mess(s, 0, 55 + r.v);
+    com(s, Style::plain, choice == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
+    mess(s, Show::both, kOutputVariableMessage + r.v);
     iread(s, "IVAR", 1, r.p.neqn);
     if (choice == 1) {
-      mess(s, 0, 59);
-      text(s, "TITLE = ' '");
-      instr(s, "TITLE", Blank::keeps_default);
+      section_title(s);
       text(s, "call dqsv1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
       continue;
     }
-    com(s, 2, "   T IS VARIABLE");
-    text(s, "ics8z = 2");
-    mess(s, 0, 60);
-    text(s, "UMIN = 0.0");
-    text(s, "UMAX = 0.0");
-    invar(s, "UMIN", Blank::keeps_default);
-    invar(s, "UMAX", Blank::keeps_default);
-    mess(s, 0, 59);
-    text(s, "TITLE = ' '");
-    instr(s, "TITLE", Blank::keeps_default);
-    text(s, "is8z = 0");
-    text(s, "ix8z = 0");
-    text(s, "call dqsvzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)");
+    print(s, R"(
+C        T IS VARIABLE
+      ics8z = 2
+)");
+    value_range(s, messages::kPlotRange);
+    section_title(s);
+    print(s, R"(
+      is8z = 0
+      ix8z = 0
+      call dqsvzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)
+)");
   }
 }
 
 void dummies_and_postpr(Session& s) {
-  s.streams.select(Stream::routines);
+  StreamScope to(s, Stream::routines);
   empty_routines(s, kDummies);
   open_routine(s, "subroutine postpr(tout,nsave,uout,neqn)");
-  emit(s, kPostprocessorHead);
+  print(s, kPostprocessorHead);
   parm8z(s);
   postprocessor_commons(s);
-  emit(s, kPostprocessorWhat);
+  print(s, kPostprocessorWhat);
   plot_file_opening(s);
-  emit(s, kPostprocessorSolution);
+  print(s, kPostprocessorSolution);
 }
 
 }  // namespace
@@ -183,16 +115,22 @@ void dummies_and_postpr(Session& s) {
 void gen0d(Session& s) {
   Run r{s, {}};
   frame_start(s, "*** 0D PROBLEM SOLVED ***");
-  emit(s, kDeclarations);
+  print(s, kDeclarations);
+  print(s, library::kSolverCommons);
+  print(s, library::kConvergenceCommon);
+  print(s, library::kProblemCommon);
+  text(s, "pi = 4.0*atan(1.d0)");
   const int loop = problem_loop_head(s);
-  mess(s, 0, 9);
+  mess(s, Show::both, kGlobalsMessage);
   gui(s);
   globp(s, kNames, kGlobalCounts, kProgramNames);
   block_level_question(s);
-  com(s, 2, " ");
-  text(s, "xgrid(1) = 0.0");
+  print(s, R"(
+C
+      xgrid(1) = 0.0
+)");
   r.p = problem_type_block(s, BlockVariant::zero_d);
-  mess(s, 1, 26);
+  mess(s, Show::screen, kUnknownsMessage);
   UnknownRules rules{kRoutineNames, {}, {}};
   if (r.eigen()) rules.extra.push_back("rho");
   varnam(s, kNames, kUnknownCounts, r.p.neqn, rules);
@@ -201,16 +139,19 @@ void gen0d(Session& s) {
   pdes8z(r);
   u8z(r);
   pmod8z(r);
-  s.streams.select(Stream::head);
-  text(s, "parameter (nxgrid = 1)");
-  work_array_sizes(s);
-  s.streams.select(Stream::body);
-  text(s, "npts8z = 1");
-  text(s, "xout8z(0) = 0.0");
+  {
+    StreamScope to(s, Stream::head);
+    text(s, "parameter (nxgrid = 1)");
+    work_array_sizes(s);
+  }
+  print(s, R"(
+      npts8z = 1
+      xout8z(0) = 0.0
+)");
   saved_solutions(s, r.p);
-  emit(s, kWorkspaceAndSolver);
+  print(s, kWorkspaceAndSolver);
   convergence_tests(s, r.p, loop);
-  emit(s, kPostprocessorCall);
+  print(s, kPostprocessorCall);
   output_choices(r);
   dummies_and_postpr(s);
   frame_end(s, loop);

@@ -4,6 +4,8 @@
 
 #include "dialogue/names.h"
 #include "output/writer.h"
+#include "steps/library.h"
+#include "steps/equations.h"
 #include "steps/steps.h"
 
 namespace talax::gen0d_text {
@@ -48,78 +50,107 @@ inline constexpr std::string_view kRoutineNames[] = {
     "uprint", "uxp8z", "sint", "bint", "slim8z", "blim8z",
 };
 
-inline constexpr Fixed kDeclarations[] = {
-    {Fixed::text, "dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)"},
-    {Fixed::text, "allocatable iwrk8z(:),rwrk8z(:)"},
-    {Fixed::com2, " dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)"},
-    {Fixed::text, "character*40 title"},
-    {Fixed::text,
-     "logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid"},
-    {Fixed::text, "common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"},
-    {Fixed::text, "common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx"},
-    {Fixed::text, "common/dqsv16/ p8z,evr8z(50),evi8z(50)"},
-    {Fixed::text, "common/dqsv19/ toler(neqnmx),adapt"},
-    {Fixed::text, "common/dqsv30/ econ8z,ncon8z"},
-    {Fixed::text, "common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z"},
-    {Fixed::text, "pi = 4.0*atan(1.d0)"},
+// pmod8z: UPRINT alone, explained by 49 + v.
+inline constexpr std::string_view kReplacedArrays[] = {"UPRINT"};
+inline constexpr Replacements kReplacements{49, "   DEFINE UPRINT(*) HERE:", kReplacedArrays};
+
+// Messages of the class's own steps.
+inline constexpr int kUnknownsMessage = 26;
+inline constexpr int kGlobalsMessage = 9;
+inline constexpr int kOutputChoiceMessage = 54;
+inline constexpr int kOutputVariableMessage = 55;  // plus the message variant
+
+// pdes8z: one copy of each unknown, no boundary integrals; the integrals
+// explained by 29 + v, the equations by 33 + v (eigenvalue), 37 + v
+// (steady-state) or 41 + v (time-dependent).
+inline constexpr std::string_view kEquationCommons = R"(
+C        un8z(1,I) hold the (rarely used) values
+C        of UI from the previous iteration or time step
+      common /dqsv4x/un8z(3,neqnmx)
+)";
+inline constexpr EquationHead kEquationHead{
+    .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
+    .commons = kEquationCommons,
+    .real_names = "uu8z(3,neqnmx)",
+    .rows = 1,
+};
+inline constexpr IntegralForm kIntegrals{.interior_message = 29};
+// F of equation i, selected by i, and dF/dU_k by 3k - 2.
+inline constexpr EquationFunction kEquationFunctions[] = {{"F", 1, 0, Kind::required}};
+inline constexpr Partial kEquationPartials[] = {{"F", 1, 0, "", 3, -2}};
+inline constexpr EquationForm kEquations{
+    33, 37, 41, kEquationFunctions, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", kEquationPartials};
+
+// u8z: the initial values explained by 45 (eigenvalue), 46 (steady-state)
+// or 47 (time-dependent); lsqfit is always false and the grid the same.
+inline constexpr InitialForm kInitialValues{
+    .markers = true,
+    .lsqfit = true,
+    .heading = "function u8z(i8z,x8z,t0)",
+    .eigen_message = 45,
+    .steady_message = 46,
+    .transient_message = 47,
+    .grid_message = 0,
+    .fit_message = 0,
 };
 
-inline constexpr Fixed kWorkspaceAndSolver[] = {
-    {Fixed::text, "call dqsv1q(nxgrid,neqn,ii8z,ir8z)"},
-    {Fixed::text, "if (iiwk8z.gt.1) ii8z = iiwk8z"},
-    {Fixed::text, "if (irwk8z.gt.1) ir8z = irwk8z"},
-    {Fixed::com2, "   *******allocate workspace"},
-    {Fixed::text, "allocate (iwrk8z(ii8z),rwrk8z(ir8z))"},
-    {Fixed::text, "plot = .false."},
-    {Fixed::com2, "   *******call pde solver"},
-    {Fixed::text,
-     "call dqsv1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff, "
-     "npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, "
-     "restrt, gridid)"},
-    {Fixed::text, "deallocate (iwrk8z,rwrk8z)"},
-};
+inline constexpr std::string_view kDeclarations = R"(
+      dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)
+      allocatable iwrk8z(:),rwrk8z(:)
+C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
+      character*40 title
+      logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,econ8z,ncon8z,restrt,gridid
+)";
 
-inline constexpr Fixed kPostprocessorCall[] = {
-    {Fixed::com2, "   *******call user-written postprocessor"},
-    {Fixed::text, "call postpr(tout8z,nsave,uout,neqn)"},
-};
+inline constexpr std::string_view kWorkspaceAndSolver = R"(
+      call dqsv1q(nxgrid,neqn,ii8z,ir8z)
+      if (iiwk8z.gt.1) ii8z = iiwk8z
+      if (irwk8z.gt.1) ir8z = irwk8z
+C        *******allocate workspace
+      allocate (iwrk8z(ii8z),rwrk8z(ir8z))
+      plot = .false.
+C        *******call pde solver
+      call dqsv1x(xgrid, -1, neqn, nint, nbint, xout8z, uout, tout8z, iperdc, plot, lsqfit, fdiff, npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, rwrk8z, ir8z, iwrk8z, ii8z, restrt, gridid)
+      deallocate (iwrk8z,rwrk8z)
+)";
+
+inline constexpr std::string_view kPostprocessorCall = R"(
+C        *******call user-written postprocessor
+      call postpr(tout8z,nsave,uout,neqn)
+)";
 
 // The routines of other classes that the library may name.
 inline constexpr EmptyRoutine kDummies[] = {
-    {"subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", ""},
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
-    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
-    {"subroutine tran8z(itrans,x,y,z)", ""},
+    library::kEmptyGb8z, library::kEmptyXy8z,   library::kEmptyDis8z,
+    library::kEmptyFb8z, library::kEmptyAxis8z, library::kEmptyTran8z,
 };
 
-inline constexpr Fixed kPostprocessorHead[] = {
-    {Fixed::text, "dimension tout(0:nsave)"},
-    {Fixed::text, "dimension uout(2,neqn,0:nsave)"},
-};
+inline constexpr std::string_view kPostprocessorHead = R"(
+      dimension tout(0:nsave)
+      dimension uout(2,neqn,0:nsave)
+)";
 
 // The lines of the postprocessor around the shared ones: what UOUT holds,
 // and the part of the commented example that writes the saved solutions.
-inline constexpr Fixed kPostprocessorWhat[] = {
-    {Fixed::com2, "UOUT(1,IEQ,L) = U_IEQ"},
-    {Fixed::com2, "  (possibly as modified by UPRINT,..)"},
-    {Fixed::com2, "  at time/iteration TOUT(L)."},
-};
+inline constexpr std::string_view kPostprocessorWhat = R"(
+C     UOUT(1,IEQ,L) = U_IEQ
+C       (possibly as modified by UPRINT,..)
+C       at time/iteration TOUT(L).
+)";
 
-inline constexpr Fixed kPostprocessorSolution[] = {
-    {Fixed::com4, "78754 format (i8)"},
-    {Fixed::com3, " do 78756 l=0,nsave0"},
-    {Fixed::com3, "    write (lud,78757) tout(l)"},
-    {Fixed::com3, "    do 78755 ieq=1,neqn"},
-    {Fixed::com3, "       write (lud,78757) uout(1,ieq,l)"},
-    {Fixed::com4, "78755    continue"},
-    {Fixed::com4, "78756 continue"},
-    {Fixed::com4, "78757 format (e16.8)"},
-    {Fixed::com2, "  ******* WRITE talax.m "},
-    {Fixed::com3, " call mqsv0d(itype,lun)"},
-    {Fixed::text, "return"},
-    {Fixed::text, "end"},
-};
+inline constexpr std::string_view kPostprocessorSolution = R"(
+C!78754 format (i8)
+C!      do 78756 l=0,nsave0
+C!         write (lud,78757) tout(l)
+C!         do 78755 ieq=1,neqn
+C!            write (lud,78757) uout(1,ieq,l)
+C!78755    continue
+C!78756 continue
+C!78757 format (e16.8)
+C       ******* WRITE talax.m
+C!      call mqsv0d(itype,lun)
+      return
+      end
+)";
 
 }  // namespace talax::gen0d_text

@@ -3,6 +3,9 @@
 // echo.out replays the identical program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "fixtures/oned_script.h"
 #include "fixtures/triangles_script.h"
 #include "fixtures/zerod_script.h"
@@ -13,9 +16,19 @@ namespace {
 
 // A "#" hands the answers to the replay file; the blank lines answer the
 // screen pauses, which always read the terminal.
-const std::string kTerminal = "#\n" + std::string(20, '\n');
+const std::string kTerminal = "#\n" + std::string(40, '\n');
 
-class WorkedExample : public ::testing::TestWithParam<const char*> {};
+// Every script in examples/, A.in to O.in.
+std::vector<std::string> scripts() {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(TALAX_SOURCE_DIR) + "/examples")) {
+    if (e.path().extension() == ".in") out.push_back(e.path().stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class WorkedExample : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   const std::string catalogue = read_file(std::string(TALAX_SOURCE_DIR) + "/TALAX.SEQ");
@@ -29,7 +42,24 @@ TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   EXPECT_EQ(again.mainf, first.mainf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::Values("A", "B", "C", "D", "E", "F", "G"));
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::ValuesIn(scripts()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// Every example that message 3 describes has its script, and no script is
+// left without a description.
+TEST(WorkedExamples, EachDescribedExampleHasItsScript) {
+  const std::string catalogue = read_file(std::string(TALAX_SOURCE_DIR) + "/TALAX.SEQ");
+  std::string described;
+  for (const std::string& line : lines_of(catalogue)) {
+    if (line.size() > 4 && line.rfind("   3", 0) == 0 && line[4] != ' ' && described.find(line[4]) == std::string::npos) {
+      described += line[4];
+    }
+  }
+  std::sort(described.begin(), described.end());
+  std::string scripted;
+  for (const std::string& s : scripts()) scripted += s;
+  EXPECT_EQ(scripted, described);
+}
 
 // Each example script is the answers of its problem in the question order
 // of its class, as the tests and the benchmark describe it.

@@ -86,15 +86,11 @@ TEST(CatalogueLoad, FixedColumns) {
   EXPECT_EQ(texts(r.s.catalogue, 12), (std::vector<std::string>{pad("twelve", 72)}));
 }
 
-TEST(CatalogueLoad, StopsAfterTwentyThousandLinesWithoutTerminator) {
+TEST(CatalogueLoad, TwentyThousandLinesFillTheStore) {
   Rig r;
-  std::string cat = many_lines(1, 19999) + cat_line(2, ' ', "two") + cat_line(3, ' ', "three") +
-                    "garbage that is never read\n";
-  EXPECT_NO_THROW(r.load(cat));
+  EXPECT_NO_THROW(r.load(many_lines(1, 19999) + cat_line(2, ' ', "two") + "9999\n" + "never read\n"));
   EXPECT_EQ(r.s.catalogue.message(1).size(), 19999u);
-  // Line 20001 was not read, so message 2 is still the last one and has no lines.
-  EXPECT_TRUE(r.s.catalogue.message(2).empty());
-  EXPECT_TRUE(r.s.catalogue.message(3).empty());
+  EXPECT_TRUE(r.s.catalogue.message(2).empty());  // the last number is never shown
 
   Rig exact;
   EXPECT_NO_THROW(exact.load(many_lines(1, 19999) + cat_line(2, ' ', "two")));  // end of file at 20000
@@ -110,6 +106,15 @@ TEST(CatalogueLoad, FailuresNameTheFileAndTheLine) {
       {"letter among the digits", cat_line(1, ' ', "a") + " 1x2 text\n9999\n", "line 2"},
       {"end of file before the terminator", cat_line(1, ' ', "a") + cat_line(2, ' ', "b"), "line 3"},
       {"empty file", "", "line 1"},
+      // Out of order, message 5 would take the lines of 6 and of the second 5.
+      {"a number lower than the one before it", cat_line(5, ' ', "a") + cat_line(6, ' ', "b") + cat_line(4, ' ', "c") +
+                                                    "9999\n", "line 3"},
+      {"a number that comes back after another message",
+       cat_line(5, ' ', "a") + cat_line(6, ' ', "b") + cat_line(5, ' ', "c") + cat_line(7, ' ', "") + "9999\n",
+       "line 3"},
+      {"a message number 0 after others", cat_line(5, ' ', "a") + cat_line(0, ' ', "b") + "9999\n", "line 2"},
+      {"more lines than the store holds",
+       many_lines(1, 19999) + cat_line(2, ' ', "two") + cat_line(3, ' ', "three") + "9999\n", "line 20001"},
   };
   for (const auto& c : cases) {
     Rig r;

@@ -4,6 +4,7 @@
 
 #include "dialogue/coefficients.h"
 #include "dialogue/session.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/unit_session.h"
 
 namespace talax::testing {
@@ -13,9 +14,6 @@ using namespace unit;
 
 const std::string kExpression = "|----Enter constant or FORTRAN expression-----------------------|";
 const std::string kBlankExpression = "|----Illegal blank line. Enter constant or FORTRAN expression---|";
-const std::string kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
-
-std::string marker(const std::string& label) { return "C" + std::string(50, ' ') + label + " DEFINED"; }
 
 TEST(Labels, VectorAndMatrixElements) {
   EXPECT_EQ(vector_label("XGRID", 2), pad("XGRID(2) =", 21));
@@ -119,30 +117,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         VecfunCase{"required answer", "F", 2, 3, 2, Kind::required, "\nu1*u2\n",
                    {" F2 =", kExpression, kBlankExpression},
-                   {marker("F2"), "      if (i8z.eq.    2) yd8z =", "     & " + pad("u1*u2", 65)}},
+                   {defined("F2"), "      if (i8z.eq.    2) yd8z =", "     & " + pad("u1*u2", 65)}},
         VecfunCase{"one component has no suffix", "F", 1, 1, 1, Kind::required, "-u\n",
                    {" F =", kExpression},
-                   {marker("F"), "      if (i8z.eq.    1) yd8z =", "     & " + pad("-u", 65)}},
+                   {defined("F"), "      if (i8z.eq.    1) yd8z =", "     & " + pad("-u", 65)}},
         VecfunCase{"component 12 takes two columns", "F", 12, 12, 12, Kind::keeps_default, "\n",
                    {" F12 =         (Press [RETURN] to default)", kExpression},
-                   {marker("F12"), "C     if (i8z.eq.   12) yd8z =", kCommentedOut}},
+                   {defined("F12"), "C     if (i8z.eq.   12) yd8z =", kCommentedOut}},
         VecfunCase{"default to 0 kept", "G", 3, 4, 3, Kind::default_zero, "\n",
                    {" G3 =         (Press [RETURN] to default to 0)", kExpression},
-                   {marker("G3"), "C     if (i8z.eq.    3) yd8z =", kCommentedOut}},
+                   {defined("G3"), "C     if (i8z.eq.    3) yd8z =", kCommentedOut}},
         VecfunCase{"default to 0 overridden", "G", 3, 4, 3, Kind::default_zero, "1\n",
                    {" G3 =         (Press [RETURN] to default to 0)", kExpression},
-                   {marker("G3"), "      if (i8z.eq.    3) yd8z =", "     & " + pad("1", 65)}},
+                   {defined("G3"), "      if (i8z.eq.    3) yd8z =", "     & " + pad("1", 65)}},
         VecfunCase{"silent kind asks nothing", "UINIT", 2, 2, 7, Kind::silent, "",
-                   {}, {marker("UINIT2"), "C     if (i8z.eq.    7) yd8z =", kCommentedOut}},
+                   {}, {defined("UINIT2"), "C     if (i8z.eq.    7) yd8z =", kCommentedOut}},
         VecfunCase{"a key wider than 5 columns", "H", 1, 1, 123456, Kind::silent, "",
-                   {}, {marker("H"), "C     if (i8z.eq.*****) yd8z =", kCommentedOut}}));
+                   {}, {defined("H"), "C     if (i8z.eq.*****) yd8z =", kCommentedOut}}));
 
 TEST(Vecfun, AnyOtherKindIsSilent) {
   Rig r;
   r.s.streams.select(Stream::routines);
   vecfun(r.s, "F", 1, 2, 1, "f8z", static_cast<Kind>(9), "k8z");
   EXPECT_EQ(r.screen.str(), "");
-  EXPECT_EQ(r.routines(), (std::vector<std::string>{marker("F1"), "C     if (k8z.eq.    1) f8z =", kCommentedOut}));
+  EXPECT_EQ(r.routines(), (std::vector<std::string>{defined("F1"), "C     if (k8z.eq.    1) f8z =", kCommentedOut}));
 }
 
 TEST(Matfun, PromptMarkerAndBranch) {

@@ -13,6 +13,7 @@
 
 #include "app/catalogue_path.h"
 #include "tests/support/harness.h"
+#include "tests/support/piped.h"
 #include "tests/support/unit_session.h"
 
 namespace talax::testing {
@@ -45,7 +46,9 @@ std::string catalogue_with_message_3(const std::string& lines) {
   return cat.replace(cat.find(old), old.size(), lines);
 }
 
-TEST(Entry, MissingCatalogueNamesTheFileAndLeavesEmptyOutputs) {
+// A run that cannot start creates no file (an earlier main.f and echo.out
+// are kept: see outputs_test.cpp).
+TEST(Entry, MissingCatalogueNamesTheFileAndCreatesNoOutput) {
   const Outcome o = run_binary("n\n0\n", std::nullopt, std::nullopt);
   EXPECT_NE(o.status, 0);
   EXPECT_NE(o.diag.find("TALAX.SEQ"), std::string::npos) << o.diag;
@@ -53,8 +56,8 @@ TEST(Entry, MissingCatalogueNamesTheFileAndLeavesEmptyOutputs) {
   EXPECT_NE(o.diag.find("./TALAX.SEQ"), std::string::npos) << o.diag;
   EXPECT_NE(o.diag.find(catalogue_places(TALAX_BINARY)[1].string()), std::string::npos) << o.diag;
   EXPECT_NE(o.diag.find("cmake --install"), std::string::npos) << o.diag;
-  EXPECT_EQ(o.mainf, "");
-  EXPECT_EQ(o.echo, "");
+  EXPECT_EQ(o.mainf, "<missing>");
+  EXPECT_EQ(o.echo, "<missing>");
 }
 
 TEST(Entry, MalformedCatalogueThroughTheBinary) {
@@ -62,8 +65,8 @@ TEST(Entry, MalformedCatalogueThroughTheBinary) {
   EXPECT_NE(o.status, 0);
   EXPECT_NE(o.diag.find("TALAX.SEQ"), std::string::npos) << o.diag;
   EXPECT_NE(o.diag.find("line 2"), std::string::npos) << o.diag;
-  EXPECT_EQ(o.mainf, "");
-  EXPECT_EQ(o.echo, "");
+  EXPECT_EQ(o.mainf, "<missing>");
+  EXPECT_EQ(o.echo, "<missing>");
 }
 
 TEST(Entry, BannerIsTheFirstTextOfMainF) {
@@ -166,28 +169,25 @@ TEST(Entry, ClassMenuRanges) {
 struct EndCase {
   const char* what;
   std::string terminal;
-  std::vector<std::string> mainf;
   std::vector<std::string> echo;
 };
 
-TEST(Entry, EndOfInputKeepsWhatWasWrittenSoFar) {
-  const std::vector<std::string> zero_d_head = {
-      kBanner[0], kBanner[1], kBanner[2], kClassTitle, kRule, boxed("MESSAGE 7"), kRule,
-      "      implicit double precision (a-h,o-z)", "      parameter (neqnmx=  99)"};
+// A run that ends early writes no main.f, says so, and keeps every answer
+// given in echo.out.
+TEST(Entry, EndOfInputKeepsEveryAnswerAndWritesNoMainF) {
   const EndCase cases[] = {
-      {"at the first question", "", kBanner, {}},
-      {"at the class menu", "n\n", kBanner, {"n  "}},
-      {"in a rejected answer's re-ask", "n\n7\n", kBanner, {"n  ", pad("7", 72)}},
-      {"at the pause", "y\n1\n", {kBanner[0], kBanner[1], kBanner[2], kRule, boxed("MESSAGE 3"), kRule},
-       {"y  ", pad("1", 72)}},
-      {"after the precision answer", "n\n0\ny\n", zero_d_head, {"n  ", pad("0", 72), "y  "}},
+      {"at the first question", "", {}},
+      {"at the class menu", "n\n", {"n  "}},
+      {"in a rejected answer's re-ask", "n\n7\n", {"n  ", pad("7", 72)}},
+      {"at the pause", "y\n1\n", {"y  ", pad("1", 72)}},
+      {"after the precision answer", "n\n0\ny\n", {"n  ", pad("0", 72), "y  "}},
   };
   for (const auto& c : cases) {
     const Outcome o = run_binary(c.terminal);
     EXPECT_NE(o.status, 0) << c.what;
     EXPECT_NE(o.status, -1) << c.what << ": not a normal exit";
-    EXPECT_FALSE(o.diag.empty()) << c.what;
-    EXPECT_EQ(lines_of(o.mainf), c.mainf) << c.what;
+    EXPECT_NE(o.diag.find("main.f was not written"), std::string::npos) << c.what << ": " << o.diag;
+    EXPECT_EQ(o.mainf, "<missing>") << c.what;
     EXPECT_EQ(lines_of(o.echo), c.echo) << c.what;
   }
 }
@@ -229,83 +229,9 @@ TEST(Entry, NothingTypedCrashesTheProgram) {
     EXPECT_EQ(o.diag.find("terminate"), std::string::npos) << c.what << o.diag;
     EXPECT_EQ(o.diag.find("Sanitizer"), std::string::npos) << c.what << o.diag;
     EXPECT_NE(o.echo, "<missing>") << c.what;
-    EXPECT_NE(o.mainf, "<missing>") << c.what;
+    EXPECT_EQ(o.mainf == "<missing>", o.status != 0) << c.what;
   }
 }
-
-// The binary on pipes: each answer is written only once the prompt that
-// asks for it has arrived, so a prompt left in a buffer times out.
-class Piped {
- public:
-  Piped() {
-    dir_ = std::filesystem::temp_directory_path() / ("talax-piped-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "TALAX.SEQ") << fixture_catalogue();
-    int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) throw std::runtime_error("pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(in[0], 0);
-      ::dup2(out[1], 1);
-      ::close(in[0]), ::close(in[1]), ::close(out[0]), ::close(out[1]);
-      if (::chdir(dir_.c_str()) != 0) ::_exit(127);
-      ::execl(TALAX_BINARY, TALAX_BINARY, static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-  }
-  ~Piped() {
-    if (to_ >= 0) ::close(to_);
-    ::close(from_);
-    if (pid_ > 0 && !reaped_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    std::filesystem::remove_all(dir_);
-  }
-
-  // Waits until `marker` appears after what was awaited before.
-  bool await(const std::string& marker, int timeout_ms = 10000) {
-    for (;;) {
-      const auto at = screen_.find(marker, seen_);
-      if (at != std::string::npos) {
-        seen_ = at + marker.size();
-        return true;
-      }
-      pollfd p{from_, POLLIN, 0};
-      if (::poll(&p, 1, timeout_ms) <= 0) return false;
-      char buf[4096];
-      const ssize_t got = ::read(from_, buf, sizeof buf);
-      if (got <= 0) return false;
-      screen_.append(buf, static_cast<std::size_t>(got));
-    }
-  }
-  void answer(const std::string& line) {
-    const std::string text = line + "\n";
-    ASSERT_EQ(::write(to_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  }
-  int close_and_wait() {
-    ::close(to_);
-    to_ = -1;
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    reaped_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  const std::string& screen() const { return screen_; }
-
- private:
-  std::filesystem::path dir_;
-  pid_t pid_ = -1;
-  int to_ = -1, from_ = -1;
-  bool reaped_ = false;
-  std::string screen_;
-  std::size_t seen_ = 0;
-};
 
 TEST(Entry, ScreenIsFlushedBeforeEveryRead) {
   std::signal(SIGPIPE, SIG_IGN);

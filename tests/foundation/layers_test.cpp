@@ -80,9 +80,10 @@ TEST(Layers, EveryIncludePointsDown) {
       EXPECT_EQ(top_of(from), "tests") << where;
       continue;
     }
+    if (from == to) continue;  // a folder's own headers, bench/ and fuzz/ too
     const int r_from = rank(top_of(from)), r_to = rank(top_of(to));
     EXPECT_NE(r_to, -1) << where << ": not a layer";
-    if (r_from == -1 || from == to) continue;  // fuzz and bench use any layer
+    if (r_from == -1) continue;  // fuzz and bench use any layer
     EXPECT_TRUE(r_to > r_from || (r_to == r_from && top_of(from) == "classes")) << where << ": points up";
   }
 }

@@ -108,7 +108,8 @@ TEST(Help, NamesBothPlacesOfTheCatalogueAndTheExamples) {
 // Arguments other than the two options change nothing: the same answers
 // give the same screen, log, program and status as without arguments.
 TEST(CommandLine, OtherArgumentsAreIgnored) {
-  const std::string terminal = "n\n0\n";
+  // A whole 0D dialogue, so that both runs write their main.f.
+  const std::string terminal = "n\n0\ny\n\n\nn\n1\ny\n1\nU\n0\nn\n1.0 - U\n\n0\nn\n";
   Outcome plain, with;
   {
     const TempDir dir;

@@ -19,8 +19,6 @@
 namespace talax::testing {
 namespace {
 
-const std::string kMarker = "C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-');
-
 OneDScript collocation() { return OneDScript{}; }
 
 // The boundary routine of one unknown U up to its endpoint branches.
@@ -691,15 +689,15 @@ TEST(Gen1dcGui, MarkersStandBeforeTheAnswersAFrontEndSupplies) {
   const Outcome o = run("#@\n", script(replay));
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_EQ(fortran_problems(o.mainf), "");
-  EXPECT_EQ(occurrences(o.mainf, kMarker), 9);
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(135), {kMarker, "      ALPHA  =", "     & 2.0"}})));
-  EXPECT_TRUE(has_lines(o.mainf, {kMarker, "      PARAMETER (NXGRID = 3)"}));
-  EXPECT_TRUE(has_lines(o.mainf, {"C        XGRID DEFINED", kMarker, "      XGRID(1) =", "     & 0.0",
-                                  kMarker, "      XGRID(NXGRID) ="}));
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(28), {kMarker, "      NINT =          0"}})));
-  EXPECT_TRUE(has_lines(o.mainf, {kMarker, defined("F")}));
-  EXPECT_TRUE(has_lines(o.mainf, cat({box(159), {kMarker, "      IPERDC =          0"}})));
-  EXPECT_TRUE(has_lines(o.mainf, {"                          if (j8z.eq.0) then", kMarker, defined("G")}));
+  EXPECT_EQ(occurrences(o.mainf, kGuiMarker), 9);
+  EXPECT_TRUE(has_lines(o.mainf, cat({box(135), {kGuiMarker, "      ALPHA  =", "     & 2.0"}})));
+  EXPECT_TRUE(has_lines(o.mainf, {kGuiMarker, "      PARAMETER (NXGRID = 3)"}));
+  EXPECT_TRUE(has_lines(o.mainf, {"C        XGRID DEFINED", kGuiMarker, "      XGRID(1) =", "     & 0.0",
+                                  kGuiMarker, "      XGRID(NXGRID) ="}));
+  EXPECT_TRUE(has_lines(o.mainf, cat({box(28), {kGuiMarker, "      NINT =          0"}})));
+  EXPECT_TRUE(has_lines(o.mainf, {kGuiMarker, defined("F")}));
+  EXPECT_TRUE(has_lines(o.mainf, cat({box(159), {kGuiMarker, "      IPERDC =          0"}})));
+  EXPECT_TRUE(has_lines(o.mainf, {"                          if (j8z.eq.0) then", kGuiMarker, defined("G")}));
 }
 
 TEST(Gen1dcReplay, TheLogReplayedGivesTheSameProgram) {

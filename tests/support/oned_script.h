@@ -13,6 +13,7 @@
 
 #include "dialogue/names.h"
 #include "fixtures/oned_script.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/harness.h"
 #include "tests/support/identifiers.h"
 
@@ -39,14 +40,6 @@ inline std::vector<std::string> trimmed(std::vector<std::string> lines) {
   return lines;
 }
 
-// The comment box of catalogue message n of the fixture catalogue.
-inline std::vector<std::string> box(int n) {
-  const std::string rule = "C" + std::string(78, '#');
-  std::string text = "MESSAGE " + std::to_string(n);
-  text.resize(72, ' ');
-  return {rule, "C     " + text + "#", rule};
-}
-
 // Lines joined into one list, for expected blocks built of pieces.
 inline std::vector<std::string> cat(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> out;
@@ -65,13 +58,6 @@ inline int occurrences(const std::string& hay, const std::string& needle) {
   int n = 0;
   for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
   return n;
-}
-
-inline const std::string kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
-
-// The marker comment of a coefficient or boundary function.
-inline std::string defined(const std::string& label) {
-  return "C" + std::string(50, ' ') + label + " DEFINED";
 }
 
 // The prompt of an element whose RETURN keeps the default: the label in 21

@@ -499,7 +499,7 @@ Conversation converse(unsigned seed, const UserProfile& profile) {
   AnswerBuf answers([&] { return user.next(); });
   std::istream terminal(&answers);
   Session s(terminal, screen, log, head, [] { return std::unique_ptr<std::istream>(); });
-  const std::string catalogue_text = fixture_catalogue();
+  const std::string catalogue_text = profile.catalogue.value_or(fixture_catalogue());
   std::istringstream catalogue(catalogue_text);
   c.outcome.status = run_dialogue(s, &catalogue, "TALAX.SEQ", diag);
   user.finish();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ struct UserProfile {
   double risky_rate = 0.0;
   // The names a class derives from an unknown U: U + suffix ("x", "xx").
   std::vector<std::string> derived_suffixes;
+  // The catalogue the dialogue reads; none: the fixture catalogue. The user
+  // recognises the messages by their first line, "MESSAGE N".
+  std::optional<std::string> catalogue;
 };
 
 struct Conversation {
@@ -78,7 +82,7 @@ struct Conversation {
   int risky_refused = 0;  // risky names it refused
 };
 
-// One dialogue in-process with the fixture catalogue, answered by the
+// One dialogue in-process with the profile's catalogue, answered by the
 // scripted user seeded with `seed`.
 Conversation converse(unsigned seed, const UserProfile& profile);
 

@@ -35,8 +35,8 @@ class Rig {
   std::vector<std::string> screen_lines() const { return lines_of(screen.str()); }
   std::vector<std::string> log_lines() const { return lines_of(log.str()); }
   std::vector<std::string> head_lines() const { return lines_of(head.str()); }
-  const std::vector<std::string>& body() const { return s.streams.body(); }
-  const std::vector<std::string>& routines() const { return s.streams.routines(); }
+  std::vector<std::string> body() { return s.streams.body(); }
+  std::vector<std::string> routines() { return s.streams.routines(); }
 
   // What is left of the terminal script, unread.
   std::string unread() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixtures/zerod_script.h"
+#include "tests/support/expected_lines.h"
 #include "tests/support/harness.h"
 
 namespace talax::testing {
@@ -26,15 +27,7 @@ std::string rtrim(std::string s) {
   return s;
 }
 
-std::vector<std::string> box(int n) {
-  std::string mid = "C     MESSAGE " + std::to_string(n);
-  mid.resize(78, ' ');
-  return {"C" + std::string(78, '#'), mid + "#", "C" + std::string(78, '#')};
-}
 std::string c2(const std::string& s) { return rtrim("C     " + s); }
-std::string marker(const std::string& label) { return "C" + std::string(50, ' ') + label + " DEFINED"; }
-const std::string kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
-const std::string kGuiMarker = "C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-');
 
 // Concatenates pieces of expected text.
 struct Lines {
@@ -443,17 +436,17 @@ TEST(Gen0dRoutines, SteadyNonlinearWithJacobianHasEveryDerivativeBranch) {
     << "      TE  = uu8z(1, 2)"
     << "      ABC  = uu8z(1, 3)"
     << "                          if (i8z.eq.0) then"
-    << "      yd8z = 0.0" << box(31) << marker("INTEGRAL1") << "C     if (kint8z.eq.1) yd8z =" << kCommentedOut
+    << "      yd8z = 0.0" << box(31) << defined("INTEGRAL1") << "C     if (kint8z.eq.1) yd8z =" << kCommentedOut
     << "                          else" << box(39) << "                if (j8z.eq.0) then"
-    << "      yd8z = 0.0" << marker("F1") << "      if (i8z.eq.    1) yd8z ="
-    << "     & X - 1.0" << marker("F2") << "      if (i8z.eq.    2) yd8z ="
-    << "     & TE*X" << marker("F3") << "      if (i8z.eq.    3) yd8z ="
+    << "      yd8z = 0.0" << defined("F1") << "      if (i8z.eq.    1) yd8z ="
+    << "     & X - 1.0" << defined("F2") << "      if (i8z.eq.    2) yd8z ="
+    << "     & TE*X" << defined("F3") << "      if (i8z.eq.    3) yd8z ="
     << "     & ABC + 2.0"
     << "                else"
-    << marker("F1.X") << branch(1, 1, "1.0") << marker("F1.TE") << branch(1, 4, "") << marker("F1.ABC")
-    << branch(1, 7, "") << marker("F2.X") << branch(2, 1, "") << marker("F2.TE") << branch(2, 4, "X")
-    << marker("F2.ABC") << branch(2, 7, "") << marker("F3.X") << branch(3, 1, "") << marker("F3.TE")
-    << branch(3, 4, "") << marker("F3.ABC") << branch(3, 7, "1.0")
+    << defined("F1.X") << branch(1, 1, "1.0") << defined("F1.TE") << branch(1, 4, "") << defined("F1.ABC")
+    << branch(1, 7, "") << defined("F2.X") << branch(2, 1, "") << defined("F2.TE") << branch(2, 4, "X")
+    << defined("F2.ABC") << branch(2, 7, "") << defined("F3.X") << branch(3, 1, "") << defined("F3.TE")
+    << branch(3, 4, "") << defined("F3.ABC") << branch(3, 7, "1.0")
     << "                endif"
     << "                          endif"
     << "      return"
@@ -497,7 +490,7 @@ TEST(Gen0dRoutines, EigenvalueProblemWithTwoEquationsAsksRhoRowByRow) {
   c.initial = {"", "1.0"};
   const Outcome o = run0d(c);
   expect_sound(o);
-  const std::string rho = "C" + std::string(50, ' ') + "RHO DEFINED";
+  const std::string rho = defined("RHO");
   Lines l;
   l << "" << ""
     << "      subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)"
@@ -511,13 +504,13 @@ TEST(Gen0dRoutines, EigenvalueProblemWithTwoEquationsAsksRhoRowByRow) {
     << "      A  = uu8z(1, 1)"
     << "      B  = uu8z(1, 2)"
     << "                          if (i8z.eq.0) then"
-    << "      yd8z = 0.0" << box(30) << marker("INTEGRAL1") << "C     if (kint8z.eq.1) yd8z =" << kCommentedOut
+    << "      yd8z = 0.0" << box(30) << defined("INTEGRAL1") << "C     if (kint8z.eq.1) yd8z =" << kCommentedOut
     << "                          else" << box(34) << "                if (j8z.eq.0) then"
-    << "      yd8z = 0.0" << marker("F1") << "      if (i8z.eq.    1) yd8z ="
+    << "      yd8z = 0.0" << defined("F1") << "      if (i8z.eq.    1) yd8z ="
     << "     & A" << rho << "      RHO(1,1) ="
     << "     & 1.0"
     << "      RHO(1,2) ="
-    << "     & 0.0" << marker("F2") << "      if (i8z.eq.    2) yd8z ="
+    << "     & 0.0" << defined("F2") << "      if (i8z.eq.    2) yd8z ="
     << "     & B" << rho << "      RHO(2,1) ="
     << "     & 0.0"
     << "      RHO(2,2) ="
@@ -534,8 +527,8 @@ TEST(Gen0dRoutines, EigenvalueProblemWithTwoEquationsAsksRhoRowByRow) {
     << "      function u8z(i8z,x8z,t0)"
     << "      implicit double precision (a-h,o-z)"
     << "      common/parm8z/ pi"
-    << "      u8z = dqsvxx()" << box(45) << marker("A0") << "C     if (i8z.eq.    1) u8z =" << kCommentedOut
-    << marker("B0") << "      if (i8z.eq.    2) u8z ="
+    << "      u8z = dqsvxx()" << box(45) << defined("A0") << "C     if (i8z.eq.    1) u8z =" << kCommentedOut
+    << defined("B0") << "      if (i8z.eq.    2) u8z ="
     << "     & 1.0"
     << "      return"
     << "      end";
@@ -557,8 +550,8 @@ TEST(Gen0dRoutines, EigenvalueProblemWithOneEquationAsksRhoOnce) {
   c.rho = {"3.0"};
   const Outcome o = run0d(c);
   expect_sound(o);
-  EXPECT_TRUE(has_lines(o.mainf, {marker("F"), "      if (i8z.eq.    1) yd8z =", "     & -W",
-                                  "C" + std::string(50, ' ') + "RHO DEFINED", "      RHO =", "     & 3.0",
+  EXPECT_TRUE(has_lines(o.mainf, {defined("F"), "      if (i8z.eq.    1) yd8z =", "     & -W",
+                                  defined("RHO"), "      RHO =", "     & 3.0",
                                   "      call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      parameter (neqnmx=  99)", "      parameter (NEQN=   1)"}));
   EXPECT_EQ(o.mainf.find("dimension rho"), std::string::npos);
@@ -585,11 +578,11 @@ TEST(Gen0dRoutines, TimeDependentOneEquationHasCapacityMinus101AndIntegrals) {
     << "      common/parm8z/ pi"
     << "      U  = uu8z(1, 1)"
     << "                          if (i8z.eq.0) then"
-    << "      yd8z = 0.0" << box(29) << marker("INTEGRAL1") << "      if (kint8z.eq.    1) yd8z ="
-    << "     & U" << marker("INTEGRAL2") << "      if (kint8z.eq.    2) yd8z ="
+    << "      yd8z = 0.0" << box(29) << defined("INTEGRAL1") << "      if (kint8z.eq.    1) yd8z ="
+    << "     & U" << defined("INTEGRAL2") << "      if (kint8z.eq.    2) yd8z ="
     << "     & U**2"
     << "                          else" << box(41) << "                if (j8z.eq.0) then"
-    << "      yd8z = 0.0" << marker("C") << "C     if (i8z.eq. -101) yd8z =" << kCommentedOut << marker("F")
+    << "      yd8z = 0.0" << defined("C") << "C     if (i8z.eq. -101) yd8z =" << kCommentedOut << defined("F")
     << "      if (i8z.eq.    1) yd8z ="
     << "     & -U"
     << "                else"
@@ -615,7 +608,7 @@ TEST(Gen0dRoutines, TimeDependentOneEquationHasCapacityMinus101AndIntegrals) {
                                  << "      function u8z(i8z,x8z,t0)"
                                  << "      implicit double precision (a-h,o-z)"
                                  << "      common/parm8z/ pi"
-                                 << "      u8z = 0.0" << box(47) << marker("U0") << "      if (i8z.eq.    1) u8z ="
+                                 << "      u8z = 0.0" << box(47) << defined("U0") << "      if (i8z.eq.    1) u8z ="
                                  << "     & 1.0"
                                  << "      return"
                                  << "      end"));
@@ -630,10 +623,10 @@ TEST(Gen0dRoutines, TwoEquationsCapacityLabelsAndTheOutputModifier) {
   c.uprint = {"", "P*QQ"};
   const Outcome o = run0d(c);
   expect_sound(o);
-  EXPECT_TRUE(has_lines(o.mainf, {marker("C(1,1)"), "      if (i8z.eq. -101) yd8z =", "     & 1.0", marker("C(1,2)"),
-                                  "C     if (i8z.eq. -102) yd8z =", kCommentedOut, marker("F1")}));
-  EXPECT_TRUE(has_lines(o.mainf, {marker("C(2,1)"), "C     if (i8z.eq. -201) yd8z =", kCommentedOut, marker("C(2,2)"),
-                                  "      if (i8z.eq. -202) yd8z =", "     & 2.0", marker("F2")}));
+  EXPECT_TRUE(has_lines(o.mainf, {defined("C(1,1)"), "      if (i8z.eq. -101) yd8z =", "     & 1.0", defined("C(1,2)"),
+                                  "C     if (i8z.eq. -102) yd8z =", kCommentedOut, defined("F1")}));
+  EXPECT_TRUE(has_lines(o.mainf, {defined("C(2,1)"), "C     if (i8z.eq. -201) yd8z =", kCommentedOut, defined("C(2,2)"),
+                                  "      if (i8z.eq. -202) yd8z =", "     & 2.0", defined("F2")}));
   EXPECT_TRUE(screen_has(o, " C(1,2) =         (Press [RETURN] to default to 0)"));
   EXPECT_TRUE(same_lines(routine(o.mainf, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)"),
                          Lines{} << "" << ""
@@ -674,9 +667,9 @@ TEST(Gen0dRoutines, TenEquationsUseTwoColumnLabels) {
     c.outputs = {table(k.neqn)};
     const Outcome o = run0d(c);
     expect_sound(o);
-    EXPECT_TRUE(has_lines(o.mainf, {marker(k.first), "      if (i8z.eq. -101) yd8z =", "     & 1.0", marker(k.second),
+    EXPECT_TRUE(has_lines(o.mainf, {defined(k.first), "      if (i8z.eq. -101) yd8z =", "     & 1.0", defined(k.second),
                                     "C     if (i8z.eq. -102) yd8z ="}));
-    EXPECT_TRUE(has_lines(o.mainf, {marker(k.last), k.last_branch, "     & 1.0", marker(k.last_f)}));
+    EXPECT_TRUE(has_lines(o.mainf, {defined(k.last), k.last_branch, "     & 1.0", defined(k.last_f)}));
     EXPECT_TRUE(has_lines(o.mainf, {k.last_copy}));
     EXPECT_TRUE(screen_has(o, k.prompt));
     EXPECT_TRUE(screen_has(o, k.unknown_prompt));
@@ -718,11 +711,11 @@ TEST(Gen0dRoutines, UserBlocksLandInTheirRoutines) {
   c.final_block = std::vector<std::string>{"      subroutine extra", "      x = 1.0", "      end"};
   const Outcome o = run0d(c);
   expect_sound(o);
-  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(29) << "      w8zq = 2.0" << marker("INTEGRAL")));
+  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(29) << "      w8zq = 2.0" << defined("INTEGRAL")));
   EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(41) << "      a8zq = 1.0"
                                          << "C     user note"
                                          << "                if (j8z.eq.0) then"));
-  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(47) << "      b8zq = 3.0" << marker("U0")));
+  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(47) << "      b8zq = 3.0" << defined("U0")));
   EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(49) << "      c8zq = 4.0" << c2("   DEFINE UPRINT(*) HERE:")));
   const auto lines = trimmed_lines(o.mainf);
   ASSERT_GE(lines.size(), 5u);
@@ -898,12 +891,12 @@ TEST(Gen0dReplay, GuiModeMarksTheAnswersAFrontEndSupplies) {
                                          << "      TOLER(1) = 0.01" << box(20) << g << "      NOUPDT = .TRUE." << box(22)
                                          << g << "      NSTEPS ="
                                          << "     & 10"));
-  EXPECT_TRUE(has_lines(o.mainf, Lines{} << "      yd8z = 0.0" << g << marker("C(1,1)")));
-  EXPECT_TRUE(has_lines(o.mainf, {kCommentedOut, g, marker("F1")}));
-  EXPECT_TRUE(has_lines(o.mainf, {"     & 2.0*A", g, marker("C(2,1)")}));
-  EXPECT_TRUE(has_lines(o.mainf, {kCommentedOut, g, marker("F2")}));
-  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(47) << g << marker("A0")));
-  EXPECT_TRUE(has_lines(o.mainf, {kCommentedOut, g, marker("B0")}));
+  EXPECT_TRUE(has_lines(o.mainf, Lines{} << "      yd8z = 0.0" << g << defined("C(1,1)")));
+  EXPECT_TRUE(has_lines(o.mainf, {kCommentedOut, g, defined("F1")}));
+  EXPECT_TRUE(has_lines(o.mainf, {"     & 2.0*A", g, defined("C(2,1)")}));
+  EXPECT_TRUE(has_lines(o.mainf, {kCommentedOut, g, defined("F2")}));
+  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(47) << g << defined("A0")));
+  EXPECT_TRUE(has_lines(o.mainf, {kCommentedOut, g, defined("B0")}));
   EXPECT_EQ(count_lines(o.mainf, g), 12);
   // The answers came from the replay file: each is echoed on the screen.
   EXPECT_TRUE(has_lines(o.screen, {"|---- Enter yes or no", "n  "}));
@@ -919,10 +912,10 @@ TEST(Gen0dReplay, GuiModeMarksEigenvalueAnswers) {
   const Outcome o = run("#@\n\n", d.terminal());
   expect_sound(o);
   EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(14) << "      EV0R = 0.0" << kGuiMarker << box(16)));
-  EXPECT_TRUE(has_lines(o.mainf, Lines{} << "      yd8z = 0.0" << kGuiMarker << marker("F")));
-  EXPECT_TRUE(has_lines(o.mainf, Lines{} << "     & 2.0*A" << kGuiMarker << "C" + std::string(50, ' ') + "RHO DEFINED"));
+  EXPECT_TRUE(has_lines(o.mainf, Lines{} << "      yd8z = 0.0" << kGuiMarker << defined("F")));
+  EXPECT_TRUE(has_lines(o.mainf, Lines{} << "     & 2.0*A" << kGuiMarker << defined("RHO")));
   // The starting vector of an eigenvalue problem is not marked.
-  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(45) << marker("A0")));
+  EXPECT_TRUE(has_lines(o.mainf, Lines{} << box(45) << defined("A0")));
   EXPECT_EQ(count_lines(o.mainf, kGuiMarker), 4);
 }
 

@@ -1,0 +1,44 @@
+#include "app/terminal.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace talax {
+
+DescriptorReader::DescriptorReader(int fd, bool owned, const volatile std::sig_atomic_t* stop)
+    : fd_(fd), owned_(owned), stop_(stop), buffer_(1 << 16, '\0') {
+  setg(buffer_.data(), buffer_.data(), buffer_.data());
+}
+
+DescriptorReader::~DescriptorReader() {
+  if (owned_) ::close(fd_);
+}
+
+bool DescriptorReader::line_buffered() const {
+  return std::memchr(gptr(), '\n', static_cast<std::size_t>(egptr() - gptr())) != nullptr;
+}
+
+DescriptorReader::int_type DescriptorReader::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  for (;;) {
+    if (stop_ && *stop_) return traits_type::eof();
+    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    if (n < 0 && errno == EINTR) continue;  // a signal: the loop looks whether it asks to stop
+    if (n <= 0) return traits_type::eof();
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+    return traits_type::to_int_type(*gptr());
+  }
+}
+
+void guard_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is taken, which is fd itself.
+    const int got = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (got != fd && got >= 0) ::close(got);
+  }
+}
+
+}  // namespace talax

@@ -1,0 +1,189 @@
+#include "output/disk.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace talax {
+
+namespace {
+
+std::string reason_of(int err) { return std::strerror(err); }
+
+// Writes all of `bytes` to `fd`, going on after partial writes. A write
+// that a signal interrupts before it wrote anything fails: only the signals
+// that stop the run are caught, and a screen pipe nobody reads would
+// otherwise hold the run for ever.
+std::string write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) return reason_of(errno);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string WriteFile::append(ScratchFile& from) {
+  std::string failure;
+  const std::string reason = from.read_back([&](std::string_view piece) {
+    if (failure.empty()) failure = write(piece);
+  });
+  return !reason.empty() ? reason : failure;
+}
+
+namespace {
+
+class DescriptorFile : public WriteFile {
+ public:
+  DescriptorFile(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~DescriptorFile() override {
+    if (owned_ && fd_ >= 0) ::close(fd_);
+  }
+  std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
+  // Within the kernel where the system can, else through memory.
+  std::string append(ScratchFile& from) override {
+    const int in = from.descriptor();
+    if (in < 0) return WriteFile::append(from);
+    off_t at = 0;
+    for (;;) {
+      const ssize_t n = ::copy_file_range(in, &at, fd_, nullptr, std::size_t{1} << 30, 0);
+      if (n == 0) return "";
+      if (n > 0) continue;
+      if (errno == EINTR) continue;
+      if (at == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+        return WriteFile::append(from);
+      }
+      return reason_of(errno);
+    }
+  }
+  std::string close() override {
+    if (!owned_ || fd_ < 0) return "";
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? "" : reason_of(errno);
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+class SystemScratch : public ScratchFile {
+ public:
+  explicit SystemScratch(int fd) : fd_(fd) {}
+  ~SystemScratch() override { ::close(fd_); }
+  int descriptor() const override { return fd_; }
+  std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
+  std::string read_back(const std::function<void(std::string_view)>& piece) override {
+    if (::lseek(fd_, 0, SEEK_SET) < 0) return reason_of(errno);
+    std::string buf(1 << 20, '\0');
+    for (;;) {
+      const ssize_t n = ::read(fd_, buf.data(), buf.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return reason_of(errno);
+      if (n == 0) return "";
+      piece(std::string_view(buf.data(), static_cast<std::size_t>(n)));
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+std::string directory_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string base_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+class SystemDisk : public Disk {
+ public:
+  SystemDisk() {
+    // The permissions a newly created file gets; the umask is read by
+    // setting it, and set back at once.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    new_mode_ = 0666 & ~mask;
+  }
+
+  std::string replaceable(const std::string& path) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : reason_of(errno);
+    if (S_ISDIR(st.st_mode)) return reason_of(EISDIR);
+    // Opened for writing without emptying it, only to learn whether that
+    // is allowed.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return reason_of(errno);
+    ::close(fd);
+    return "";
+  }
+
+  std::unique_ptr<WriteFile> create(const std::string& path, std::string& reason) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      reason = reason_of(errno);
+      return nullptr;
+    }
+    reason.clear();
+    return std::make_unique<DescriptorFile>(fd, true);
+  }
+
+  std::unique_ptr<WriteFile> create_beside(const std::string& path, std::string& name,
+                                            std::string& reason) override {
+    std::string tpl = directory_of(path) + "/." + base_of(path) + ".XXXXXX";
+    const int fd = ::mkostemp(tpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+      reason = reason_of(errno);
+      name = directory_of(path) + "/." + base_of(path) + ".XXXXXX";
+      return nullptr;
+    }
+    name = tpl.substr(0, 2) == "./" ? tpl.substr(2) : tpl;
+    // The new file is to become `path`: it takes the permissions of the
+    // file it replaces, or those of any new file.
+    struct stat st {};
+    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : new_mode_;
+    ::fchmod(fd, mode);
+    reason.clear();
+    return std::make_unique<DescriptorFile>(fd, true);
+  }
+
+  std::unique_ptr<ScratchFile> scratch(const std::string& near, std::string& reason) override {
+    std::string tpl = directory_of(near) + "/.talax-scratch.XXXXXX";
+    const int fd = ::mkostemp(tpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+      reason = reason_of(errno);
+      return nullptr;
+    }
+    // Without a name it vanishes with the run, however the run ends.
+    ::unlink(tpl.c_str());
+    reason.clear();
+    return std::make_unique<SystemScratch>(fd);
+  }
+
+  std::string rename(const std::string& from, const std::string& to) override {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? "" : reason_of(errno);
+  }
+
+  void remove(const std::string& path) override { ::unlink(path.c_str()); }
+
+ private:
+  mode_t new_mode_ = 0644;
+};
+
+}  // namespace
+
+std::unique_ptr<Disk> system_disk() { return std::make_unique<SystemDisk>(); }
+
+std::unique_ptr<WriteFile> descriptor_file(int fd) { return std::make_unique<DescriptorFile>(fd, false); }
+
+}  // namespace talax

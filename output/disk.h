@@ -1,0 +1,69 @@
+// The files a run writes, behind a small interface: the program uses the
+// files of the current directory, and the tests a disk of their own that
+// can refuse a file, fill up or fail a rename, without root and without
+// touching a real disk.
+//
+// Every call that can fail gives back the system's reason ("No space left on
+// device"); an empty reason means success.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace talax {
+
+// A file open for writing.
+class WriteFile {
+ public:
+  virtual ~WriteFile() = default;
+  // Writes all the bytes, or gives the reason why not.
+  virtual std::string write(std::string_view bytes) = 0;
+  // Closes the file; a close can fail too (a full disk may show only there).
+  virtual std::string close() = 0;
+  // Appends the whole content of a scratch file. By default through
+  // memory; a file of the system copies it within the kernel.
+  virtual std::string append(class ScratchFile& from);
+};
+
+// A file of the run's own, written and then read back once from its start.
+// It has no name in the file system, so it is gone at every end of the run.
+class ScratchFile {
+ public:
+  virtual ~ScratchFile() = default;
+  virtual std::string write(std::string_view bytes) = 0;
+  // Hands the whole content, from its start, to `piece` in pieces.
+  virtual std::string read_back(const std::function<void(std::string_view)>& piece) = 0;
+  // The descriptor of a scratch file of the system, else -1.
+  virtual int descriptor() const { return -1; }
+};
+
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  // Why a new file could not take the place of `path` ("Is a directory", a
+  // file that may not be written); empty when it can or when `path` does
+  // not exist. Nothing is changed.
+  virtual std::string replaceable(const std::string& path) = 0;
+  // Creates `path`, or empties it.
+  virtual std::unique_ptr<WriteFile> create(const std::string& path, std::string& reason) = 0;
+  // Creates a new file with a name of its own in the directory of `path`;
+  // `name` receives it.
+  virtual std::unique_ptr<WriteFile> create_beside(const std::string& path, std::string& name,
+                                                   std::string& reason) = 0;
+  // A scratch file in the directory of `near`.
+  virtual std::unique_ptr<ScratchFile> scratch(const std::string& near, std::string& reason) = 0;
+  // Puts `from` in the place of `to`, in one step.
+  virtual std::string rename(const std::string& from, const std::string& to) = 0;
+  virtual void remove(const std::string& path) = 0;
+};
+
+// The files of the running system, relative to the current directory.
+std::unique_ptr<Disk> system_disk();
+
+// A file on a descriptor that is already open (standard output): writes go
+// to it, and closing leaves the descriptor open.
+std::unique_ptr<WriteFile> descriptor_file(int fd);
+
+}  // namespace talax
