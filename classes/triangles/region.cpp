@@ -156,7 +156,7 @@ void pq_grid(Run& r) {
 // Y(S) over S0..SF, or as a table of points.
 void arc(Session& s) {
   mess(s, 0, msg::kArcNumber);
-  arc_number(s, -10000, 10000);
+  iread(s, "IARC", -10000, 10000);
   text(s, "          if (iarc8z.eq.iarc) then");
   mess(s, 1, msg::kArcByFormulas);
   if (ifyes(s)) {
@@ -260,10 +260,6 @@ C
 }
 
 }  // namespace
-
-int arc_number(Session& s, int lo, int hi) {
-  return iread_where(s, "IARC", lo, hi, [](int arc) { return arc >= -999999999; });
-}
 
 void region(Run& r) {
   Session& s = r.s;

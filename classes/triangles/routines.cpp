@@ -92,7 +92,7 @@ void fb8z(Run& r) {
     if (ifyes(s)) {
       do {
         mess(s, 0, msg::kFixedArc);
-        arc_number(s, -10000, -1);
+        iread(s, "IARC", -10000, -1);
         text(s, "          if (iarc8z.eq.iarc) then");
         mess(s, 0, explanation);
         iadd(s, 3, "the boundary conditions (on this arc only)");

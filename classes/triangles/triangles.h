@@ -36,11 +36,6 @@ struct Run {
   }
 };
 
-// An arc number asked without a lower bound: its assignment has 10 columns,
-// so -999999999 is the lowest that the program can hold (the value is
-// refused with the whole prompt again).
-int arc_number(Session& s, int lo, int hi);
-
 // The region, its initial triangulation, the density of the final one, the
 // solver and the degree of the elements (region.cpp). Body stream before
 // and after.

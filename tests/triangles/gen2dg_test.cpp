@@ -195,22 +195,22 @@ TEST(Gen2dgRoutines, TheTenthUnknownTakesTwoColumnsInTheOutputModifier) {
 }
 
 // An arc number asked without a lower bound is written in the 10 columns
-// of its assignment: one that needs 11 ("IARC = **********") is refused with
-// the whole prompt again, and the lowest that fits is written.
+// of its assignment: one that needs 11 ("IARC = **********") is illegal
+// input, and the lowest that fits is written.
 TEST(Gen2dgRoutines, ArcNumbersWhoseAssignmentWouldNotFitAreRefused) {
   const struct {
     const char* what;
     Script::Answers region, ntf, fixed;
-    std::string range;  // the range line of the prompt
+    std::string range;  // the range phrase of the prompt
   } cases[] = {
       {"curved arc of the user's triangulation",
        {"3", "4", "0", "0", "1", "0", "0", "1", "0.3", "0.3", "3", "1", "2", "4", "-1", "2", "3", "4", "-1", "3",
         "1", "4", "-1", "y", "-1000000000", "-999999999", "y", "0", "1", "s", "s", "n"},
        {"3"},
        Script{}.fixed,
-       "|---- Enter an integer value" + std::string(38, ' ')},
+       std::string(37, ' ')},
       {"negative arc of fb8z", Script{}.region, Script{}.ntf, {"y", "-2147483648", "-999999999", "", "n"},
-       "|---- Enter an integer value in the range -INFINITY to -1"},
+       "in the range -INFINITY to -1"},
   };
   for (const auto& c : cases) {
     Script d;
@@ -218,9 +218,9 @@ TEST(Gen2dgRoutines, ArcNumbersWhoseAssignmentWouldNotFitAreRefused) {
     d.ntf = c.ntf;
     d.fixed = c.fixed;
     const Outcome o = generate(d);
-    EXPECT_TRUE(has_lines(o.screen, {"  IARC =", c.range, "|---- Illegal input", "  IARC =", c.range}))
+    EXPECT_TRUE(has_lines(o.screen, {"  IARC =", "|---- Enter an integer value " + c.range,
+                                     "|---- Illegal input.  Re-enter integer " + c.range}))
         << c.what;
-    EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), 1) << c.what;
     EXPECT_TRUE(has_lines(o.mainf, {"      IARC = -999999999"})) << c.what;
     EXPECT_EQ(o.mainf.find("IARC = **********"), std::string::npos) << c.what;
   }
