@@ -13,6 +13,7 @@
 
 #include "dialogue/names.h"
 #include "steps/equations.h"
+#include "steps/library.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 
@@ -250,9 +251,9 @@ inline constexpr SectionDirection kDirections[] = {
 
 // The routines of the Galerkin classes that the box solver names too.
 inline constexpr EmptyRoutine kDummies[] = {
-    {"subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)", ""},
-    {"subroutine dis8z(x,y,ktri,triden,shape)", ""},
-    {"function fb8z(i8z,iarc8z,ktri,s,x,y,t)", "fb8z = 0"},
+    library::kEmptyXy8z,
+    library::kEmptyDis8z,
+    library::kEmptyFb8z,
 };
 
 }  // namespace box

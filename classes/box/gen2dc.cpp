@@ -96,6 +96,14 @@ void line_plots(Run& r) {
                       .call = kSectionCall});
 }
 
+// Whether option `answer` can still be written: the statement labels of its
+// loops (one saved-set loop, and the loop over the section values for a
+// one-dimensional plot) must fit their 5 columns.
+bool writable(const Run& r, int answer) {
+  static constexpr int kLabels[] = {0, 1, 1, 1, 1, 2};
+  return r.s.labels_left() >= kLabels[answer];
+}
+
 // Sections of output until the answer 0; with output points of the user's
 // own (NP2 = 0) only tables.
 void output_menu(Run& r) {
@@ -103,7 +111,7 @@ void output_menu(Run& r) {
   StreamScope to(s, Stream::body);
   for (;;) {
     mess(s, Show::screen, kMenu);
-    switch (iread(s, " ", 0, r.np2 == 0 ? 1 : 5)) {
+    switch (iread_where(s, " ", 0, r.np2 == 0 ? 1 : 5, [&r](int a) { return writable(r, a); })) {
       case 0: return;
       case 1: tabular_output(r); break;
       case 2: surface_plots(r); break;

@@ -155,7 +155,7 @@ inline constexpr std::string_view kOutputModifierCommons = R"(
 )";
 
 inline constexpr oned::EmptyRoutine kDummies[] = {
-    {"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"},
+    library::kEmptyAxis8z,
     {"subroutine tran8z(p,q,x,y)", ""},
     library::kEmptyXy8z,
     library::kEmptyDis8z,

@@ -11,6 +11,7 @@
 #include "output/printer.h"
 #include "output/writer.h"
 #include "steps/frame.h"
+#include "steps/library.h"
 #include "steps/output_pieces.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
@@ -91,6 +92,11 @@ void gen2dg(Session& s) {
     size_parameter(s, "ndelmx", 20);
   }
   print(s, kDeclarations);
+  print(s, library::kSolverCommons);
+  print(s, kGridCommons);
+  print(s, library::kConvergenceCommon);
+  print(s, library::kProblemCommon);
+  print(s, kCommonsLast);
   const int loop = problem_loop_head(s);
   mess(s, 0, msg::kGlobals);
   globp(s, kGlobalNames, kGlobalCounts, program_names());

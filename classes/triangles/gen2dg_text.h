@@ -90,14 +90,15 @@ C      dimension xres8z(nxp8z),yres8z(nyp8z),ures8z(neqn,nxp8z,nyp8z)
 C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
       character*40 title
       logical plot,symm,fdiff,evcmpx,crankn,noupdt,adapt,nodist,fillin,econ8z,ncon8z,restrt,gridid
-      common/dqsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)
-      common/dqsv15/ evlr8z,ev0r,evli8z,ev0i,evcmpx
-      common/dqsv16/ p8z,evr8z(50),evi8z(50)
-      common/dqsv19/ toler(neqnmx),adapt
+)";
+// After the library's solver settings: the grid work area.
+inline constexpr std::string_view kGridCommons = R"(
       common/dqsv22/ nxa8z,nya8z,ifgr8z,kd8z,nbp8z
       common/dqsv23/ work8z(nxp8z*nyp8z+6)
-      common/dqsv30/ econ8z,ncon8z
-      common/dqsv46/ eps8z,cgtl8z,npmx8z,itype,near8z
+)";
+// After the convergence flags and the problem type: the output ranges and
+// points, and the first assignments.
+inline constexpr std::string_view kCommonsLast = R"(
       common/dqsv63/ amin8z(3*neqnmx),amax8z(3*neqnmx)
       common/dqsv65/ intri,iotri
       common/dqsv76/ mdim8z,nx18z,ny18z,xa,xb,ya,yb,uout(0:nx,0:ny,3,neqn,0:nsave)

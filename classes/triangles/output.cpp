@@ -11,6 +11,7 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "steps/library.h"
 #include "output/printer.h"
 #include "output/writer.h"
 #include "steps/output_pieces.h"
@@ -254,7 +255,7 @@ void output_options(Run& r) {
 void closing_routines(Run& r) {
   Session& s = r.s;
   s.streams.select(Stream::routines);
-  static constexpr EmptyRoutine kAxis[] = {{"function axis8z(i8z,x,y,z,ical8z)", "axis8z = 0"}};
+  static constexpr EmptyRoutine kAxis[] = {library::kEmptyAxis8z};
   empty_routines(s, kAxis);
   open_routine(s, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)");
   print(s, kPostprocessorHead);
