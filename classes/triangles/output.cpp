@@ -235,9 +235,12 @@ void output_options(Run& r) {
   // Output points of the user's own have no grid to plot over; one
   // equation has no stress field.
   const int highest = r.ny == 0 ? 1 : r.p.neqn == 1 ? 5 : 6;
+  // Statement labels have 5 columns: a form whose labels would pass 99999
+  // is refused (the cross-sections take two, every other form one).
+  const auto fits = [&s](int choice) { return choice == 0 || s.labels_left() >= (choice == 5 ? 2 : 1); };
   for (;;) {
     mess(s, Show::screen, msg::kOutputMenu);
-    switch (iread(s, " ", 0, highest)) {
+    switch (iread_where(s, " ", 0, highest, fits)) {
       case 0: return;
       case 1: table(r); break;
       case 2: surface(r); break;

@@ -194,6 +194,92 @@ TEST(Gen2dgRoutines, TheTenthUnknownTakesTwoColumnsInTheOutputModifier) {
   EXPECT_NE(o.screen.find("      Replace B10 for postprocessing?"), std::string::npos);
 }
 
+// An arc number asked without a lower bound is written in the 10 columns
+// of its assignment: one that needs 11 ("IARC = **********") is illegal
+// input, and the lowest that fits is written.
+TEST(Gen2dgRoutines, ArcNumbersWhoseAssignmentWouldNotFitAreRefused) {
+  const struct {
+    const char* what;
+    Script::Answers region, ntf, fixed;
+    std::string range;  // the range phrase of the prompt
+  } cases[] = {
+      {"curved arc of the user's triangulation",
+       {"3", "4", "0", "0", "1", "0", "0", "1", "0.3", "0.3", "3", "1", "2", "4", "-1", "2", "3", "4", "-1", "3",
+        "1", "4", "-1", "y", "-1000000000", "-999999999", "y", "0", "1", "s", "s", "n"},
+       {"3"},
+       Script{}.fixed,
+       std::string(37, ' ')},
+      {"negative arc of fb8z", Script{}.region, Script{}.ntf, {"y", "-2147483648", "-999999999", "", "n"},
+       "in the range -INFINITY to -1"},
+  };
+  for (const auto& c : cases) {
+    Script d;
+    d.region = c.region;
+    d.ntf = c.ntf;
+    d.fixed = c.fixed;
+    const Outcome o = generate(d);
+    EXPECT_TRUE(has_lines(o.screen, {"  IARC =", "|---- Enter an integer value " + c.range,
+                                     "|---- Illegal input.  Re-enter integer " + c.range}))
+        << c.what;
+    EXPECT_TRUE(has_lines(o.mainf, {"      IARC = -999999999"})) << c.what;
+    EXPECT_EQ(o.mainf.find("IARC = **********"), std::string::npos) << c.what;
+  }
+}
+
+// uout(0:nx,0:ny,3,neqn,0:nsave) sits in a COMMON block of the main
+// program: NY or NSAVE that would make it larger than the compiler declares
+// is refused at its prompt with the whole prompt again, and the largest
+// accepted value compiles.
+TEST(Gen2dgOutputGrid, CountsWhoseOutputArrayCouldNotBeDeclaredAreRefused) {
+  const struct {
+    const char* what;
+    bool single, transient;
+    Script::Answers counts, nsave;
+    std::string parameter;
+  } cases[] = {
+      {"NY, double precision", false, false, {"2147483647", "44739242", "44739241"}, {},
+       "      PARAMETER (NY = 44739241)"},
+      {"NY, single precision", true, false, {"2147483647", "89478485", "89478484"}, {},
+       "      PARAMETER (NY = 89478484)"},
+      {"NSAVE", false, true, {"10000", "10000"}, {"1921151591", "1921151590"}, "      PARAMETER (NSAVE = 1921151590)"},
+  };
+  for (const auto& c : cases) {
+    Script d;
+    if (c.single) d.precision = {"n"};
+    if (c.transient) {
+      d.problem = {"2", "", "1.0", "y", "n", "n", "5", "n"};
+      d.equations = {"n", "1", "", "Ux", "Uy"};
+      d.initial = {"", "n"};
+    }
+    d.output_grid = c.counts;
+    d.output_grid.insert(d.output_grid.end(), {"", "", "", ""});
+    d.saved = c.nsave;
+    const Outcome o = generate(d);
+    EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), 1) << c.what;
+    EXPECT_TRUE(has_lines(o.mainf, {c.parameter})) << c.what;
+  }
+}
+
+// Statement labels have 5 columns and run from 78755 to 99999: a form of
+// output whose labels would pass the last is refused, a form that still
+// fits is written. (Not compiled: gfortran takes minutes over a program
+// of 400000 lines.)
+TEST(Gen2dgOutputMenu, AFormWhoseLabelsNoLongerFitIsRefused) {
+  Script d;
+  d.output.clear();
+  // 21243 tables of the 21244 labels after the problem loop's; then the
+  // cross-sections (two labels) are refused, a table takes 99999, and a
+  // second table is refused.
+  for (int k = 0; k < 21243; ++k) d.output.insert(d.output.end(), {"1", "1", ""});
+  d.output.insert(d.output.end(), {"5", "1", "1", "", "1", "0"});
+  const Outcome o = run(d.terminal());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), 2);
+  EXPECT_TRUE(has_lines(o.mainf, {"99999 continue"}));
+  EXPECT_EQ(o.mainf.find("***** continue"), std::string::npos);
+  EXPECT_EQ(o.mainf.find("1D CROSS-SECTION"), std::string::npos);
+}
+
 // A name the program uses itself, or that an earlier answer took (an
 // unknown also takes its derivatives and its normal derivative), is
 // refused with the usual line; the run goes on with a valid one.
