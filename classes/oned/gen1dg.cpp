@@ -10,6 +10,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/galerkin_names.h"
 #include "steps/delta.h"
 #include "steps/frame.h"
 #include "steps/library.h"
@@ -163,7 +164,7 @@ void pmod8z(Run& r) {
 // The class's own names, with the a1 ... a99 of the output modifier.
 std::span<const std::string_view> program_names() {
   static const std::vector<std::string_view> names =
-      joined({oned_names::kGalerkin, oned_names::kGalerkinPerEquation});
+      joined({oned_names::kGalerkin, galerkin_names::kA});
   return names;
 }
 

@@ -10,6 +10,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/galerkin_names.h"
 #include "steps/frame.h"
 #include "steps/library.h"
 #include "steps/output_pieces.h"
@@ -29,7 +30,7 @@ using triangles::Run;
 
 std::span<const std::string_view> program_names() {
   static const std::vector<std::string_view> names =
-      joined({triangles_names::kProgram, triangles_names::kPerEquation});
+      joined({triangles_names::kProgram, galerkin_names::kA, galerkin_names::kB});
   return names;
 }
 

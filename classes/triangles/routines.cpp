@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "steps/galerkin_names.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/coefficients.h"
@@ -191,7 +192,7 @@ void problem_routines(Run& r) {
 
 void interpolation_functions(Session& s) {
   static const std::vector<std::string_view> reserved =
-      joined({triangles_names::kProgram, triangles_names::kPerEquation, triangles_names::kFunction});
+      joined({triangles_names::kProgram, galerkin_names::kA, galerkin_names::kB, triangles_names::kFunction});
   table_functions(s, {.intro_message = msg::kFunctionName,
                       .nwork_message = msg::kWorkLength,
                       .nwork_min = 10,

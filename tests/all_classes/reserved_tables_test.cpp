@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "steps/galerkin_names.h"
 #include "dialogue/names.h"
 #include "classes/zerod/gen0d_text.h"
 #include "classes/box/box_names.h"
@@ -33,7 +34,7 @@ std::vector<ClassTables> classes() {
   using namespace oned_names;
   return {
       {"ZeroD", {0, 0}, joined({gen0d_text::kProgramNames}), joined({gen0d_text::kRoutineNames})},
-      {"OneDGalerkin", {1, 1}, joined({kShared, kGalerkin, kGalerkinPerEquation}), joined({kGalerkinRoutines})},
+      {"OneDGalerkin", {1, 1}, joined({kShared, kGalerkin, galerkin_names::kA}), joined({kGalerkinRoutines})},
       {"OneDCollocation", {1, 2}, joined({kShared, kCollocation}), joined({kCollocationRoutines})},
       {"TwoDCollocation", {2, 2}, joined({box_names::kProgram, box_names::kGen2dcProgram}),
        joined({box_names::kRoutines, box_names::kGen2dcRoutines}),
@@ -41,7 +42,7 @@ std::vector<ClassTables> classes() {
       {"ThreeD", {3, 0}, joined({box_names::kProgram, box_names::kGen3dProgram}),
        joined({box_names::kRoutines, box_names::kGen3dRoutines}),
        joined({box_names::kFunction, box_names::kGen3dFunction})},
-      {"TwoDGalerkin", {2, 1}, joined({triangles_names::kProgram, triangles_names::kPerEquation}),
+      {"TwoDGalerkin", {2, 1}, joined({triangles_names::kProgram, galerkin_names::kA, galerkin_names::kB}),
        joined({triangles_names::kRoutines, triangles_names::kMainArrays}), joined({triangles_names::kFunction}), {"x", "y", "t", "pi"}},
   };
 }
