@@ -21,8 +21,8 @@ std::string columns(const std::string& raw, int n, bool whole) {
     const auto end = raw.find_last_not_of(" \r");
     if (end != std::string::npos && end >= static_cast<std::size_t>(n)) return raw.substr(0, end + 1);
   }
-  std::string line = raw.substr(0, n);
-  line.resize(n, ' ');
+  std::string line(static_cast<std::size_t>(n), ' ');
+  raw.copy(line.data(), line.size());
   if (line.back() == '\r') line.back() = ' ';
   return line;
 }
@@ -43,6 +43,16 @@ std::optional<std::string> replay_line(Session& s) {
 }
 
 }  // namespace
+
+void say(std::ostream& out, std::initializer_list<std::string_view> pieces) {
+  std::streambuf* buf = out.rdbuf();
+  for (const std::string_view piece : pieces) {
+    if (buf->sputn(piece.data(), static_cast<std::streamsize>(piece.size())) != static_cast<std::streamsize>(piece.size())) {
+      out.setstate(std::ios::badbit);
+      return;
+    }
+  }
+}
 
 const std::string& read_terminal_line(Session& s) {
   s.before_wait();
@@ -70,12 +80,12 @@ Answer readln(Session& s, int n, bool whole) {
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
       line = columns(*raw, n, whole);
-      s.screen.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
+      say(s.screen, {line, "\n"});
       break;
     }
     from_file = false;
   }
-  s.input.log.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
+  say(s.input.log, {line, "\n"});
   const bool blank = all_blank(line);
   return Answer{std::move(line), blank};
 }
@@ -99,8 +109,8 @@ std::string ifmt(long long value, int w) {
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   const int n = static_cast<int>(end - digits);
   if (n > w) return std::string(w, '*');
-  std::string out(w - n, ' ');
-  out.append(digits, end);
+  std::string out(static_cast<std::size_t>(w), ' ');
+  std::copy(digits, end, out.end() - n);
   return out;
 }
 

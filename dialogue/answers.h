@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,5 +61,10 @@ std::string delblk(std::string_view buf);
 
 // An integer right-aligned in w columns, or w asterisks when it does not fit.
 std::string ifmt(long long value, int w);
+
+// Writes the pieces one after the other to `out`, as one line of the screen
+// or the log is often made of several: straight into its buffer, the stream
+// going bad when a piece cannot be written.
+void say(std::ostream& out, std::initializer_list<std::string_view> pieces);
 
 }  // namespace talax

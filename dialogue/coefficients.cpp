@@ -30,10 +30,7 @@ void element(Session& s, const std::string& label, Blank flag) {
 
 // The branch "if (<condition>) LHS =" with the answer, or commented out.
 void branch(Session& s, std::string_view condition, std::string_view lhs, const Expression& e) {
-  std::string line;
-  line.reserve(80);
-  line.append(e.blank ? "C     " : "      ").append("if (").append(condition).append(") ").append(lhs).append(" =");
-  s.streams.put(line);
+  s.streams.put({e.blank ? "C     if (" : "      if (", condition, ") ", lhs, " ="});
   if (e.blank) {
     s.streams.put(kCommentedOut);
   } else {
@@ -43,12 +40,8 @@ void branch(Session& s, std::string_view condition, std::string_view lhs, const 
 
 // The "DEFINED" marker line above a branch.
 void defined(Session& s, std::string_view full, std::string_view var) {
-  std::string line;
-  line.reserve(80);
-  line.assign("C").append(50, ' ').append(full);
-  if (!var.empty()) line.append(".").append(var);
-  line.append(" DEFINED");
-  s.streams.put(line);
+  static constexpr std::string_view kIndent = "C                                                  ";  // 50 blanks
+  s.streams.put({kIndent, full, var.empty() ? "" : ".", var, " DEFINED"});
 }
 
 }  // namespace
@@ -107,13 +100,8 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
   const std::string full = with_suffix(label, i, n);
   Expression e{"", true};
   if (!skip) {
-    // One write for the whole prompt line: there is one for each partial
-    // derivative, the most frequent answer of the large dialogues.
-    std::string prompt;
-    prompt.reserve(128);
-    prompt.append(" ").append(full).append(".").append(var).append(" =   (Press [RETURN] to default, if ");
-    prompt.append(full).append(" is a linear function of ").append(var).append(")\n");
-    s.screen.write(prompt.data(), static_cast<std::streamsize>(prompt.size()));
+    say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ", var,
+                   ")\n"});
     e = readex(s, Blank::keeps_default);
   }
   defined(s, full, var);

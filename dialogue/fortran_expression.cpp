@@ -444,9 +444,36 @@ class Parser {
   int depth_ = 0;
 };
 
+// An unsigned integer constant or a name alone, between blanks: the
+// commonest answers by far, which FORTRAN always reads.
+bool plain_operand(std::string_view answer) {
+  std::size_t i = 0;
+  while (i < answer.size() && answer[i] == ' ') ++i;
+  if (i == answer.size()) return false;
+  const std::size_t from = i;
+  if (digit(answer[i])) {
+    while (i < answer.size() && digit(answer[i])) ++i;
+  } else if (letter(answer[i])) {
+    while (i < answer.size() && name_char(answer[i])) ++i;
+    if (i - from > 63) return false;
+  } else {
+    return false;
+  }
+  // The rest must be blanks: compared a block at a time, as answers come
+  // padded to their columns.
+  static constexpr std::string_view kBlanks = "                                                                ";
+  for (std::string_view rest = answer.substr(i); !rest.empty();) {
+    const std::string_view part = rest.substr(0, kBlanks.size());
+    if (part != kBlanks.substr(0, part.size())) return false;
+    rest.remove_prefix(part.size());
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer, int first, int next) {
+  if (plain_operand(answer)) return std::nullopt;
   try {
     int end_column = 1;
     std::vector<Char> chars = squeeze(answer, first, next, end_column);

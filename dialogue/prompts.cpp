@@ -11,7 +11,8 @@
 namespace talax {
 
 Expression readex(Session& s, Blank flag) {
-  s.screen << "|----Enter constant or FORTRAN expression" << std::string(23, '-') << "|\n";
+  static constexpr std::string_view kEnter = "|----Enter constant or FORTRAN expression-----------------------|\n";
+  say(s.screen, {kEnter});
   for (;;) {
     Answer a = readln(s, 65, true);
     if (flag == Blank::refused && a.blank) {
@@ -29,16 +30,19 @@ Expression readex(Session& s, Blank flag) {
         continue;
       }
     }
-    return Expression{a.line, a.blank};
+    return Expression{std::move(a.line), a.blank};
   }
 }
 
 void put_expression(Session& s, const Expression& e) {
-  s.streams.put("     & " + e.line.substr(0, 65));
-  for (std::size_t at = 65; at < e.line.size(); at += 66) {
-    std::string more = e.line.substr(at, 66);
-    more.resize(66, ' ');
-    s.streams.put("     &" + more);
+  const std::string_view line = e.line;
+  s.streams.put({"     & ", line.substr(0, 65)});
+  // A further continuation line holds 66 columns of the answer, blanks past
+  // its end.
+  static constexpr std::string_view kBlanks = "                                                                  ";
+  for (std::size_t at = 65; at < line.size(); at += 66) {
+    const std::string_view more = line.substr(at, 66);
+    s.streams.put({"     &", more, kBlanks.substr(0, 66 - more.size())});
   }
 }
 

@@ -40,6 +40,12 @@ FileBuf::int_type FileBuf::overflow(int_type c) {
 }
 
 std::streamsize FileBuf::xsputn(const char* s, std::streamsize n) {
+  // Most pieces are a few words of a line, with room for them.
+  if (n <= epptr() - pptr()) {
+    std::memcpy(pptr(), s, static_cast<std::size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
   // A large piece goes to the file as it is, without a copy.
   if (static_cast<std::size_t>(n) >= kPiece) {
     if (!drain()) return 0;

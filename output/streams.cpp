@@ -39,55 +39,63 @@ class LineSplitter {
 // A line in its final form: cut or padded to 79 columns.
 void append_final(std::string& out, std::string_view line) {
   line = line.substr(0, 79);
-  const std::size_t at = out.size();
-  // Grown in large steps: the buffer of a spool stays at its bound.
-  if (out.capacity() < at + 80) out.reserve(std::max<std::size_t>(2 * out.capacity(), at + 80));
-  out.resize(at + 80);
-  char* p = out.data() + at;
-  std::memcpy(p, line.data(), line.size());
-  std::memset(p + line.size(), ' ', 79 - line.size());
-  p[79] = '\n';
+  out.append(line).append(79 - line.size(), ' ') += '\n';
 }
 
 }  // namespace
 
 void Spool::spill_to(ScratchMaker make, std::size_t bound) {
   make_ = std::move(make);
-  bound_ = bound;
-  if (!final_form_) {
-    std::string raw;
-    raw.swap(memory_);
-    LineSplitter split([&](std::string_view line) { append_final(memory_, line); });
-    split(raw);
-    final_form_ = true;
-  }
-  if (memory_.size() >= bound_) spill();
+  if (final_form_) return;
+  bound_ = std::max<std::size_t>(bound, 80);
+  block_ = std::make_unique<char[]>(bound_ + 80);
+  used_ = 0;
+  final_form_ = true;
+  std::string raw;
+  raw.swap(memory_);
+  LineSplitter split([&](std::string_view line) { put({line}); });
+  split(raw);
 }
 
-void Spool::put(std::string_view line) {
+void Spool::put(Pieces line) {
   if (!failure_.empty()) return;
-  if (final_form_) {
-    append_final(memory_, line);
-  } else {
-    memory_.append(line);
+  if (!final_form_) {
+    for (const std::string_view piece : line) memory_.append(piece);
     memory_ += '\n';
+    return;
   }
-  if (make_ && memory_.size() >= bound_) spill();
+  // The line in its final form, cut or padded to 79 columns, into the
+  // block, which always has room for one more.
+  char* p = block_.get() + used_;
+  std::size_t n = 0;
+  for (const std::string_view piece : line) {
+    const std::size_t k = std::min<std::size_t>(piece.size(), 79 - n);
+    std::memcpy(p + n, piece.data(), k);
+    n += k;
+  }
+  std::memset(p + n, ' ', 79 - n);
+  p[79] = '\n';
+  used_ += 80;
+  if (used_ >= bound_) spill();
+}
+
+std::string_view Spool::held() const {
+  return final_form_ ? std::string_view(block_.get(), used_) : std::string_view(memory_);
 }
 
 void Spool::spill() {
+  const std::string_view lines = held();
+  used_ = 0;
   if (!file_) {
     std::string reason;
     file_ = make_(reason);
     if (!file_) {
       failure_ = "cannot create " + name_ + ": " + reason;
-      memory_.clear();
       return;
     }
   }
-  const std::string reason = file_->write(memory_);
+  const std::string reason = file_->write(lines);
   if (!reason.empty()) failure_ = "cannot write " + name_ + ": " + reason;
-  memory_.clear();
 }
 
 void Spool::read(const std::function<void(std::string_view)>& piece) {
@@ -95,7 +103,7 @@ void Spool::read(const std::function<void(std::string_view)>& piece) {
     const std::string reason = file_->read_back(piece);
     if (!reason.empty()) failure_ = "cannot read " + name_ + ": " + reason;
   }
-  piece(memory_);
+  piece(held());
 }
 
 void Spool::append_to(std::ostream& out) {
@@ -118,7 +126,8 @@ void Spool::append_to(std::ostream& out) {
       if (!reason.empty()) failure_ = "cannot read " + name_ + ": " + reason;
     }
   }
-  out.write(memory_.data(), static_cast<std::streamsize>(memory_.size()));
+  const std::string_view lines = held();
+  out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
 }
 
 void Streams::spill_to(const ScratchMaker& make, std::size_t bound) {
@@ -126,10 +135,11 @@ void Streams::spill_to(const ScratchMaker& make, std::size_t bound) {
   routines_.spill_to(make, bound);
 }
 
-void Streams::put(std::string_view line) {
+void Streams::put(Pieces line) {
   switch (current_) {
     case Stream::head:
-      head_ << line << '\n';
+      for (const std::string_view piece : line) head_.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      head_.put('\n');
       break;
     case Stream::body:
       body_.put(line);

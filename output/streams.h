@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ namespace talax {
 
 enum class Stream { head, body, routines };
 
+// A line given as the pieces it is made of, written one after the other.
+using Pieces = std::initializer_list<std::string_view>;
+
 // Gives a new scratch file, or nullptr with the reason.
 using ScratchMaker = std::function<std::unique_ptr<ScratchFile>(std::string& reason)>;
 
@@ -29,7 +33,7 @@ class Spool {
  public:
   explicit Spool(std::string name) : name_(std::move(name)) {}
   void spill_to(ScratchMaker make, std::size_t bound);
-  void put(std::string_view line);
+  void put(Pieces line);
   // The stream's bytes from its start, in pieces ('\n' after every line).
   void read(const std::function<void(std::string_view)>& piece);
   // Appends the stream to `out` as lines of exactly 79 characters.
@@ -38,9 +42,13 @@ class Spool {
 
  private:
   void spill();
+  // The lines held in memory.
+  std::string_view held() const;
 
   std::string name_;
-  std::string memory_;
+  std::string memory_;  // the lines as given, until the stream may spill
+  std::unique_ptr<char[]> block_;  // then the lines in final form, `used_` bytes
+  std::size_t used_ = 0;
   ScratchMaker make_;
   std::size_t bound_ = 0;
   bool final_form_ = false;  // lines are kept as 79 columns
@@ -63,7 +71,8 @@ class Streams {
   static constexpr std::size_t kBound = std::size_t{1} << 20;
 
   // Writes one line into the current output.
-  void put(std::string_view line);
+  void put(std::string_view line) { put({line}); }
+  void put(Pieces line);
 
   // Appends the body and then the routines stream to the head stream.
   void assemble();
