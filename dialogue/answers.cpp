@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
 #include "dialogue/session.h"
+#include "output/short_text.h"
 
 namespace talax {
 
@@ -46,12 +48,32 @@ std::optional<std::string> replay_line(Session& s) {
 
 void say(std::ostream& out, std::initializer_list<std::string_view> pieces) {
   std::streambuf* buf = out.rdbuf();
-  for (const std::string_view piece : pieces) {
-    if (buf->sputn(piece.data(), static_cast<std::streamsize>(piece.size())) != static_cast<std::streamsize>(piece.size())) {
+  auto put = [&](const char* p, std::size_t k) {
+    if (buf->sputn(p, static_cast<std::streamsize>(k)) != static_cast<std::streamsize>(k)) {
       out.setstate(std::ios::badbit);
-      return;
     }
+  };
+  if (pieces.size() <= 2) {
+    for (const std::string_view piece : pieces) put(piece.data(), piece.size());
+    return;
   }
+  // The pieces of a longer line are gathered first, so that the stream
+  // takes the line in one write.
+  char line[256];
+  std::size_t n = 0;
+  for (const std::string_view piece : pieces) {
+    if (n + piece.size() > sizeof line) {
+      put(line, n);
+      n = 0;
+      if (piece.size() > sizeof line) {
+        put(piece.data(), piece.size());
+        continue;
+      }
+    }
+    std::memcpy(line + n, piece.data(), piece.size());
+    n += piece.size();
+  }
+  put(line, n);
 }
 
 const std::string& read_terminal_line(Session& s) {
@@ -105,12 +127,8 @@ void gui(Session& s) {
 }
 
 std::string ifmt(long long value, int w) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const int n = static_cast<int>(end - digits);
-  if (n > w) return std::string(w, '*');
   std::string out(static_cast<std::size_t>(w), ' ');
-  std::copy(digits, end, out.end() - n);
+  put_number(out.data(), w, value);
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
+#include "output/short_text.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -71,33 +72,48 @@ void inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Bl
   }
 }
 
+namespace {
+
+// The label with its component number, as with_suffix gives it.
+ShortText<40> full_label(std::string_view label, int i, int n) {
+  ShortText<40> full;
+  full << label;
+  if (n >= 2) full.number(i, i <= 9 ? 1 : 2);
+  return full;
+}
+
+}  // namespace
+
 void vecfun(Session& s, std::string_view label, int i, int n, int key, std::string_view lhs, Kind kind,
             std::string_view sel) {
-  const std::string full = with_suffix(label, i, n);
+  const ShortText<40> full = full_label(label, i, n);
   Expression e{"", true};
   switch (kind) {
     case Kind::required:
-      s.screen << " " << full << " =\n";
+      say(s.screen, {" ", full, " =\n"});
       e = readex(s, Blank::refused);
       break;
     case Kind::keeps_default:
-      s.screen << " " << full << " =         (Press [RETURN] to default)\n";
+      say(s.screen, {" ", full, " =         (Press [RETURN] to default)\n"});
       e = readex(s, Blank::keeps_default);
       break;
     case Kind::default_zero:
-      s.screen << " " << full << " =         (Press [RETURN] to default to 0)\n";
+      say(s.screen, {" ", full, " =         (Press [RETURN] to default to 0)\n"});
       e = readex(s, Blank::keeps_default);
       break;
     case Kind::silent:
       break;
   }
   defined(s, full, "");
-  branch(s, std::string(sel) + ".eq." + ifmt(key, 5), lhs, e);
+  ShortText<40> condition;
+  condition << sel << ".eq.";
+  condition.number(key, 5);
+  branch(s, condition, lhs, e);
 }
 
 void matfun(Session& s, std::string_view label, int i, int n, std::string_view var, int ii, int jj,
             std::string_view lhs, bool skip) {
-  const std::string full = with_suffix(label, i, n);
+  const ShortText<40> full = full_label(label, i, n);
   Expression e{"", true};
   if (!skip) {
     say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ", var,
@@ -105,9 +121,10 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
     e = readex(s, Blank::keeps_default);
   }
   defined(s, full, var);
-  std::string condition;
-  condition.reserve(40);
-  condition.append("i8z.eq.").append(ifmt(ii, 5)).append(".and.j8z.eq.").append(ifmt(jj, 5));
+  ShortText<40> condition;
+  condition << "i8z.eq.";
+  condition.number(ii, 5) << ".and.j8z.eq.";
+  condition.number(jj, 5);
   branch(s, condition, lhs, e);
 }
 

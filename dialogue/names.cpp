@@ -51,12 +51,27 @@ std::string fortran_name(std::string_view typed) {
   return out;
 }
 
+namespace {
+
+// Whether `entry` reads as `name`, a name in upper case without blanks.
+bool reads_as(std::string_view entry, std::string_view name) {
+  std::size_t k = 0;
+  for (char c : entry) {
+    if (c == ' ') continue;
+    if (k == name.size() || ((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c) != name[k]) return false;
+    ++k;
+  }
+  return k == name.size();
+}
+
+}  // namespace
+
 bool among_names(std::span<const std::string_view> table, std::string_view typed) {
   const std::string name = fortran_name(typed);
   for (std::string_view entry : table) {
-    if (fortran_name(entry) == name) return true;
+    if (reads_as(entry, name)) return true;
     // A library name in single precision, " qsv...", reads as "qsv...".
-    if (entry.starts_with("dqsv") && fortran_name(entry.substr(1)) == name) return true;
+    if (entry.starts_with("dqsv") && reads_as(entry.substr(1), name)) return true;
   }
   return false;
 }
@@ -92,7 +107,7 @@ bool clashes(const Session& s, const std::vector<std::string>& names, const Unkn
   for (const std::string& n : names) {
     if (s.names.taken.count(n) || among_names(rules.reserved, n) || among_names(kIntrinsicFunctions, n)) return true;
     for (const std::string& e : rules.extra) {
-      if (fortran_name(e) == n) return true;
+      if (reads_as(e, n)) return true;
     }
   }
   return false;

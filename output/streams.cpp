@@ -48,7 +48,7 @@ void Spool::spill_to(ScratchMaker make, std::size_t bound) {
   make_ = std::move(make);
   if (final_form_) return;
   bound_ = std::max<std::size_t>(bound, 80);
-  block_ = std::make_unique<char[]>(bound_ + 80);
+  block_ = std::make_unique_for_overwrite<char[]>(bound_ + 80);
   used_ = 0;
   final_form_ = true;
   std::string raw;
@@ -67,14 +67,14 @@ void Spool::put(Pieces line) {
   // The line in its final form, cut or padded to 79 columns, into the
   // block, which always has room for one more.
   char* p = block_.get() + used_;
+  std::memset(p, ' ', 79);
+  p[79] = '\n';
   std::size_t n = 0;
   for (const std::string_view piece : line) {
     const std::size_t k = std::min<std::size_t>(piece.size(), 79 - n);
     std::memcpy(p + n, piece.data(), k);
     n += k;
   }
-  std::memset(p + n, ' ', 79 - n);
-  p[79] = '\n';
   used_ += 80;
   if (used_ >= bound_) spill();
 }

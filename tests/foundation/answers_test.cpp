@@ -2,6 +2,8 @@
 // log, yes/no answers, the GUI marker, integer parsing and iread.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
 #include "tests/support/unit_session.h"
@@ -244,11 +246,30 @@ TEST(RangePhrase, BoundsCountOnlyInsideMinus9999To9999) {
 }
 
 TEST(Ifmt, RightAlignedOrAsterisks) {
-  EXPECT_EQ(ifmt(42, 5), "   42");
-  EXPECT_EQ(ifmt(-7, 3), " -7");
-  EXPECT_EQ(ifmt(12345, 5), "12345");
-  EXPECT_EQ(ifmt(123456, 5), "*****");
-  EXPECT_EQ(ifmt(-1234, 4), "****");
+  struct Case {
+    long long value;
+    int w;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {42, 5, "   42"},
+      {-7, 3, " -7"},
+      {12345, 5, "12345"},
+      {123456, 5, "*****"},
+      {-1234, 4, "****"},  // the sign needs a column too
+      {-1234, 5, "-1234"},
+      {0, 1, "0"},
+      {-1, 1, "*"},
+      {-1, 2, "-1"},
+      {99, 2, "99"},
+      {100, 2, "**"},
+      {2147483647, 10, "2147483647"},
+      {-2147483647, 10, "**********"},
+      {std::numeric_limits<long long>::max(), 19, "9223372036854775807"},
+      {std::numeric_limits<long long>::min(), 20, "-9223372036854775808"},
+      {std::numeric_limits<long long>::min(), 19, "*******************"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ifmt(c.value, c.w), c.out) << c.value << " in " << c.w;
 }
 
 struct IreadCase {
