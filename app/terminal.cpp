@@ -17,7 +17,11 @@ DescriptorReader::~DescriptorReader() {
 }
 
 bool DescriptorReader::line_buffered() const {
-  return std::memchr(gptr(), '\n', static_cast<std::size_t>(egptr() - gptr())) != nullptr;
+  // Most answers are a few characters: a look at each is quicker than a call.
+  for (const char* p = gptr(); p < egptr(); ++p) {
+    if (*p == '\n') return true;
+  }
+  return false;
 }
 
 DescriptorReader::int_type DescriptorReader::underflow() {

@@ -70,16 +70,37 @@ void say(std::ostream& out, std::initializer_list<std::string_view> pieces) {
         continue;
       }
     }
-    std::memcpy(line + n, piece.data(), piece.size());
+    copy_text(line + n, piece.data(), piece.size());
     n += piece.size();
   }
   put(line, n);
 }
 
+namespace {
+
+// std::getline on the terminal's buffer itself: a line up to its '\n', or
+// the last line without one; false when the input has ended before it.
+bool next_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  using traits = std::char_traits<char>;
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == traits::eof()) {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    line += static_cast<char>(c);
+  }
+}
+
+}  // namespace
+
 const std::string& read_terminal_line(Session& s) {
   s.before_wait();
   std::string& raw = s.input.typed;
-  if (!std::getline(s.input.terminal, raw)) {
+  if (!next_line(s.input.terminal, raw)) {
     s.stop_if_signalled();
     throw InputEnded();
   }

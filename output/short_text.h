@@ -4,10 +4,39 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace talax {
+
+// Copies n bytes; the short pieces of a line (a name, a number, a few
+// words) in a few moves of their own, the longer ones by memcpy.
+inline void copy_text(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a, b;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + n - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, b;
+    std::memcpy(&a, from, 4);
+    std::memcpy(&b, from + n - 4, 4);
+    std::memcpy(to, &a, 4);
+    std::memcpy(to + n - 4, &b, 4);
+  } else if (n >= 2 && n < 4) {
+    std::uint16_t a, b;
+    std::memcpy(&a, from, 2);
+    std::memcpy(&b, from + n - 2, 2);
+    std::memcpy(to, &a, 2);
+    std::memcpy(to + n - 2, &b, 2);
+  } else if (n == 1) {
+    *to = *from;
+  } else if (n > 16) {
+    std::memcpy(to, from, n);
+  }
+}
 
 // Writes `value` right-justified into the w columns at `field`, or w
 // asterisks when it needs more, as FORTRAN's Iw edit descriptor does.
@@ -37,7 +66,7 @@ class ShortText {
  public:
   ShortText& operator<<(std::string_view piece) {
     const std::size_t k = piece.size() < N - n_ ? piece.size() : N - n_;
-    std::memcpy(text_ + n_, piece.data(), k);
+    copy_text(text_ + n_, piece.data(), k);
     n_ += k;
     return *this;
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "output/file_buf.h"
+#include "output/short_text.h"
 
 namespace talax {
 
@@ -72,7 +73,7 @@ void Spool::put(Pieces line) {
   std::size_t n = 0;
   for (const std::string_view piece : line) {
     const std::size_t k = std::min<std::size_t>(piece.size(), 79 - n);
-    std::memcpy(p + n, piece.data(), k);
+    copy_text(p + n, piece.data(), k);
     n += k;
   }
   used_ += 80;

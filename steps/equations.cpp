@@ -8,6 +8,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/short_text.h"
 #include "output/writer.h"
 #include "steps/messages.h"
 #include "steps/steps.h"
@@ -67,8 +68,10 @@ void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, 
   for (int i = 1; i <= neqn; ++i) {
     for (int k = 1; k <= neqn; ++k) {
       for (const Partial& d : kinds) {
-        matfun(s, d.label, i, neqn, s.names.unknowns[k - 1] + std::string(d.suffix),
-               d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs, skip);
+        ShortText<40> var;
+        var << s.names.unknowns[k - 1] << d.suffix;
+        matfun(s, d.label, i, neqn, var, d.row_stride * i + d.row_offset, d.col_stride * k + d.col_offset, lhs,
+               skip);
       }
     }
   }
