@@ -158,9 +158,13 @@ void surface_plot(Session& s, int ivar_message) {
 
 // Output sections until the answer 0.
 void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
+  // Statement labels have 5 columns: a table or a line plot, whose loop
+  // takes one, is refused once 99999 has been taken; a surface plot takes
+  // none.
+  const auto fits = [&s](int choice) { return s.labels_left() >= (choice == 1 || choice == 2 ? 1 : 0); };
   for (;;) {
     mess(s, Show::screen, kOutputChoiceMessage);
-    switch (iread(s, " ", 0, transient(p) ? 3 : 2)) {
+    switch (iread_where(s, " ", 0, transient(p) ? 3 : 2, fits)) {
       case 0:
         return;
       case 1:

@@ -1,7 +1,8 @@
 // What the two one-dimensional classes refuse so that main.f still
 // compiles: an NSAVE for which the output COMMON block
-// uout(0:nx,2,neqn,0:nsave) could not be declared. The answer just inside
-// the limit is taken, and its program compiles.
+// uout(0:nx,2,neqn,0:nsave) could not be declared, and an output section
+// whose statement label would pass 99999. The answer just inside each limit
+// is taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,61 @@ INSTANTIATE_TEST_SUITE_P(
         // Far below the limit nothing is refused.
         SavedSetsCase{"GalerkinDouble", time_dependent(1), {"2147483647", "", ""}, {"1000"},
                       "      PARAMETER (NSAVE = 1000)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The output menu.
+
+struct LabelCase {
+  const char* name;
+  OneDScript script;
+  Answers filler;  // one section of one label, repeated 21243 times
+  Answers last;    // one section more: it takes 99999
+  Answers then;    // two refused choices, then what is still open
+  std::string menu_range;
+  int tables, line_plots, surfaces;  // the sections written
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class OneDOutputMenu : public ::testing::TestWithParam<LabelCase> {};
+
+// Statement labels have 5 columns and run from 78755 to 99999: after the
+// problem loop's, 21244 are left. A table or a line plot takes one (its
+// loop over the saved sets or the crossing points); once none is left both
+// are refused, and a surface plot, which takes none, is still written.
+// (Not compiled here: gfortran takes minutes over a program of 400000
+// lines.)
+TEST_P(OneDOutputMenu, ASectionWhoseLabelNoLongerFitsIsRefused) {
+  const LabelCase& c = GetParam();
+  OneDScript d = c.script;
+  d.output.clear();
+  for (int k = 0; k < 21243; ++k) d.output.insert(d.output.end(), c.filler.begin(), c.filler.end());
+  d.output.insert(d.output.end(), c.last.begin(), c.last.end());
+  d.output.insert(d.output.end(), c.then.begin(), c.then.end());
+  const Outcome o = run(d.terminal());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), 2);
+  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n|---- Enter an integer value " + c.menu_range), 2);
+  EXPECT_TRUE(has_lines(o.mainf, {"99999 continue"}));
+  EXPECT_EQ(o.mainf.find("do *****"), std::string::npos);
+  EXPECT_EQ(o.mainf.find("***** continue"), std::string::npos);
+  EXPECT_EQ(occurrences(o.mainf, "C        *******TABULAR OUTPUT"), c.tables);
+  EXPECT_EQ(occurrences(o.mainf, "C        *******LINE PLOTS"), c.line_plots);
+  EXPECT_EQ(occurrences(o.mainf, "C        *******SURFACE PLOT"), c.surfaces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneD, OneDOutputMenu,
+    ::testing::Values(
+        // Tables, then a line plot against x takes the last label.
+        LabelCase{"CollocationSteady", OneDScript{}, {"1", "1", ""}, {"2", "1", "1", "", "", ""},
+                  {"1", "2", "0"}, "in the range 0 to 2", 21243, 1, 0},
+        // Line plots against x, then a table takes the last label; the
+        // surface plot is still offered.
+        LabelCase{"GalerkinTimeDependent", time_dependent(1), {"2", "1", "1", "", "", "", "", "", ""},
+                  {"1", "1", "", "", "", ""}, {"2", "1", "3", "1", "", "", "", "", "Surface", "0"},
+                  "in the range 0 to 3", 1, 21243, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
