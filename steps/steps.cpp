@@ -62,6 +62,10 @@ C        SOLUTION SAVED EVERY NOUT ITERATIONS
 )");
 }
 
+bool declarable(const Session& s, long double values) {
+  return values * (s.dbl ? 8 : 4) <= 4611686018427387904.0L;
+}
+
 void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
   const std::string l = ifmt(loop_label, 5);
   if (p.type == ProblemType::eigen) {

@@ -35,6 +35,12 @@ void work_array_sizes(Session& s);
 void saved_solutions(Session& s, const ProblemSettings& p,
                      const std::function<bool(int)>& fits = [](int) { return true; });
 
+// Whether an array of `values` reals in the run's precision, in a COMMON
+// block of the main program, can be declared: 2^62 bytes at the most, well
+// below the largest block the compiler accepts. The classes whose output
+// arrays are sized by answers refuse the answers that would pass it.
+bool declarable(const Session& s, long double values);
+
 // The tests after the solver call that skip the postprocessing of a problem
 // that did not converge. An eigenvalue problem first jumps past the
 // postprocessing when the library says so (itype 4), unless the class does

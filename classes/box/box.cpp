@@ -376,9 +376,7 @@ void table_functions_of(Run& r) {
 }  // namespace
 
 bool Run::output_fits(long double points, long double sets) const {
-  // 2^62 bytes: well below the largest block the compiler accepts.
-  const long double bytes = points * 4 * p.neqn * sets * (s.dbl ? 8 : 4);
-  return bytes <= 4611686018427387904.0L;
+  return declarable(s, points * 4 * p.neqn * sets);
 }
 
 void output_variable(Run& r, int message, int per, bool parts) {

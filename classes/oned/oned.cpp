@@ -49,15 +49,20 @@ void x_grid(Session& s, const Grid& f) {
 }
 
 // The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
-// |NX| + 1 points that a user block defines.
-void output_grid(Session& s) {
+// |NX| + 1 points that a user block defines. Returns their number.
+//
+// NX needs no limit of its own: with the most unknowns and the fewest saved
+// sets uout(0:nx,2,neqn,0:nsave) stays far below what can be declared for
+// any NX, so only NSAVE can make it too large.
+long double output_grid(Session& s) {
   int nx = 0;
+  long long intervals = 0;
   {
     StreamScope to(s, Stream::head);
     mess(s, Show::both, kOutputGridMessage);
     nx = iread(s, " ", -10000, 10000);
-    const long long points = nx > 0 ? nx : -static_cast<long long>(nx);
-    line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(points, 10)}});
+    intervals = nx > 0 ? nx : -static_cast<long long>(nx);
+    line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(intervals, 10)}});
   }
   if (nx > 0) {
     mess(s, Show::both, kEvenPointsMessage);
@@ -70,6 +75,7 @@ void output_grid(Session& s) {
     mess(s, Show::both, kOwnPointsMessage);
     iadd(s, 0, " ");
   }
+  return intervals + 1.0L;
 }
 
 // The output variable of a section: an unknown (odd IVAR) or its second
@@ -152,9 +158,13 @@ void surface_plot(Session& s, int ivar_message) {
 
 // Output sections until the answer 0.
 void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
+  // Statement labels have 5 columns: a table or a line plot, whose loop
+  // takes one, is refused once 99999 has been taken; a surface plot takes
+  // none.
+  const auto fits = [&s](int choice) { return s.labels_left() >= (choice == 1 || choice == 2 ? 1 : 0); };
   for (;;) {
     mess(s, Show::screen, kOutputChoiceMessage);
-    switch (iread(s, " ", 0, transient(p) ? 3 : 2)) {
+    switch (iread_where(s, " ", 0, transient(p) ? 3 : 2, fits)) {
       case 0:
         return;
       case 1:
@@ -248,8 +258,10 @@ void work_arrays(Session& s) {
 
 void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {
   StreamScope body(s, Stream::body);
-  output_grid(s);
-  saved_solutions(s, p);
+  // uout(0:nx,2,neqn,0:nsave) is a COMMON block of the main program: an
+  // NSAVE for which it could not be declared is refused.
+  const long double points = output_grid(s);
+  saved_solutions(s, p, [&](int nsave) { return declarable(s, points * 2 * p.neqn * (nsave + 1.0L)); });
   text(s, f.solver.sizing);
   print(s, kWorkspace);
   text(s, f.solver.call);

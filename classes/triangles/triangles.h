@@ -4,6 +4,7 @@
 #pragma once
 
 #include "steps/problem_type.h"
+#include "steps/steps.h"
 
 namespace talax {
 
@@ -30,9 +31,9 @@ struct Run {
   bool derivatives() const { return !p.linear && !fdiff; }
   // Whether uout(0:nx,0:ny,3,neqn,0:nsave), a COMMON block of the main
   // program, holds `points` output points for `sets` saved solutions in a
-  // size the compiler declares (2^62 bytes at the most).
+  // size the compiler declares.
   bool output_fits(long double points, long double sets) const {
-    return points * 3 * p.neqn * sets * (s.dbl ? 8 : 4) <= 4611686018427387904.0L;
+    return declarable(s, points * 3 * p.neqn * sets);
   }
 };
 

@@ -148,6 +148,8 @@ C
       npts8z = 1
       xout8z(0) = 0.0
 )");
+  // uout(2,neqn,0:nsave), 2 * 99 * 2^31 reals at the most, is declared for
+  // every NSAVE the prompt takes: it needs no limit.
   saved_solutions(s, r.p);
   print(s, kWorkspaceAndSolver);
   convergence_tests(s, r.p, loop);

@@ -393,6 +393,21 @@ TEST(Gen0dProblemType, OnlyTimeDependentProblemsAskForSavedSolutionsAndPlots) {
   EXPECT_FALSE(has_lines(o.mainf, {c2("   *******LINE PLOTS")}));
 }
 
+// uout(2,neqn,0:nsave) is the only array that answers size, and a local one
+// of the main program: with 99 unknowns and the largest NSAVE the prompt
+// takes it is still declared, so no NSAVE is refused.
+TEST(Gen0dProblemType, TheLargestSavedSolutionsOfNinetyNineUnknownsCompile) {
+  ZeroDScript c = transient();
+  c.names.clear();
+  for (int i = 1; i <= 99; ++i) c.names.push_back("V" + std::to_string(i));
+  c.nsave = "2147483647";
+  const Outcome o = run0d(c);
+  expect_sound(o);
+  EXPECT_TRUE(has_lines(o.mainf, {"      PARAMETER (NEQN = 99)"}));
+  EXPECT_TRUE(has_lines(o.mainf, {"      PARAMETER (NSAVE = 2147483647)"}));
+  EXPECT_EQ(o.screen.find("|---- Illegal input\n"), std::string::npos);
+}
+
 TEST(Gen0dProblemType, RequiredAnswersRefuseABlankLine) {
   Dialogue d = dialogue(transient());
   // TF, then NSTEPS, each answered blank first.
