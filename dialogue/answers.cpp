@@ -18,12 +18,13 @@ namespace {
 // read as blanks: every reader of answer lines takes a CR at the end of a
 // line for part of its line end, so an answer ending in one could not be
 // logged in a form that replays the same.
-std::string columns(const std::string& raw, int n, bool whole) {
+// The line is made in `line`, whose room is reused.
+std::string columns(const std::string& raw, int n, bool whole, std::string line) {
   if (whole) {
     const auto end = raw.find_last_not_of(" \r");
     if (end != std::string::npos && end >= static_cast<std::size_t>(n)) return raw.substr(0, end + 1);
   }
-  std::string line(static_cast<std::size_t>(n), ' ');
+  line.assign(static_cast<std::size_t>(n), ' ');
   raw.copy(line.data(), line.size());
   if (line.back() == '\r') line.back() = ' ';
   return line;
@@ -115,14 +116,14 @@ Answer readln(Session& s, int n, bool whole) {
   for (;;) {
     if (!from_file) {
       s.input.iffile = false;
-      line = columns(read_terminal_line(s), n, whole);
+      line = columns(read_terminal_line(s), n, whole, std::move(s.input.spare));
       if (line[0] != '#') break;
       if (n > 1 && line[1] == '@') s.input.gui = true;
     }
     s.input.iffile = true;
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
-      line = columns(*raw, n, whole);
+      line = columns(*raw, n, whole, std::move(s.input.spare));
       say(s.screen, {line, "\n"});
       break;
     }
@@ -132,6 +133,8 @@ Answer readln(Session& s, int n, bool whole) {
   const bool blank = all_blank(line);
   return Answer{std::move(line), blank};
 }
+
+void give_back(Session& s, std::string&& line) { s.input.spare = std::move(line); }
 
 bool ifyes(Session& s) {
   s.screen << "|---- Enter yes or no\n";

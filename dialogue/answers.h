@@ -31,6 +31,10 @@ struct Answer {
   bool blank = false;
 };
 Answer readln(Session& s, int n, bool whole = false);
+// Gives the text of an answer that is no longer needed back to readln,
+// which makes the next answer in its room: the coefficients of the largest
+// dialogues are read by the hundred thousand.
+void give_back(Session& s, std::string&& line);
 
 // A yes/no answer.
 bool ifyes(Session& s);

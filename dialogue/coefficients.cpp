@@ -109,6 +109,7 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
   condition << sel << ".eq.";
   condition.number(key, 5);
   branch(s, condition, lhs, e);
+  give_back(s, std::move(e.line));
 }
 
 void matfun(Session& s, std::string_view label, int i, int n, std::string_view var, int ii, int jj,
@@ -126,6 +127,7 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
   condition.number(ii, 5) << ".and.j8z.eq.";
   condition.number(jj, 5);
   branch(s, condition, lhs, e);
+  give_back(s, std::move(e.line));
 }
 
 }  // namespace talax

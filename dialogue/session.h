@@ -52,6 +52,7 @@ struct Input {
   bool ifopen = false;  // the replay file has been opened
   std::unique_ptr<std::istream> replay{};
   std::string typed{};  // the last line read from the terminal, its buffer kept
+  std::string spare{};  // the room of an answer given back, for the next one
   bool gui = false;  // GUI mode: marker comments before supplied answers
 };
 

@@ -46,22 +46,6 @@ class DescriptorFile : public WriteFile {
     if (owned_ && fd_ >= 0) ::close(fd_);
   }
   std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
-  // Within the kernel where the system can, else through memory.
-  std::string append(ScratchFile& from) override {
-    const int in = from.descriptor();
-    if (in < 0) return WriteFile::append(from);
-    off_t at = 0;
-    for (;;) {
-      const ssize_t n = ::copy_file_range(in, &at, fd_, nullptr, std::size_t{1} << 30, 0);
-      if (n == 0) return "";
-      if (n > 0) continue;
-      if (errno == EINTR) continue;
-      if (at == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-        return WriteFile::append(from);
-      }
-      return reason_of(errno);
-    }
-  }
   std::string close() override {
     if (!owned_ || fd_ < 0) return "";
     const int fd = fd_;
@@ -78,7 +62,6 @@ class SystemScratch : public ScratchFile {
  public:
   explicit SystemScratch(int fd) : fd_(fd) {}
   ~SystemScratch() override { ::close(fd_); }
-  int descriptor() const override { return fd_; }
   std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
   std::string read_back(const std::function<void(std::string_view)>& piece) override {
     if (::lseek(fd_, 0, SEEK_SET) < 0) return reason_of(errno);

@@ -22,8 +22,10 @@ class WriteFile {
   virtual std::string write(std::string_view bytes) = 0;
   // Closes the file; a close can fail too (a full disk may show only there).
   virtual std::string close() = 0;
-  // Appends the whole content of a scratch file. By default through
-  // memory; a file of the system copies it within the kernel.
+  // Appends the whole content of a scratch file, read back in large
+  // pieces. (An in-kernel copy is slower here: the piece lands at an offset
+  // that is not a multiple of the page size, and the file is then slower
+  // to write out and to replace main.f with.)
   virtual std::string append(class ScratchFile& from);
 };
 
@@ -35,8 +37,6 @@ class ScratchFile {
   virtual std::string write(std::string_view bytes) = 0;
   // Hands the whole content, from its start, to `piece` in pieces.
   virtual std::string read_back(const std::function<void(std::string_view)>& piece) = 0;
-  // The descriptor of a scratch file of the system, else -1.
-  virtual int descriptor() const { return -1; }
 };
 
 class Disk {

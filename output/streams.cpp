@@ -116,7 +116,7 @@ void Spool::append_to(std::ostream& out) {
     return;
   }
   if (file_ && failure_.empty()) {
-    // What was spilled goes first, from file to file where the output is one.
+    // What was spilled goes first, straight into the file where the output is one.
     if (auto* file = dynamic_cast<FileBuf*>(out.rdbuf())) {
       out.flush();
       file->append(*file_);

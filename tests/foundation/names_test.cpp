@@ -204,12 +204,16 @@ TEST(IntrinsicNames, RefusedForUnknownsParametersAndFunctions) {
       varnam(r.s, gen0d_text::kNames, {50, 52, 14}, 1, UnknownRules{{}, {}, suffixes});
       EXPECT_EQ(r.s.names.unknowns, std::vector<std::string>{c.unknown ? c.typed : "Z"});
       EXPECT_EQ(r.screen_lines().size(), c.unknown ? 1u : 3u);
-      if (!c.unknown) EXPECT_EQ(r.screen_lines()[1], kIllegalVariable);
+      if (!c.unknown) {
+        EXPECT_EQ(r.screen_lines()[1], kIllegalVariable);
+      }
     }
     {
       Rig r(c.typed + "\n" + (c.global ? "1.0\n" : "") + "\n");
       EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), c.global ? 1 : 0);
-      if (!c.global) EXPECT_EQ(r.screen_lines()[1], kIllegalParameter);
+      if (!c.global) {
+        EXPECT_EQ(r.screen_lines()[1], kIllegalParameter);
+      }
     }
     {
       Rig r;
