@@ -1,10 +1,12 @@
 #include "output/disk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,8 +65,29 @@ class SystemScratch : public ScratchFile {
   explicit SystemScratch(int fd) : fd_(fd) {}
   ~SystemScratch() override { ::close(fd_); }
   std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
+  // The file is looked at through a window of its pages rather than copied
+  // into a buffer: whoever takes a piece (the write of main.f) then copies
+  // it once. The window is a few megabytes, whatever the file's size, and
+  // is read into a buffer where the system cannot map it.
   std::string read_back(const std::function<void(std::string_view)>& piece) override {
-    if (::lseek(fd_, 0, SEEK_SET) < 0) return reason_of(errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return reason_of(errno);
+    const auto size = static_cast<std::size_t>(st.st_size);
+    constexpr std::size_t kWindow = std::size_t{4} << 20;
+    for (std::size_t at = 0; at < size; at += kWindow) {
+      const std::size_t n = std::min(kWindow, size - at);
+      void* window = ::mmap(nullptr, n, PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, static_cast<off_t>(at));
+      if (window == MAP_FAILED) return read_from(at, piece);
+      piece(std::string_view(static_cast<const char*>(window), n));
+      ::munmap(window, n);
+    }
+    return "";
+  }
+
+ private:
+  // The file from `at` on, read into a buffer.
+  std::string read_from(std::size_t at, const std::function<void(std::string_view)>& piece) {
+    if (::lseek(fd_, static_cast<off_t>(at), SEEK_SET) < 0) return reason_of(errno);
     std::string buf(1 << 20, '\0');
     for (;;) {
       const ssize_t n = ::read(fd_, buf.data(), buf.size());
@@ -75,7 +98,6 @@ class SystemScratch : public ScratchFile {
     }
   }
 
- private:
   int fd_;
 };
 

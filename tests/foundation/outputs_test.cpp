@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/entry.h"
+#include "output/disk.h"
 #include "output/streams.h"
 #include "tests/support/harness.h"
 #include "tests/support/piped.h"
@@ -245,6 +246,44 @@ TEST(OutputsBinary, CompleteRunReplacesMainF) {
   EXPECT_EQ(d.file("echo.out"), echo_of(kComplete.size()));
   EXPECT_TRUE(d.strays().empty());
   EXPECT_EQ(d.file("diag.txt"), "");
+}
+
+TEST(OutputsBinary, LargeProgramThroughTheScratchFileOfTheSystem) {
+  // The routines spill into a scratch file in the directory and are read
+  // back: main.f is byte for byte the program held in memory.
+  const std::string terminal = nonlinear_0d(99);
+  const Outcome in_memory = run(terminal);
+  ASSERT_EQ(in_memory.status, 0) << in_memory.diag;
+  ASSERT_GT(in_memory.mainf.size(), 2 * Streams::kBound);
+  RunDir d;
+  ASSERT_EQ(d.run(terminal), 0) << d.file("diag.txt");
+  EXPECT_TRUE(d.file("main.f") == in_memory.mainf);
+  EXPECT_TRUE(d.strays().empty());
+}
+
+TEST(OutputsBinary, ScratchFileOfTheSystemGivesBackWhatWasWritten) {
+  // Read back through windows of a few megabytes: sizes across several, an
+  // odd end, and nothing at all.
+  RunDir d;
+  const auto disk = system_disk();
+  for (const std::size_t size : {std::size_t{0}, std::size_t{123}, (std::size_t{9} << 20) + 4097}) {
+    std::string reason;
+    auto scratch = disk->scratch((d.path() / "main.f").string(), reason);
+    ASSERT_TRUE(scratch) << reason;
+    std::string written;
+    for (std::size_t i = 0; written.size() < size; ++i) {
+      const std::string piece = std::to_string(i) + std::string(i % 997, 'a' + static_cast<char>(i % 26)) + "\n";
+      written += piece.substr(0, size - written.size());
+    }
+    for (std::size_t at = 0; at < written.size(); at += 700000) {
+      ASSERT_EQ(scratch->write(std::string_view(written).substr(at, 700000)), "");
+    }
+    std::string read;
+    ASSERT_EQ(scratch->read_back([&](std::string_view piece) { read.append(piece); }), "");
+    EXPECT_EQ(read.size(), size);
+    EXPECT_TRUE(read == written) << size;
+  }
+  EXPECT_TRUE(d.strays().empty());  // a scratch file has no name
 }
 
 TEST(OutputsBinary, MainFADirectory) {
