@@ -137,8 +137,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     return 1;
   }
 
-  FileBuf head_buf(std::move(head_file), temp, disk.background()),
-      log_buf(std::move(log_file), "echo.out", disk.background());
+  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), "echo.out");
   std::ostream head(&head_buf), log(&log_buf);
   Ending ending;
   {
@@ -146,8 +145,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
     s.catalogue = std::move(catalogue);
-    s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); }, Streams::kBound,
-                       disk.background());
+    s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
     ending = converse(s);
     if (ending.status == 0 && !s.streams.failure().empty()) ending = {1, s.streams.failure()};
   }

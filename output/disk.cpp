@@ -121,8 +121,6 @@ class SystemDisk : public Disk {
     new_mode_ = 0666 & ~mask;
   }
 
-  bool background() const override { return true; }
-
   std::string replaceable(const std::string& path) override {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : reason_of(errno);

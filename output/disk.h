@@ -57,9 +57,6 @@ class Disk {
   // Puts `from` in the place of `to`, in one step.
   virtual std::string rename(const std::string& from, const std::string& to) = 0;
   virtual void remove(const std::string& path) = 0;
-  // Whether the run may write its files on threads of their own while the
-  // dialogue goes on (the disk of the system; not a disk of the tests).
-  virtual bool background() const { return false; }
 };
 
 // The files of the running system, relative to the current directory.

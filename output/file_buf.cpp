@@ -10,22 +10,13 @@ constexpr std::size_t kPiece = 1 << 16;
 
 }  // namespace
 
-FileBuf::FileBuf(std::unique_ptr<WriteFile> file, std::string name, bool background)
-    : file_(std::move(file)), name_(std::move(name)) {
+FileBuf::FileBuf(std::unique_ptr<WriteFile> file, std::string name) : file_(std::move(file)), name_(std::move(name)) {
   buffer_.resize(kPiece);
   setp(buffer_.data(), buffer_.data() + buffer_.size());
-  if (background && file_) {
-    WriteFile* f = file_.get();
-    background_ = std::make_unique<Background>([f](std::string_view bytes) { return f->write(bytes); });
-  }
 }
 
 FileBuf::~FileBuf() {
   if (!finished_) finish();
-}
-
-void FileBuf::failed(const std::string& reason) {
-  if (failure_.empty() && !reason.empty()) failure_ = "cannot write " + name_ + ": " + reason;
 }
 
 bool FileBuf::drain() {
@@ -33,21 +24,10 @@ bool FileBuf::drain() {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   if (!failure_.empty()) return false;
   if (n == 0) return true;
-  if (background_) {
-    // The full buffer goes to the writer, and the one it wrote before
-    // comes back to be filled.
-    failed(background_->hand_over(buffer_, n));
-    if (buffer_.size() < kPiece) buffer_.resize(kPiece);
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return failure_.empty();
-  }
-  failed(file_ ? file_->write(std::string_view(buffer_.data(), n)) : "not open");
-  return failure_.empty();
-}
-
-bool FileBuf::settle() {
-  if (background_) failed(background_->wait());
-  return failure_.empty();
+  const std::string reason = file_ ? file_->write(std::string_view(buffer_.data(), n)) : "not open";
+  if (reason.empty()) return true;
+  failure_ = "cannot write " + name_ + ": " + reason;
+  return false;
 }
 
 FileBuf::int_type FileBuf::overflow(int_type c) {
@@ -66,10 +46,9 @@ std::streamsize FileBuf::xsputn(const char* s, std::streamsize n) {
     pbump(static_cast<int>(n));
     return n;
   }
-  // A large piece goes to the file as it is, without a copy, after what
-  // was handed over before it.
+  // A large piece goes to the file as it is, without a copy.
   if (static_cast<std::size_t>(n) >= kPiece) {
-    if (!drain() || !settle()) return 0;
+    if (!drain()) return 0;
     const std::string reason = file_ ? file_->write(std::string_view(s, static_cast<std::size_t>(n))) : "not open";
     if (reason.empty()) return n;
     failure_ = "cannot write " + name_ + ": " + reason;
@@ -90,10 +69,10 @@ std::streamsize FileBuf::xsputn(const char* s, std::streamsize n) {
   return done;
 }
 
-int FileBuf::sync() { return drain() && settle() ? 0 : -1; }
+int FileBuf::sync() { return drain() ? 0 : -1; }
 
 void FileBuf::append(ScratchFile& from) {
-  if (!drain() || !settle() || !file_) return;
+  if (!drain() || !file_) return;
   const std::string reason = file_->append(from);
   if (!reason.empty()) failure_ = "cannot write " + name_ + ": " + reason;
 }
@@ -102,8 +81,6 @@ std::string FileBuf::finish() {
   if (finished_) return failure_;
   finished_ = true;
   drain();
-  settle();
-  background_.reset();
   if (file_) {
     const std::string reason = file_->close();
     if (failure_.empty() && !reason.empty()) failure_ = "cannot close " + name_ + ": " + reason;

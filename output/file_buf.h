@@ -9,7 +9,6 @@
 #include <streambuf>
 #include <string>
 
-#include "output/background.h"
 #include "output/disk.h"
 
 namespace talax {
@@ -17,9 +16,7 @@ namespace talax {
 class FileBuf : public std::streambuf {
  public:
   // `name` is how diagnostics call the file ("echo.out", "standard output").
-  // With `background`, full buffers are written on a thread of their own
-  // (a file on a disk; never the screen).
-  FileBuf(std::unique_ptr<WriteFile> file, std::string name, bool background = false);
+  FileBuf(std::unique_ptr<WriteFile> file, std::string name);
   ~FileBuf() override;
 
   // "cannot write NAME: reason", or empty while every write has succeeded.
@@ -39,16 +36,12 @@ class FileBuf : public std::streambuf {
 
  private:
   bool drain();
-  // Waits for the writes handed over; false after a failure.
-  bool settle();
-  void failed(const std::string& reason);
 
   std::unique_ptr<WriteFile> file_;
   std::string name_;
   std::string buffer_;
   std::string failure_;
   bool finished_ = false;
-  std::unique_ptr<Background> background_;  // after file_: stops before the file goes
 };
 
 // The failure of a stream: its FileBuf's text, "cannot write NAME" for any

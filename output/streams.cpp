@@ -45,12 +45,11 @@ void append_final(std::string& out, std::string_view line) {
 
 }  // namespace
 
-void Spool::spill_to(ScratchMaker make, std::size_t bound, bool background) {
+void Spool::spill_to(ScratchMaker make, std::size_t bound) {
   make_ = std::move(make);
-  background_wanted_ = background;
   if (final_form_) return;
   bound_ = std::max<std::size_t>(bound, 80);
-  block_.resize(bound_ + 80);
+  block_ = std::make_unique_for_overwrite<char[]>(bound_ + 80);
   used_ = 0;
   final_form_ = true;
   std::string raw;
@@ -68,7 +67,7 @@ void Spool::put(Pieces line) {
   }
   // The line in its final form, cut or padded to 79 columns, into the
   // block, which always has room for one more.
-  char* p = block_.data() + used_;
+  char* p = block_.get() + used_;
   std::memset(p, ' ', 79);
   p[79] = '\n';
   std::size_t n = 0;
@@ -82,11 +81,11 @@ void Spool::put(Pieces line) {
 }
 
 std::string_view Spool::held() const {
-  return final_form_ ? std::string_view(block_.data(), used_) : std::string_view(memory_);
+  return final_form_ ? std::string_view(block_.get(), used_) : std::string_view(memory_);
 }
 
 void Spool::spill() {
-  const std::size_t n = used_;
+  const std::string_view lines = held();
   used_ = 0;
   if (!file_) {
     std::string reason;
@@ -95,31 +94,12 @@ void Spool::spill() {
       failure_ = "cannot create " + name_ + ": " + reason;
       return;
     }
-    if (background_wanted_) {
-      ScratchFile* f = file_.get();
-      background_ = std::make_unique<Background>([f](std::string_view bytes) { return f->write(bytes); });
-    }
   }
-  std::string reason;
-  if (background_) {
-    // The full block goes to the writer, and the one it wrote before comes
-    // back to be filled.
-    reason = background_->hand_over(block_, n);
-    if (block_.size() < bound_ + 80) block_.resize(bound_ + 80);
-  } else {
-    reason = file_->write(std::string_view(block_.data(), n));
-  }
+  const std::string reason = file_->write(lines);
   if (!reason.empty()) failure_ = "cannot write " + name_ + ": " + reason;
 }
 
-void Spool::settle() {
-  if (!background_) return;
-  const std::string reason = background_->wait();
-  if (!reason.empty() && failure_.empty()) failure_ = "cannot write " + name_ + ": " + reason;
-}
-
 void Spool::read(const std::function<void(std::string_view)>& piece) {
-  settle();
   if (file_ && failure_.empty()) {
     const std::string reason = file_->read_back(piece);
     if (!reason.empty()) failure_ = "cannot read " + name_ + ": " + reason;
@@ -135,7 +115,6 @@ void Spool::append_to(std::ostream& out) {
     out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     return;
   }
-  settle();
   if (file_ && failure_.empty()) {
     // What was spilled goes first, straight into the file where the output is one.
     if (auto* file = dynamic_cast<FileBuf*>(out.rdbuf())) {
@@ -152,9 +131,9 @@ void Spool::append_to(std::ostream& out) {
   out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
 }
 
-void Streams::spill_to(const ScratchMaker& make, std::size_t bound, bool background) {
-  body_.spill_to(make, bound, background);
-  routines_.spill_to(make, bound, background);
+void Streams::spill_to(const ScratchMaker& make, std::size_t bound) {
+  body_.spill_to(make, bound);
+  routines_.spill_to(make, bound);
 }
 
 void Streams::put(Pieces line) {

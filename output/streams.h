@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "output/background.h"
 #include "output/disk.h"
 
 namespace talax {
@@ -33,8 +32,7 @@ using ScratchMaker = std::function<std::unique_ptr<ScratchFile>(std::string& rea
 class Spool {
  public:
   explicit Spool(std::string name) : name_(std::move(name)) {}
-  // With `background`, the scratch file is written on a thread of its own.
-  void spill_to(ScratchMaker make, std::size_t bound, bool background = false);
+  void spill_to(ScratchMaker make, std::size_t bound);
   void put(Pieces line);
   // The stream's bytes from its start, in pieces ('\n' after every line).
   void read(const std::function<void(std::string_view)>& piece);
@@ -44,21 +42,17 @@ class Spool {
 
  private:
   void spill();
-  // Waits for the writes handed over.
-  void settle();
   // The lines held in memory.
   std::string_view held() const;
 
   std::string name_;
   std::string memory_;  // the lines as given, until the stream may spill
-  std::string block_;  // then the lines in final form, `used_` bytes
+  std::unique_ptr<char[]> block_;  // then the lines in final form, `used_` bytes
   std::size_t used_ = 0;
   ScratchMaker make_;
   std::size_t bound_ = 0;
   bool final_form_ = false;  // lines are kept as 79 columns
   std::unique_ptr<ScratchFile> file_;
-  bool background_wanted_ = false;
-  std::unique_ptr<Background> background_;  // after file_: stops before the file goes
   std::string failure_;
 };
 
@@ -73,7 +67,7 @@ class Streams {
   // from `make` past `bound` bytes each, and keep their lines as main.f
   // will hold them (79 columns), which is also how body() and routines()
   // then give them.
-  void spill_to(const ScratchMaker& make, std::size_t bound = kBound, bool background = false);
+  void spill_to(const ScratchMaker& make, std::size_t bound = kBound);
   static constexpr std::size_t kBound = std::size_t{1} << 20;
 
   // Writes one line into the current output.

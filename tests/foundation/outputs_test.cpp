@@ -184,32 +184,6 @@ TEST(Outputs, SpilledStreamsReadBackForTheTests) {
   EXPECT_TRUE(r.body().empty());
 }
 
-TEST(Outputs, SpilledStreamsWrittenOnAThreadOfTheirOwn) {
-  // The same lines come back; a full disk shows as the stream's failure once
-  // the writes handed over are done.
-  for (const bool full : {false, true}) {
-    SCOPED_TRACE(full ? "full disk" : "room enough");
-    VirtualDisk disk;
-    if (full) disk.space = 1000;
-    unit::Rig r;
-    r.s.streams.spill_to([&](std::string& why) { return disk.scratch("main.f", why); }, 100, true);
-    r.s.streams.select(Stream::routines);
-    std::vector<std::string> written;
-    for (int i = 0; i < 500; ++i) {
-      written.push_back("      y" + std::to_string(i) + " = " + std::to_string(i));
-      r.s.streams.put(written.back());
-    }
-    const std::vector<std::string> back = r.routines();
-    if (full) {
-      EXPECT_NE(r.s.streams.failure().find("No space left on device"), std::string::npos) << r.s.streams.failure();
-    } else {
-      for (auto& l : written) l = pad(l, 79);
-      EXPECT_EQ(back, written);
-      EXPECT_EQ(r.s.streams.failure(), "");
-    }
-  }
-}
-
 // ---- Through the binary, in a temporary directory ----
 
 std::string read_file(const fs::path& p) {
