@@ -11,8 +11,8 @@ constexpr std::size_t kPiece = 1 << 16;
 }  // namespace
 
 FileBuf::FileBuf(std::unique_ptr<WriteFile> file, std::string name) : file_(std::move(file)), name_(std::move(name)) {
-  buffer_.resize(kPiece);
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  buffer_ = std::make_unique_for_overwrite<char[]>(kPiece);
+  setp(buffer_.get(), buffer_.get() + kPiece);
 }
 
 FileBuf::~FileBuf() {
@@ -21,10 +21,10 @@ FileBuf::~FileBuf() {
 
 bool FileBuf::drain() {
   const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  setp(buffer_.get(), buffer_.get() + kPiece);
   if (!failure_.empty()) return false;
   if (n == 0) return true;
-  const std::string reason = file_ ? file_->write(std::string_view(buffer_.data(), n)) : "not open";
+  const std::string reason = file_ ? file_->write(std::string_view(buffer_.get(), n)) : "not open";
   if (reason.empty()) return true;
   failure_ = "cannot write " + name_ + ": " + reason;
   return false;

@@ -39,7 +39,7 @@ class FileBuf : public std::streambuf {
 
   std::unique_ptr<WriteFile> file_;
   std::string name_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // kPiece bytes, not cleared first
   std::string failure_;
   bool finished_ = false;
 };
