@@ -10,31 +10,30 @@
 
 namespace talax {
 
+// Copies n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that
+// may overlap.
+template <typename Word>
+inline void copy_overlapping(char* to, const char* from, std::size_t n) {
+  Word first, last;
+  std::memcpy(&first, from, sizeof first);
+  std::memcpy(&last, from + n - sizeof last, sizeof last);
+  std::memcpy(to, &first, sizeof first);
+  std::memcpy(to + n - sizeof last, &last, sizeof last);
+}
+
 // Copies n bytes; the short pieces of a line (a name, a number, a few
 // words) in a few moves of their own, the longer ones by memcpy.
 inline void copy_text(char* to, const char* from, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::uint64_t a, b;
-    std::memcpy(&a, from, 8);
-    std::memcpy(&b, from + n - 8, 8);
-    std::memcpy(to, &a, 8);
-    std::memcpy(to + n - 8, &b, 8);
-  } else if (n >= 4 && n < 8) {
-    std::uint32_t a, b;
-    std::memcpy(&a, from, 4);
-    std::memcpy(&b, from + n - 4, 4);
-    std::memcpy(to, &a, 4);
-    std::memcpy(to + n - 4, &b, 4);
-  } else if (n >= 2 && n < 4) {
-    std::uint16_t a, b;
-    std::memcpy(&a, from, 2);
-    std::memcpy(&b, from + n - 2, 2);
-    std::memcpy(to, &a, 2);
-    std::memcpy(to + n - 2, &b, 2);
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    copy_overlapping<std::uint64_t>(to, from, n);
+  } else if (n >= 4) {
+    copy_overlapping<std::uint32_t>(to, from, n);
+  } else if (n >= 2) {
+    copy_overlapping<std::uint16_t>(to, from, n);
   } else if (n == 1) {
     *to = *from;
-  } else if (n > 16) {
-    std::memcpy(to, from, n);
   }
 }
 
