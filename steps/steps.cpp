@@ -8,6 +8,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/short_text.h"
 #include "output/writer.h"
 #include "steps/messages.h"
 
@@ -113,7 +114,11 @@ void integrals(Session& s, const IntegralSet& g) {
 std::string coefficient_label(int i, int k, int neqn) {
   if (neqn == 1) return "C";
   const int w = neqn <= 9 ? 1 : 2;
-  return "C(" + ifmt(i, w) + "," + ifmt(k, w) + ")";
+  ShortText<16> label;
+  label << "C(";
+  label.number(i, w) << ",";
+  label.number(k, w) << ")";
+  return std::string(label.view());
 }
 
 void time_coefficients(Session& s, int i, int neqn, bool markers) {
