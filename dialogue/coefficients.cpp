@@ -4,7 +4,6 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
-#include "output/short_text.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -55,10 +54,11 @@ std::string matrix_label(std::string_view name, int i, int j) {
   return delblk(right7(name) + "(" + ifmt(i, 10) + "," + ifmt(j, 10) + ")$=");
 }
 
-std::string with_suffix(std::string_view label, int i, int n) {
-  std::string out(label);
-  if (n >= 2) out += ifmt(i, i <= 9 ? 1 : 2);
-  return out;
+ShortText<40> with_suffix(std::string_view label, int i, int n) {
+  ShortText<40> full;
+  full << label;
+  if (n >= 2) full.number(i, i <= 9 ? 1 : 2);
+  return full;
 }
 
 void invec(Session& s, std::string_view name, int i1, int i2, Blank flag) {
@@ -72,21 +72,9 @@ void inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Bl
   }
 }
 
-namespace {
-
-// The label with its component number, as with_suffix gives it.
-ShortText<40> full_label(std::string_view label, int i, int n) {
-  ShortText<40> full;
-  full << label;
-  if (n >= 2) full.number(i, i <= 9 ? 1 : 2);
-  return full;
-}
-
-}  // namespace
-
 void vecfun(Session& s, std::string_view label, int i, int n, int key, std::string_view lhs, Kind kind,
             std::string_view sel) {
-  const ShortText<40> full = full_label(label, i, n);
+  const ShortText<40> full = with_suffix(label, i, n);
   Expression e{"", true};
   switch (kind) {
     case Kind::required:
@@ -114,7 +102,7 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
 
 void matfun(Session& s, std::string_view label, int i, int n, std::string_view var, int ii, int jj,
             std::string_view lhs, bool skip) {
-  const ShortText<40> full = full_label(label, i, n);
+  const ShortText<40> full = with_suffix(label, i, n);
   Expression e{"", true};
   if (!skip) {
     say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ", var,

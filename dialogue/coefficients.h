@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialogue/prompts.h"
+#include "output/short_text.h"
 
 namespace talax {
 
@@ -17,8 +18,9 @@ struct Session;
 std::string vector_label(std::string_view name, int i);
 std::string matrix_label(std::string_view name, int i, int j);
 
-// The label with its component number, which a vector of one component lacks.
-std::string with_suffix(std::string_view label, int i, int n);
+// The label with its component number, which a vector of one component
+// lacks; made in place, as it is for every coefficient asked.
+ShortText<40> with_suffix(std::string_view label, int i, int n);
 
 void invec(Session& s, std::string_view name, int i1, int i2, Blank flag);
 // Column by column, with a spacer before each column of a matrix of several rows.

@@ -31,14 +31,6 @@ std::string write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string WriteFile::append(ScratchFile& from) {
-  std::string failure;
-  const std::string reason = from.read_back([&](std::string_view piece) {
-    if (failure.empty()) failure = write(piece);
-  });
-  return !reason.empty() ? reason : failure;
-}
-
 namespace {
 
 class DescriptorFile : public WriteFile {

@@ -22,11 +22,6 @@ class WriteFile {
   virtual std::string write(std::string_view bytes) = 0;
   // Closes the file; a close can fail too (a full disk may show only there).
   virtual std::string close() = 0;
-  // Appends the whole content of a scratch file, read back in large
-  // pieces. (An in-kernel copy is slower here: the piece lands at an offset
-  // that is not a multiple of the page size, and the file is then slower
-  // to write out and to replace main.f with.)
-  virtual std::string append(class ScratchFile& from);
 };
 
 // A file of the run's own, written and then read back once from its start.

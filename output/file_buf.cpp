@@ -71,12 +71,6 @@ std::streamsize FileBuf::xsputn(const char* s, std::streamsize n) {
 
 int FileBuf::sync() { return drain() ? 0 : -1; }
 
-void FileBuf::append(ScratchFile& from) {
-  if (!drain() || !file_) return;
-  const std::string reason = file_->append(from);
-  if (!reason.empty()) failure_ = "cannot write " + name_ + ": " + reason;
-}
-
 std::string FileBuf::finish() {
   if (finished_) return failure_;
   finished_ = true;

@@ -26,9 +26,6 @@ class FileBuf : public std::streambuf {
   // Writes what is gathered and closes the file; gives the failure, if any.
   std::string finish();
 
-  // Appends the content of a scratch file after what was written so far.
-  void append(ScratchFile& from);
-
  protected:
   int_type overflow(int_type c) override;
   std::streamsize xsputn(const char* s, std::streamsize n) override;

@@ -78,6 +78,7 @@ class ShortText {
   }
   std::string_view view() const { return {text_, n_}; }
   operator std::string_view() const { return view(); }
+  friend bool operator==(const ShortText& t, std::string_view s) { return t.view() == s; }
 
  private:
   char text_[N];

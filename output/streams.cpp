@@ -4,7 +4,6 @@
 #include <cstring>
 #include <ostream>
 
-#include "output/file_buf.h"
 #include "output/short_text.h"
 
 namespace talax {
@@ -115,20 +114,8 @@ void Spool::append_to(std::ostream& out) {
     out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     return;
   }
-  if (file_ && failure_.empty()) {
-    // What was spilled goes first, straight into the file where the output is one.
-    if (auto* file = dynamic_cast<FileBuf*>(out.rdbuf())) {
-      out.flush();
-      file->append(*file_);
-    } else {
-      const std::string reason = file_->read_back([&](std::string_view piece) {
-        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-      });
-      if (!reason.empty()) failure_ = "cannot read " + name_ + ": " + reason;
-    }
-  }
-  const std::string_view lines = held();
-  out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+  // What was spilled goes first; its large pieces go to a file as they are.
+  read([&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
 }
 
 void Streams::spill_to(const ScratchMaker& make, std::size_t bound) {
