@@ -20,12 +20,16 @@ namespace {
 // logged in a form that replays the same.
 // The line is made in `line`, whose room is reused.
 std::string columns(const std::string& raw, int n, bool whole, std::string line) {
+  const auto width = static_cast<std::size_t>(n);
   if (whole) {
     const auto end = raw.find_last_not_of(" \r");
-    if (end != std::string::npos && end >= static_cast<std::size_t>(n)) return raw.substr(0, end + 1);
+    if (end != std::string::npos && end >= width) return raw.substr(0, end + 1);
   }
-  line.assign(static_cast<std::size_t>(n), ' ');
-  raw.copy(line.data(), line.size());
+  // The room given back mostly holds an answer of the same width already.
+  if (line.size() != width) line.resize(width);
+  const std::size_t k = std::min(raw.size(), width);
+  std::memcpy(line.data(), raw.data(), k);
+  std::memset(line.data() + k, ' ', width - k);
   if (line.back() == '\r') line.back() = ' ';
   return line;
 }
@@ -54,12 +58,12 @@ void say(std::ostream& out, std::initializer_list<std::string_view> pieces) {
       out.setstate(std::ios::badbit);
     }
   };
-  if (pieces.size() <= 2) {
-    for (const std::string_view piece : pieces) put(piece.data(), piece.size());
+  if (pieces.size() == 1) {
+    put(pieces.begin()->data(), pieces.begin()->size());
     return;
   }
-  // The pieces of a longer line are gathered first, so that the stream
-  // takes the line in one write.
+  // The pieces of a line are gathered first, so that the stream takes the
+  // line in one write.
   char line[256];
   std::size_t n = 0;
   for (const std::string_view piece : pieces) {

@@ -65,10 +65,12 @@ void Spool::put(Pieces line) {
     return;
   }
   // The line in its final form, cut or padded to 79 columns, into the
-  // block, which always has room for one more.
-  char* p = block_.get() + used_;
-  std::memset(p, ' ', 79);
-  p[79] = '\n';
+  // block, which always has room for one more: a blank line first, then
+  // the pieces over it.
+  static constexpr char kBlankLine[81] =
+      "                                                                               \n";
+  char* const p = block_.get() + used_;
+  std::memcpy(p, kBlankLine, 80);
   std::size_t n = 0;
   for (const std::string_view piece : line) {
     const std::size_t k = std::min<std::size_t>(piece.size(), 79 - n);
