@@ -5,8 +5,8 @@
 // standard output, in large pieces.
 //
 // With --as-run it writes main.f the way a run must: into a new file beside
-// the old one, renamed over it at the end, and everything past the first
-// megabyte through an unlinked scratch file, written in 1 MB pieces and
+// the old one, renamed over it at the end, and past its opening lines every
+// full megabyte through an unlinked scratch file, written in 1 MB pieces and
 // read back through 4 MB mapped windows, as a large program's routines are.
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -95,23 +95,31 @@ bool read_back(int scratch, int to) {
   return true;
 }
 
-// The rest of `in` into `out` through an unlinked scratch file beside it.
+// The rest of `in` into `out` as a large program's routines go: every
+// full megabyte through an unlinked scratch file beside it, read back at
+// the end, then the last partial megabyte, which a run holds in memory.
 bool through_scratch(int in, int out) {
   char name[] = "./.talax-scratch.XXXXXX";
-  const int scratch = ::mkostemp(name, O_CLOEXEC);
-  if (scratch < 0) return false;
-  ::unlink(name);
+  int scratch = -1;
   ssize_t n;
-  while ((n = fill_block(in)) > 0)
-    if (!write_all(scratch, block, static_cast<std::size_t>(n))) return false;
-  const bool ok = n == 0 && read_back(scratch, out);
-  ::close(scratch);
+  while ((n = fill_block(in)) == static_cast<ssize_t>(sizeof block)) {
+    if (scratch < 0) {
+      scratch = ::mkostemp(name, O_CLOEXEC);
+      if (scratch < 0) return false;
+      ::unlink(name);
+    }
+    if (!write_all(scratch, block, sizeof block)) return false;
+  }
+  if (n < 0) return false;
+  const bool ok = (scratch < 0 || read_back(scratch, out)) && write_all(out, block, static_cast<std::size_t>(n));
+  if (scratch >= 0) ::close(scratch);
   return ok;
 }
 
-// ref.main.f into main.f as a run writes it: the first megabyte straight
-// into a new file beside main.f, with main.f's permissions, the rest
-// through the scratch file, then the new file renamed over the old one.
+// ref.main.f into main.f as a run writes it: the opening lines (the part a
+// run writes at once, about the size of its head and body) straight into a
+// new file beside main.f, with main.f's permissions, the rest as routines,
+// then the new file renamed over the old one.
 bool write_as_run() {
   const int in = ::open("ref.main.f", O_RDONLY);
   if (in < 0) return false;
@@ -122,10 +130,9 @@ bool write_as_run() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(out, ::stat("main.f", &st) == 0 ? (st.st_mode & 07777) : (0666 & ~mask));
-  const ssize_t n = fill_block(in);
-  if (n < 0 || !write_all(out, block, static_cast<std::size_t>(n)) ||
-      (static_cast<std::size_t>(n) == sizeof block && !through_scratch(in, out)))
-    return false;
+  constexpr std::size_t kOpening = 1 << 16;
+  const ssize_t n = ::read(in, buffer, kOpening);
+  if (n < 0 || !write_all(out, buffer, static_cast<std::size_t>(n)) || !through_scratch(in, out)) return false;
   ::close(in);
   return ::close(out) == 0 && std::rename(name, "main.f") == 0;
 }
