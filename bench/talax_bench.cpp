@@ -3,8 +3,10 @@
 // every coefficient and partial derivative answered) is run as a process,
 // the talax binary on real files, against a floor process that reads the
 // same answer bytes and writes the same bytes of main.f, echo.out and the
-// screen. It reports the medians over the rounds, their ratio, the time per
-// answer (so that growth shows) and the peak resident memory.
+// screen, and against the same floor writing main.f as a run must (a new
+// file renamed over the old one, most of it through a scratch file). It
+// reports the medians over the rounds, the ratios of talax to each floor,
+// the time per answer (so that growth shows) and the peak resident memory.
 //
 //   talax_bench [--rounds N] [--neqn 25,50,99] [--class gen3d] [--talax PATH] [--dir DIR] [--keep]
 //               [--replay]
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,8 +46,9 @@ struct Measure {
   int status = -1;
 };
 
-// Runs `program` in `dir` on stdin.txt, the screen into screen.out.
-Measure spawn(const std::string& program, const fs::path& dir) {
+// Runs `program` (with `arg`, if any) in `dir` on stdin.txt, the screen
+// into screen.out.
+Measure spawn(const std::string& program, const fs::path& dir, const char* arg = nullptr) {
   const auto t0 = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -53,7 +57,7 @@ Measure spawn(const std::string& program, const fs::path& dir) {
     const int out = ::open("screen.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open("diag.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execl(program.c_str(), program.c_str(), arg, static_cast<char*>(nullptr));
     ::_exit(127);
   }
   int status = 0;
@@ -106,6 +110,12 @@ Prepared prepare(const talax::ProblemClass& c, int n, const fs::path& run, bool 
   return p;
 }
 
+bool same_bytes(const fs::path& a, const fs::path& b) {
+  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+  return fs::file_size(a) == fs::file_size(b) &&
+         std::equal(std::istreambuf_iterator<char>(x), {}, std::istreambuf_iterator<char>(y));
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -141,8 +151,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dir);
   std::printf("talax: %s\nanswers: %s\nrounds: %d, medians of wall time; peak RSS the highest of the rounds\n\n", talax.c_str(),
               replay ? "from talax.in" : "on standard input", rounds);
-  std::printf("%-16s %4s %8s %9s %9s %9s %6s %9s %9s %9s\n", "class", "NEQN", "answers", "main.f MB", "talax s",
-              "floor s", "ratio", "us/answer", "RSS MB", "floor MB");
+  std::printf("%-16s %4s %8s %9s %9s %9s %6s %9s %9s %9s %9s %6s\n", "class", "NEQN", "answers", "main.f MB",
+              "talax s", "floor s", "ratio", "us/answer", "RSS MB", "floor MB", "as-run s", "ratio");
   bool failed = false;
   for (const talax::ProblemClass& c : talax::problem_classes()) {
     if (!c.generate || (!only.empty() && c.name != only)) continue;
@@ -172,22 +182,31 @@ int main(int argc, char** argv) {
                      std::string(c.name).c_str(), n);
         failed = true;
       }
-      std::vector<double> t_talax, t_floor;
+      std::vector<double> t_talax, t_floor, t_as_run;
       long peak = first.peak_kb, floor_peak = 0;
       for (int r = 0; r < rounds; ++r) {
         const Measure a = spawn(talax, run);
         const Measure b = spawn(TALAX_FLOOR, run);
-        if (a.status != 0 || b.status != 0) failed = true;
+        const Measure w = spawn(TALAX_FLOOR, run, "--as-run");
+        if (a.status != 0 || b.status != 0 || w.status != 0) failed = true;
         t_talax.push_back(a.seconds);
         t_floor.push_back(b.seconds);
+        t_as_run.push_back(w.seconds);
         peak = std::max(peak, a.peak_kb);
         floor_peak = std::max(floor_peak, b.peak_kb);
       }
-      const double mt = median(t_talax), mf = median(t_floor);
-      std::printf("%-16s %4d %8lld %9.1f %9.3f %9.3f %6.2f %9.2f %9.1f %9.1f\n", std::string(c.name).c_str(), n,
-                  d.count, static_cast<double>(fs::file_size(run / "ref.main.f")) / 1e6, mt, mf, mt / mf,
+      // The floor as a run writes went last: what it wrote must be the run's main.f.
+      if (!same_bytes(run / "main.f", run / "ref.main.f")) {
+        std::fprintf(stderr, "%s, NEQN = %d: the floor as a run writes wrote another main.f\n",
+                     std::string(c.name).c_str(), n);
+        failed = true;
+      }
+      const double mt = median(t_talax), mf = median(t_floor), ma = median(t_as_run);
+      std::printf("%-16s %4d %8lld %9.1f %9.3f %9.3f %6.2f %9.2f %9.1f %9.1f %9.3f %6.2f\n",
+                  std::string(c.name).c_str(), n, d.count,
+                  static_cast<double>(fs::file_size(run / "ref.main.f")) / 1e6, mt, mf, mt / mf,
                   mt / static_cast<double>(d.count) * 1e6, static_cast<double>(peak) / 1024.0,
-                  static_cast<double>(floor_peak) / 1024.0);
+                  static_cast<double>(floor_peak) / 1024.0, ma, mt / ma);
       std::fflush(stdout);
       if (!keep) fs::remove_all(run);
     }
