@@ -57,28 +57,10 @@ void Spool::spill_to(ScratchMaker make, std::size_t bound) {
   split(raw);
 }
 
-void Spool::put(Pieces line) {
+void Spool::put_held(Pieces line) {
   if (!failure_.empty()) return;
-  if (!final_form_) {
-    for (const std::string_view piece : line) memory_.append(piece);
-    memory_ += '\n';
-    return;
-  }
-  // The line in its final form, cut or padded to 79 columns, into the
-  // block, which always has room for one more: a blank line first, then
-  // the pieces over it.
-  static constexpr char kBlankLine[81] =
-      "                                                                               \n";
-  char* const p = block_.get() + used_;
-  std::memcpy(p, kBlankLine, 80);
-  std::size_t n = 0;
-  for (const std::string_view piece : line) {
-    const std::size_t k = std::min<std::size_t>(piece.size(), 79 - n);
-    copy_text(p + n, piece.data(), k);
-    n += k;
-  }
-  used_ += 80;
-  if (used_ >= bound_) spill();
+  for (const std::string_view piece : line) memory_.append(piece);
+  memory_ += '\n';
 }
 
 std::string_view Spool::held() const {
@@ -125,21 +107,10 @@ void Streams::spill_to(const ScratchMaker& make, std::size_t bound) {
   routines_.spill_to(make, bound);
 }
 
-void Streams::put(Pieces line) {
-  switch (current_) {
-    case Stream::head:
-      for (const std::string_view piece : line) head_.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-      head_.put('\n');
-      break;
-    case Stream::body:
-      body_.put(line);
-      break;
-    case Stream::routines:
-      routines_.put(line);
-      break;
-  }
+void Streams::put_head(Pieces line) {
+  for (const std::string_view piece : line) head_.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  head_.put('\n');
 }
-
 
 void Streams::assemble() {
   for (Spool* spool : {&body_, &routines_}) spool->append_to(head_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "output/disk.h"
+#include "output/short_text.h"
 
 namespace talax {
 
@@ -33,7 +34,24 @@ class Spool {
  public:
   explicit Spool(std::string name) : name_(std::move(name)) {}
   void spill_to(ScratchMaker make, std::size_t bound);
-  void put(Pieces line);
+  // Kept in line here: the lines of the largest dialogues are written by
+  // the hundred thousand, and most are a few short pieces.
+  void put(Pieces line) {
+    if (!final_form_ || !failure_.empty()) return put_held(line);
+    // The line in its final form, cut or padded to 79 columns, into the
+    // block, which always has room for one more: a blank line first, then
+    // the pieces over it.
+    char* const p = block_.get() + used_;
+    std::memcpy(p, kBlankLine, 80);
+    std::size_t n = 0;
+    for (const std::string_view piece : line) {
+      const std::size_t k = piece.size() < 79 - n ? piece.size() : 79 - n;
+      copy_text(p + n, piece.data(), k);
+      n += k;
+    }
+    used_ += 80;
+    if (used_ >= bound_) spill();
+  }
   // The stream's bytes from its start, in pieces ('\n' after every line).
   void read(const std::function<void(std::string_view)>& piece);
   // Appends the stream to `out` as lines of exactly 79 characters.
@@ -41,6 +59,10 @@ class Spool {
   const std::string& failure() const { return failure_; }
 
  private:
+  static constexpr char kBlankLine[81] =
+      "                                                                               \n";
+  // A line of a stream that does not yet spill, or of one that failed.
+  void put_held(Pieces line);
   void spill();
   // The lines held in memory.
   std::string_view held() const;
@@ -72,7 +94,10 @@ class Streams {
 
   // Writes one line into the current output.
   void put(std::string_view line) { put({line}); }
-  void put(Pieces line);
+  void put(Pieces line) {
+    if (current_ == Stream::head) return put_head(line);
+    (current_ == Stream::body ? body_ : routines_).put(line);
+  }
 
   // Appends the body and then the routines stream to the head stream.
   void assemble();
@@ -90,6 +115,7 @@ class Streams {
 
  private:
   static std::vector<std::string> lines_of(Spool& spool);
+  void put_head(Pieces line);
 
   std::ostream& head_;
   Spool body_{"the scratch file of the main program's body"};
