@@ -19,11 +19,14 @@ namespace {
 // line for part of its line end, so an answer ending in one could not be
 // logged in a form that replays the same.
 // The line is made in `line`, whose room is reused.
-std::string columns(const std::string& raw, int n, bool whole, std::string line) {
+void columns(const std::string& raw, int n, bool whole, std::string& line) {
   const auto width = static_cast<std::size_t>(n);
   if (whole) {
     const auto end = raw.find_last_not_of(" \r");
-    if (end != std::string::npos && end >= width) return raw.substr(0, end + 1);
+    if (end != std::string::npos && end >= width) {
+      line.assign(raw, 0, end + 1);
+      return;
+    }
   }
   // The room given back mostly holds an answer of the same width already.
   if (line.size() != width) line.resize(width);
@@ -31,7 +34,6 @@ std::string columns(const std::string& raw, int n, bool whole, std::string line)
   std::memcpy(line.data(), raw.data(), k);
   std::memset(line.data() + k, ' ', width - k);
   if (line.back() == '\r') line.back() = ' ';
-  return line;
 }
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
@@ -115,25 +117,29 @@ const std::string& read_terminal_line(Session& s) {
 
 Answer readln(Session& s, int n, bool whole) {
   s.stop_if_signalled();
-  std::string line;
+  std::string line = std::move(s.input.spare);
   bool from_file = s.input.iffile;
   for (;;) {
     if (!from_file) {
       s.input.iffile = false;
-      line = columns(read_terminal_line(s), n, whole, std::move(s.input.spare));
+      columns(read_terminal_line(s), n, whole, line);
       if (line[0] != '#') break;
       if (n > 1 && line[1] == '@') s.input.gui = true;
     }
     s.input.iffile = true;
     const auto raw = replay_line(s);
     if (raw && (*raw).substr(0, 1) != "#") {
-      line = columns(*raw, n, whole, std::move(s.input.spare));
+      columns(*raw, n, whole, line);
       say(s.screen, {line, "\n"});
       break;
     }
     from_file = false;
   }
-  say(s.input.log, {line, "\n"});
+  // The log takes the line with its line end in one write, made in the
+  // line's own room.
+  line += '\n';
+  say(s.input.log, {line});
+  line.pop_back();
   const bool blank = all_blank(line);
   return Answer{std::move(line), blank};
 }

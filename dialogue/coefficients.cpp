@@ -78,16 +78,16 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
   Expression e{"", true};
   switch (kind) {
     case Kind::required:
-      say(s.screen, {" ", full, " =\n"});
-      e = readex(s, Blank::refused);
+      say(s.screen, {" ", full, " =\n", kEnterExpression});
+      e = readex(s, Blank::refused, Asked::yes);
       break;
     case Kind::keeps_default:
-      say(s.screen, {" ", full, " =         (Press [RETURN] to default)\n"});
-      e = readex(s, Blank::keeps_default);
+      say(s.screen, {" ", full, " =         (Press [RETURN] to default)\n", kEnterExpression});
+      e = readex(s, Blank::keeps_default, Asked::yes);
       break;
     case Kind::default_zero:
-      say(s.screen, {" ", full, " =         (Press [RETURN] to default to 0)\n"});
-      e = readex(s, Blank::keeps_default);
+      say(s.screen, {" ", full, " =         (Press [RETURN] to default to 0)\n", kEnterExpression});
+      e = readex(s, Blank::keeps_default, Asked::yes);
       break;
     case Kind::silent:
       break;
@@ -106,8 +106,8 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
   Expression e{"", true};
   if (!skip) {
     say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ", var,
-                   ")\n"});
-    e = readex(s, Blank::keeps_default);
+                   ")\n", kEnterExpression});
+    e = readex(s, Blank::keeps_default, Asked::yes);
   }
   defined(s, full, var);
   ShortText<40> condition;

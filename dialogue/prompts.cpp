@@ -10,9 +10,8 @@
 
 namespace talax {
 
-Expression readex(Session& s, Blank flag) {
-  static constexpr std::string_view kEnter = "|----Enter constant or FORTRAN expression-----------------------|\n";
-  say(s.screen, {kEnter});
+Expression readex(Session& s, Blank flag, Asked asked) {
+  if (asked == Asked::no) say(s.screen, {kEnterExpression});
   for (;;) {
     Answer a = readln(s, 65, true);
     if (flag == Blank::refused && a.blank) {

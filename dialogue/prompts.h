@@ -21,7 +21,12 @@ struct Expression {
   std::string line;
   bool blank = false;
 };
-Expression readex(Session& s, Blank flag);
+// The line that asks for it, which readex writes first unless the caller
+// has written it already at the end of its own prompt, in the same write.
+inline constexpr std::string_view kEnterExpression =
+    "|----Enter constant or FORTRAN expression-----------------------|\n";
+enum class Asked { no, yes };
+Expression readex(Session& s, Blank flag, Asked asked = Asked::no);
 
 // 65 columns on the first continuation line, 66 on each of 18 more: the 19
 // continuation lines a FORTRAN 77 statement may have.
