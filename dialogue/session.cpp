@@ -17,17 +17,12 @@ void Session::before_wait() {
   check_outputs();
 }
 
-void Session::check_outputs() const {
-  // A failed write leaves its stream bad; a good one needs no more looking.
-  if (screen.good() && input.log.good() && streams.head().good() && streams.failure().empty()) return;
+void Session::throw_output_failure() const {
   for (const std::string& failure : {failure_of(screen, "standard output"), failure_of(input.log, "echo.out"),
                                      failure_of(streams.head(), "main.f"), streams.failure()}) {
     if (!failure.empty()) throw OutputFailed(failure);
   }
-}
-
-void Session::stop_if_signalled() const {
-  if (input.stop && *input.stop) throw Interrupted(*input.stop);
+  throw OutputFailed("cannot write");
 }
 
 }  // namespace talax

@@ -83,16 +83,26 @@ struct Session : Output {
   // echo.out are written out, so that a front end sees the prompt and an
   // interrupted run keeps every answer given.
   void before_wait();
-  // Throws OutputFailed when an output has failed.
-  void check_outputs() const;
+  // Throws OutputFailed when an output has failed. A failed write leaves
+  // its stream bad; good ones need no more looking.
+  void check_outputs() const {
+    if (!screen.good() || !input.log.good() || !streams.head().good() || !streams.failure().empty()) {
+      throw_output_failure();
+    }
+  }
   // Throws Interrupted once a signal has asked the run to stop.
-  void stop_if_signalled() const;
+  void stop_if_signalled() const {
+    if (input.stop && *input.stop) throw Interrupted(*input.stop);
+  }
 
   std::ostream& screen;
   Input input;
   Catalogue catalogue;
   Choices choices;
   Names names;
+
+ private:
+  [[noreturn]] void throw_output_failure() const;
 };
 
 }  // namespace talax

@@ -117,10 +117,6 @@ void Streams::assemble() {
   head_.flush();
 }
 
-const std::string& Streams::failure() const {
-  return !body_.failure().empty() ? body_.failure() : routines_.failure();
-}
-
 std::vector<std::string> Streams::lines_of(Spool& spool) {
   std::vector<std::string> lines;
   LineSplitter split([&](std::string_view line) { lines.emplace_back(line); });

@@ -106,7 +106,7 @@ class Streams {
   std::ostream& head() const { return head_; }
 
   // Why a held stream could not be kept, or empty.
-  const std::string& failure() const;
+  const std::string& failure() const { return !body_.failure().empty() ? body_.failure() : routines_.failure(); }
 
   // The lines written so far into the body and the routines stream, for
   // the tests.
