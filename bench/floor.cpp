@@ -4,19 +4,20 @@
 // ref.main.f, ref.echo.out and ref.screen, into main.f, echo.out and
 // standard output, in large pieces.
 //
-// With --as-run it writes main.f the way a run must: into a new file beside
-// the old one, renamed over it at the end, and past its opening lines every
-// full megabyte through an unlinked scratch file, written in 1 MB pieces and
-// read back through 4 MB mapped windows, as a large program's routines are.
+// With --as-run it writes main.f the way a run must, through the run's own
+// files (output/disk.h): into a new file beside the old one, renamed over it
+// at the end, and past its opening lines every full megabyte through the
+// scratch file, as a large program's routines are.
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "output/disk.h"
 
 namespace {
 
@@ -72,69 +73,44 @@ ssize_t fill_block(int in) {
   return static_cast<ssize_t>(got);
 }
 
-// The scratch file into `to` through 4 MB windows of its pages, or by
-// read() from where the system cannot map it.
-bool read_back(int scratch, int to) {
-  struct stat st {};
-  if (::fstat(scratch, &st) != 0) return false;
-  const auto size = static_cast<std::size_t>(st.st_size);
-  constexpr std::size_t kWindow = std::size_t{4} << 20;
-  for (std::size_t at = 0; at < size; at += kWindow) {
-    const std::size_t n = std::min(kWindow, size - at);
-    void* window = ::mmap(nullptr, n, PROT_READ, MAP_SHARED | MAP_POPULATE, scratch, static_cast<off_t>(at));
-    if (window == MAP_FAILED) {
-      if (::lseek(scratch, static_cast<off_t>(at), SEEK_SET) < 0) return false;
-      for (ssize_t got; (got = ::read(scratch, block, sizeof block)) != 0;)
-        if (got < 0 || !write_all(to, block, static_cast<std::size_t>(got))) return false;
-      return true;
-    }
-    const bool ok = write_all(to, static_cast<const char*>(window), n);
-    ::munmap(window, n);
-    if (!ok) return false;
-  }
-  return true;
-}
-
 // The rest of `in` into `out` as a large program's routines go: every
-// full megabyte through an unlinked scratch file beside it, read back at
-// the end, then the last partial megabyte, which a run holds in memory.
-bool through_scratch(int in, int out) {
-  char name[] = "./.talax-scratch.XXXXXX";
-  int scratch = -1;
+// full megabyte through the run's scratch file, read back at the end, then
+// the last partial megabyte, which a run holds in memory.
+bool through_scratch(int in, talax::WriteFile& out, talax::Disk& disk) {
+  std::unique_ptr<talax::ScratchFile> scratch;
+  std::string why;
   ssize_t n;
   while ((n = fill_block(in)) == static_cast<ssize_t>(sizeof block)) {
-    if (scratch < 0) {
-      scratch = ::mkostemp(name, O_CLOEXEC);
-      if (scratch < 0) return false;
-      ::unlink(name);
-    }
-    if (!write_all(scratch, block, sizeof block)) return false;
+    if (!scratch && !(scratch = disk.scratch("main.f", why))) return false;
+    if (!scratch->write({block, sizeof block}).empty()) return false;
   }
   if (n < 0) return false;
-  const bool ok = (scratch < 0 || read_back(scratch, out)) && write_all(out, block, static_cast<std::size_t>(n));
-  if (scratch >= 0) ::close(scratch);
-  return ok;
+  if (scratch) {
+    bool ok = true;
+    why = scratch->read_back([&](std::string_view piece) { ok = ok && out.write(piece).empty(); });
+    if (!why.empty() || !ok) return false;
+  }
+  return out.write({block, static_cast<std::size_t>(n)}).empty();
 }
 
-// ref.main.f into main.f as a run writes it: the opening lines (the part a
-// run writes at once, about the size of its head and body) straight into a
-// new file beside main.f, with main.f's permissions, the rest as routines,
-// then the new file renamed over the old one.
+// ref.main.f into main.f as a run writes it, through the run's own files:
+// the opening lines (the part a run writes at once, about the size of its
+// head and body) straight into a new file beside main.f, the rest as
+// routines, then the new file renamed over the old one.
 bool write_as_run() {
   const int in = ::open("ref.main.f", O_RDONLY);
   if (in < 0) return false;
-  char name[] = "./.main.f.XXXXXX";
-  const int out = ::mkostemp(name, O_CLOEXEC);
-  if (out < 0) return false;
-  struct stat st {};
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(out, ::stat("main.f", &st) == 0 ? (st.st_mode & 07777) : (0666 & ~mask));
+  const auto disk = talax::system_disk();
+  std::string name, why;
+  const auto out = disk->create_beside("main.f", name, why);
+  if (!out) return false;
   constexpr std::size_t kOpening = 1 << 16;
   const ssize_t n = ::read(in, buffer, kOpening);
-  if (n < 0 || !write_all(out, buffer, static_cast<std::size_t>(n)) || !through_scratch(in, out)) return false;
+  if (n < 0 || !out->write({buffer, static_cast<std::size_t>(n)}).empty() || !through_scratch(in, *out, *disk)) {
+    return false;
+  }
   ::close(in);
-  return ::close(out) == 0 && std::rename(name, "main.f") == 0;
+  return out->close().empty() && disk->rename(name, "main.f").empty();
 }
 
 }  // namespace
