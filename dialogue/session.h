@@ -8,7 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <memory>
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,7 +51,7 @@ struct Input {
   bool iffile = false;  // answers come from the replay file
   bool ifopen = false;  // the replay file has been opened
   std::unique_ptr<std::istream> replay{};
-  std::string typed{};  // the last line read from the terminal, its buffer kept
+  std::string typed{};  // the last line read, from the terminal or the replay file, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one
   bool gui = false;  // GUI mode: marker comments before supplied answers
 };
@@ -70,8 +70,10 @@ struct Names {
   std::vector<std::string> globals;
   // Every FORTRAN name taken so far (parameters, unknowns and their derived
   // names, table functions), in upper case without blanks: no later name
-  // may take one of them.
-  std::set<std::string> taken;
+  // may take one of them. Each with what took it, in the words of the
+  // reason that refuses a later name: "it names the global parameter src",
+  // "the unknown U already names its derivative Ux".
+  std::map<std::string, std::string, std::less<>> taken;
 };
 
 // The output streams, the precision and the labels come from Output.
