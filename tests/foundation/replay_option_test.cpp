@@ -33,28 +33,22 @@ TEST(ReplayOption, LogReplaysToTheSameFilesWithoutATerminal) {
   const Outcome first = r.talax("--replay script.in < /dev/null");
   ASSERT_EQ(first.status, 0) << first.diag;
   ASSERT_NE(first.screen.find("[RETURN]"), std::string::npos);
-  const Outcome again = r.talax("--replay echo.out < /dev/null");
-  ASSERT_EQ(again.status, 0) << again.diag;
-  EXPECT_EQ(again.mainf, first.mainf);
-  EXPECT_EQ(again.echo, first.echo);
-  EXPECT_EQ(again.screen, first.screen);
-  EXPECT_EQ(r.file("echo.out~"), first.echo);
+  // From the file, and from standard input.
+  for (const auto& [args, terminal] : {std::pair<std::string, std::string>{"--replay echo.out < /dev/null", ""},
+                                       {"--replay -", first.echo}}) {
+    SCOPED_TRACE(args);
+    const Outcome again = r.talax(args, terminal);
+    ASSERT_EQ(again.status, 0) << again.diag;
+    EXPECT_EQ(again.mainf, first.mainf);
+    EXPECT_EQ(again.echo, first.echo);
+    EXPECT_EQ(again.screen, first.screen);
+    EXPECT_EQ(r.file("echo.out~"), first.echo);
+  }
   // The same as a replay from talax.in with RETURN typed at each pause.
   write_file((r.dir.path / "talax.in").string(), first.echo);
   const Outcome typed = r.talax("", "#\n" + std::string(200, '\n'));
   EXPECT_EQ(typed.mainf, first.mainf);
   EXPECT_EQ(typed.screen, first.screen);
-}
-
-TEST(ReplayOption, FromStandardInput) {
-  const ExampleRun r;
-  const Outcome first = r.talax("--replay script.in < /dev/null");
-  ASSERT_EQ(first.status, 0) << first.diag;
-  const Outcome piped = r.talax("--replay -", r.file("script.in"));
-  ASSERT_EQ(piped.status, 0) << piped.diag;
-  EXPECT_EQ(piped.mainf, first.mainf);
-  EXPECT_EQ(piped.echo, first.echo);
-  EXPECT_EQ(piped.screen, first.screen);
 }
 
 TEST(ReplayOption, TheTerminalTakesOverWhereTheFileEnds) {
