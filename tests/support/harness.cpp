@@ -131,6 +131,12 @@ std::string script(const std::vector<std::string>& answers) {
   return out;
 }
 
+int count_of(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
+  return n;
+}
+
 bool has_lines(const std::string& hay, const std::vector<std::string>& needle) {
   const auto lines = trimmed_lines(hay);
   if (needle.empty()) return true;

@@ -50,6 +50,9 @@ std::vector<std::string> lines_of(const std::string& text);
 // Joins answer lines into a terminal script.
 std::string script(const std::vector<std::string>& answers);
 
+// How often `needle` occurs in `hay`, overlapping occurrences counted.
+int count_of(const std::string& hay, const std::string& needle);
+
 // True when `needle` occurs in `hay` as consecutive lines (exactly, after
 // trimming trailing blanks of the lines of hay).
 bool has_lines(const std::string& hay, const std::vector<std::string>& needle);
