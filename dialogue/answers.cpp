@@ -151,6 +151,11 @@ std::string_view answer_as_typed(const Session& s) {
   return end == std::string_view::npos ? std::string_view{} : raw.substr(0, end + 1);
 }
 
+void replay_from_start(Session& s) {
+  s.input.iffile = true;
+  s.input.pauses_replayed = true;
+}
+
 bool ifyes(Session& s) {
   s.screen << "|---- Enter yes or no\n";
   for (;;) {

@@ -41,6 +41,11 @@ void give_back(Session& s, std::string&& line);
 // refusing it shows.
 std::string_view answer_as_typed(const Session& s);
 
+// The answers come from the replay file from the first question on, and
+// while they do, the pauses take no line and do not wait (a replay given
+// at start, which needs no terminal).
+void replay_from_start(Session& s);
+
 // A yes/no answer.
 bool ifyes(Session& s);
 
