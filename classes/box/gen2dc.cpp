@@ -90,12 +90,12 @@ void line_plots(Run& r) {
                       .call = kSectionCall});
 }
 
-// Whether option `answer` can still be written: the statement labels of its
-// loops (one saved-set loop, and the loop over the section values for a
-// one-dimensional plot) must fit their 5 columns.
-bool writable(const Run& r, int answer) {
+// Why option `answer` can no longer be written, or nothing: the statement
+// labels of its loops (one saved-set loop, and the loop over the section
+// values for a one-dimensional plot) must fit their 5 columns.
+std::optional<std::string> writable(const Run& r, int answer) {
   static constexpr int kLabels[] = {0, 1, 1, 1, 1, 2};
-  return r.s.labels_left() >= kLabels[answer];
+  return labels_refusal(r.s, kLabels[answer]);
 }
 
 // Sections of output until the answer 0; with output points of the user's

@@ -231,14 +231,15 @@ C
                                 "neqn,title,umin,umax,ix8z,jy8z,kz8z,is8z)"});
   }
 
-  // Whether option `answer` can still be written: its statement labels
-  // (the saved-set loop and one loop for each section direction) and, for
-  // the cross-section contour and vector plots, the plot's number ical8z in
-  // its 4 columns.
-  bool writable(int answer) const {
+  // Why option `answer` can no longer be written, or nothing: its
+  // statement labels (the saved-set loop and one loop for each section
+  // direction) and, for the cross-section contour and vector plots, the
+  // plot's number ical8z in its 4 columns.
+  std::optional<std::string> writable(int answer) const {
     static constexpr int kLabels[] = {0, 1, 1, 2, 2, 2, 3};
     const bool numbered = answer == 4 || answer == 5;
-    return r.s.labels_left() >= kLabels[answer] && (!numbered || ical < 9999);
+    if (auto refused = labels_refusal(r.s, kLabels[answer])) return refused;
+    return unless(!numbered || ical < 9999, "the cross-section plots are numbered in 4 columns, and 9999 is taken");
   }
 
   void menu() {

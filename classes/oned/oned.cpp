@@ -161,7 +161,7 @@ void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
   // Statement labels have 5 columns: a table or a line plot, whose loop
   // takes one, is refused once 99999 has been taken; a surface plot takes
   // none.
-  const auto fits = [&s](int choice) { return s.labels_left() >= (choice == 1 || choice == 2 ? 1 : 0); };
+  const auto fits = [&s](int choice) { return labels_refusal(s, choice == 1 || choice == 2 ? 1 : 0); };
   for (;;) {
     mess(s, Show::screen, kOutputChoiceMessage);
     switch (iread_where(s, " ", 0, transient(p) ? 3 : 2, fits)) {
@@ -261,7 +261,8 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   // uout(0:nx,2,neqn,0:nsave) is a COMMON block of the main program: an
   // NSAVE for which it could not be declared is refused.
   const long double points = output_grid(s);
-  saved_solutions(s, p, [&](int nsave) { return declarable(s, points * 2 * p.neqn * (nsave + 1.0L)); });
+  saved_solutions(s, p,
+                  [&](int nsave) { return unless(declarable(s, points * 2 * p.neqn * (nsave + 1.0L)), kNotDeclarable); });
   text(s, f.solver.sizing);
   print(s, kWorkspace);
   text(s, f.solver.call);

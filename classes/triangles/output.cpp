@@ -237,7 +237,7 @@ void output_options(Run& r) {
   const int highest = r.ny == 0 ? 1 : r.p.neqn == 1 ? 5 : 6;
   // Statement labels have 5 columns: a form whose labels would pass 99999
   // is refused (the cross-sections take two, every other form one).
-  const auto fits = [&s](int choice) { return choice == 0 || s.labels_left() >= (choice == 5 ? 2 : 1); };
+  const auto fits = [&s](int choice) { return labels_refusal(s, choice == 0 ? 0 : choice == 5 ? 2 : 1); };
   for (;;) {
     mess(s, Show::screen, msg::kOutputMenu);
     switch (iread_where(s, " ", 0, highest, fits)) {
