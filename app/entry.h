@@ -42,7 +42,7 @@ struct Console {
   std::ostream& diag;
   std::function<std::unique_ptr<std::istream>()> open_replay;  // "talax.in"
   std::function<bool()> answer_buffered{};                     // see Input
-  const volatile std::sig_atomic_t* stop = nullptr;            // set by SIGINT and SIGTERM
+  const volatile std::sig_atomic_t* stop = nullptr;            // set by a signal that stops the run
 };
 
 // A whole run on the files of `disk`. The catalogue is read and checked

@@ -1,7 +1,6 @@
 // The terminal program: wires standard input and output and the files of the
 // current directory to one run.
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -16,26 +15,9 @@
 #include "app/terminal.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
+#include "output/stop_signals.h"
 
 namespace {
-
-// The signal that asks the run to stop. A signal handler can only set a
-// flag of this kind, so this one is static; the run reads it through the
-// pointer it is given.
-volatile std::sig_atomic_t stop_signal = 0;
-
-extern "C" void on_stop_signal(int sig) { stop_signal = sig; }
-
-void catch_stop_signals() {
-  struct sigaction sa {};
-  sa.sa_handler = on_stop_signal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no restart: a read that waits for the user returns
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  // A closed screen pipe is a failed write, reported like any other.
-  std::signal(SIGPIPE, SIG_IGN);
-}
 
 // The message catalogue of the run: the current directory's, else the
 // installed one. When there is none, where the run looked goes to `advice`.
@@ -81,13 +63,13 @@ int main(int argc, char* argv[]) {
     std::cerr << "talax: cannot write to standard output\n";
     return 1;
   }
-  catch_stop_signals();
-  talax::DescriptorReader input(0, false, &stop_signal);
+  talax::catch_stop_signals();
+  talax::DescriptorReader input(0, false, talax::stop_flag());
   std::istream terminal(&input);
   talax::FileBuf output(talax::descriptor_file(1), "standard output");
   std::ostream screen(&output);
   talax::Console console{terminal, screen, std::cerr, open_replay, [&input] { return input.line_buffered(); },
-                         &stop_signal};
+                         talax::stop_flag()};
   const auto disk = talax::system_disk();
   return talax::run_program(*disk, console, find_catalogue(executable));
 }
