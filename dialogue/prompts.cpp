@@ -24,7 +24,9 @@ Expression readex(Session& s, Blank flag, Asked asked) {
       continue;
     }
     if (!a.blank) {
-      if (const auto fault = fortran_expression_fault(a.line)) {
+      // A comment runs to the end of the answer: put_expression writes it
+      // off the statement.
+      if (const auto fault = fortran_expression_fault(a.line, 0, 0)) {
         s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n"
                  << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
         continue;
@@ -35,15 +37,27 @@ Expression readex(Session& s, Blank flag, Asked asked) {
 }
 
 void put_expression(Session& s, const Expression& e) {
-  const std::string_view line = e.line;
-  s.streams.put({"     & ", line.substr(0, 65)});
+  std::string_view line = e.line, comment;
+  // A comment ends at the end of its line of the program: one that would
+  // reach a continuation line would be read there as code, so it stands on
+  // comment lines after the statement.
+  if (line.size() > 65) {
+    if (const std::size_t at = comment_start(line); at != std::string_view::npos) {
+      comment = line.substr(at);
+      line = line.substr(0, at);
+      line = line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+  }
   // A further continuation line holds 66 columns of the answer, blanks past
   // its end.
   static constexpr std::string_view kBlanks = "                                                                  ";
+  const std::string_view first = line.substr(0, 65);
+  s.streams.put({"     & ", first, kBlanks.substr(0, 65 - first.size())});
   for (std::size_t at = 65; at < line.size(); at += 66) {
     const std::string_view more = line.substr(at, 66);
     s.streams.put({"     &", more, kBlanks.substr(0, 66 - more.size())});
   }
+  for (std::size_t at = 0; at < comment.size(); at += 66) s.streams.put({"C     ", comment.substr(at, 66)});
 }
 
 namespace {

@@ -264,6 +264,39 @@ TEST(ReadexLong, ExpressionsAreNeverCut) {
   EXPECT_EQ(fortran_problems(program + "      end\n"), "");
 }
 
+// A comment ends at the end of its line of the program: one that would
+// reach a continuation line stands on comment lines after the statement,
+// which holds the expression alone.
+TEST(ReadexLong, ACommentIsNeverWrittenAsCode) {
+  const std::string note = "! see the notes of 1 May";
+  const struct {
+    std::string typed;
+    std::vector<std::string> written;
+  } cases[] = {
+      {"Uxx+Uyy+Uzz" + std::string(45, ' ') + note,
+       {"      F =", "     & Uxx+Uyy+Uzz", "C     " + note}},
+      {sum_of_ones(99) + " " + note + std::string(60, '.'),
+       {"      F =", "     & " + sum_of_ones(99).substr(0, 65), "     &" + sum_of_ones(99).substr(65),
+        "C     " + (note + std::string(60, '.')).substr(0, 66), "C     " + std::string(18, '.')}},
+      {"'a!b'//S" + std::string(60, ' ') + "//'c'", {"      F =", "     & 'a!b'//S", "     &   //'c'"}},
+      {"Uxx+Uyy ! a short note", {"      F =", "     & Uxx+Uyy ! a short note"}},  // on its own line: kept there
+  };
+  std::string program = "      subroutine t8z(f, uxx, uyy, uzz, s)\n      character*8 f8z, s\n";
+  for (const auto& c : cases) {
+    Rig r(c.typed + "\n");
+    r.s.streams.select(Stream::body);
+    invar(r.s, "F", Blank::refused);
+    std::vector<std::string> body = r.body();
+    for (auto& l : body) l.erase(l.find_last_not_of(' ') + 1);
+    EXPECT_EQ(body, c.written) << c.typed;
+    for (const auto& l : r.body()) {
+      EXPECT_LE(l.size(), 72u) << c.typed;
+      program += (c.typed[0] == '\'' && l.starts_with("      F =") ? "      F8Z =" : l) + "\n";
+    }
+  }
+  EXPECT_EQ(fortran_problems(program + "      end\n"), "");
+}
+
 // An answer longer than 65 columns is logged whole and, replayed, echoed
 // whole; a shorter one is logged and echoed in its 65 columns, as always.
 TEST(ReadexLong, LoggedAndEchoedWhole) {
