@@ -165,7 +165,8 @@ void mess(Session& s, Show where, int n) { mess(s, static_cast<int>(where), n); 
 
 void paws(Session& s) {
   s.screen << std::string(70, ' ') << "[RETURN]\n";
-  read_terminal_line(s);
+  // A run over the kept lines of a back shows its pauses and goes on.
+  if (!s.input.rerun) read_terminal_line(s);
 }
 
 }  // namespace talax
