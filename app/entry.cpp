@@ -106,8 +106,8 @@ Ending converse_going_back(Session& first, std::unique_ptr<Session> owned, const
       return converse_once(*s);
     } catch (const GoBack& back) {
       if (const std::string why = renew.outputs(); !why.empty()) return {1, why};
-      auto next = std::make_unique<Session>(first.input.terminal, first.screen, first.input.log,
-                                            first.streams.head(), first.input.open_replay);
+      auto next = std::make_unique<Session>(s->input.terminal, s->screen, s->input.log, s->streams.head(),
+                                            s->input.open_replay);
       carry_back(*s, *next, back.lines);
       if (renew.setup) renew.setup(*next);
       owned = std::move(next);
