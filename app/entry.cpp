@@ -166,10 +166,12 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
   cat.stream.reset();
 
-  const std::string mainf = "main.f";
-  if (const std::string why = disk.replaceable(mainf); !why.empty()) {
-    c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
-    return 1;
+  const std::string mainf = "main.f", log_name = "echo.out", kept_log = "echo.out~";
+  for (const std::string& name : {mainf, log_name}) {
+    if (const std::string why = disk.replaceable(name); !why.empty()) {
+      c.diag << "talax: cannot replace " << name << ": " << why << '\n';
+      return 1;
+    }
   }
   std::string temp, reason;
   auto head_file = disk.create_beside(mainf, temp, reason);
@@ -177,7 +179,17 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     c.diag << "talax: cannot create " << temp << " for the new " << mainf << ": " << reason << '\n';
     return 1;
   }
-  auto log_file = disk.create("echo.out", reason);
+  // The log of the run before is kept, so that a start by mistake does
+  // not destroy the one record of its answers.
+  if (disk.holds_bytes(log_name)) {
+    if (const std::string why = disk.rename(log_name, kept_log); !why.empty()) {
+      head_file->close();
+      disk.remove(temp);
+      c.diag << "talax: cannot keep the last " << log_name << " as " << kept_log << ": " << why << '\n';
+      return 1;
+    }
+  }
+  auto log_file = disk.create(log_name, reason);
   if (!log_file) {
     head_file->close();
     disk.remove(temp);
@@ -186,7 +198,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
 
   auto head_buf = std::make_unique<FileBuf>(std::move(head_file), temp);
-  auto log_buf = std::make_unique<FileBuf>(std::move(log_file), "echo.out");
+  auto log_buf = std::make_unique<FileBuf>(std::move(log_file), log_name);
   std::ostream head(head_buf.get()), log(log_buf.get());
   // A back starts the new main.f and echo.out afresh.
   auto afresh = [&]() -> std::string {
@@ -198,9 +210,9 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     if (!new_head) return "cannot create " + temp + " for the new " + mainf + ": " + why;
     head_buf = std::make_unique<FileBuf>(std::move(new_head), temp);
     head.rdbuf(head_buf.get());
-    auto new_log = disk.create("echo.out", why);
-    if (!new_log) return "cannot create echo.out: " + why;
-    log_buf = std::make_unique<FileBuf>(std::move(new_log), "echo.out");
+    auto new_log = disk.create(log_name, why);
+    if (!new_log) return "cannot create " + log_name + ": " + why;
+    log_buf = std::make_unique<FileBuf>(std::move(new_log), log_name);
     log.rdbuf(log_buf.get());
     return "";
   };
@@ -211,6 +223,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     Session& s = *first;
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
+    if (c.replay_given) replay_from_start(s);
     s.catalogue = std::move(catalogue);
     setup(s);
     ending = converse_going_back(s, std::move(first), {afresh, setup});

@@ -79,6 +79,7 @@ void carry_back(Session& from, Session& to, std::size_t lines) {
   is.answer_buffered = was.answer_buffered;
   is.stop = was.stop;
   is.ifopen = was.ifopen;
+  is.pauses_replayed = was.pauses_replayed;
   is.replay = std::move(was.replay);
   AnswerRecord kept = std::move(was.record);
   kept.keep(kept.count() - std::min(lines, kept.count()));
