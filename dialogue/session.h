@@ -15,6 +15,7 @@
 
 #include "dialogue/back.h"
 #include "dialogue/catalogue.h"
+#include "dialogue/known_constants.h"
 #include "output/output.h"
 
 namespace talax {
@@ -107,6 +108,8 @@ struct Session : Output {
   Catalogue catalogue;
   Choices choices;
   Names names;
+  // The constants known where the dialogue writes now.
+  KnownConstants constants;
 
  private:
   [[noreturn]] void throw_output_failure() const;
