@@ -198,7 +198,13 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
 
   auto head_buf = std::make_unique<FileBuf>(std::move(head_file), temp);
-  auto log_buf = std::make_unique<FileBuf>(std::move(log_file), log_name);
+  // echo.out never ends inside a line, even after a failed write.
+  auto log_of = [&](std::unique_ptr<WriteFile> file) {
+    auto buf = std::make_unique<FileBuf>(std::move(file), log_name);
+    buf->keep_whole_lines();
+    return buf;
+  };
+  auto log_buf = log_of(std::move(log_file));
   std::ostream head(head_buf.get()), log(log_buf.get());
   // A back starts the new main.f and echo.out afresh.
   auto afresh = [&]() -> std::string {
@@ -212,7 +218,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     head.rdbuf(head_buf.get());
     auto new_log = disk.create(log_name, why);
     if (!new_log) return "cannot create " + log_name + ": " + why;
-    log_buf = std::make_unique<FileBuf>(std::move(new_log), log_name);
+    log_buf = log_of(std::move(new_log));
     log.rdbuf(log_buf.get());
     return "";
   };
@@ -245,8 +251,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     ending = {1, "cannot put " + temp + " in the place of " + mainf + ": " + why};
   }
   disk.remove(temp);
+  // One line says why, however many outputs failed with it.
   c.diag << "talax: " << ending.why << "; " << mainf << " was not written\n";
-  if (!log_failure.empty() && log_failure != ending.why) c.diag << "talax: " << log_failure << '\n';
   return ending.status;
 }
 
