@@ -109,10 +109,12 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
   cat.stream.reset();
 
-  const std::string mainf = "main.f";
-  if (const std::string why = disk.replaceable(mainf); !why.empty()) {
-    c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
-    return 1;
+  const std::string mainf = "main.f", log_name = "echo.out", kept_log = "echo.out~";
+  for (const std::string& name : {mainf, log_name}) {
+    if (const std::string why = disk.replaceable(name); !why.empty()) {
+      c.diag << "talax: cannot replace " << name << ": " << why << '\n';
+      return 1;
+    }
   }
   std::string temp, reason;
   auto head_file = disk.create_beside(mainf, temp, reason);
@@ -120,7 +122,17 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     c.diag << "talax: cannot create " << temp << " for the new " << mainf << ": " << reason << '\n';
     return 1;
   }
-  auto log_file = disk.create("echo.out", reason);
+  // The log of the run before is kept, so that a start by mistake does
+  // not destroy the one record of its answers.
+  if (disk.holds_bytes(log_name)) {
+    if (const std::string why = disk.rename(log_name, kept_log); !why.empty()) {
+      head_file->close();
+      disk.remove(temp);
+      c.diag << "talax: cannot keep the last " << log_name << " as " << kept_log << ": " << why << '\n';
+      return 1;
+    }
+  }
+  auto log_file = disk.create(log_name, reason);
   if (!log_file) {
     head_file->close();
     disk.remove(temp);
@@ -128,13 +140,14 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     return 1;
   }
 
-  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), "echo.out");
+  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), log_name);
   std::ostream head(&head_buf), log(&log_buf);
   Ending ending;
   {
     Session s(c.terminal, c.screen, log, head, c.open_replay);
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
+    if (c.replay_given) replay_from_start(s);
     s.catalogue = std::move(catalogue);
     s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
     ending = converse(s);

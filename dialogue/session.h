@@ -50,6 +50,9 @@ struct Input {
   const volatile std::sig_atomic_t* stop = nullptr;
   bool iffile = false;  // answers come from the replay file
   bool ifopen = false;  // the replay file has been opened
+  // The pauses take no line and do not wait while answers come from the
+  // replay file (a replay given at start, which needs no terminal).
+  bool pauses_replayed = false;
   std::unique_ptr<std::istream> replay{};
   std::string typed{};  // the last line read from the terminal, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one

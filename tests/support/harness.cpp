@@ -9,14 +9,17 @@
 #include <unistd.h>
 
 #include "app/entry.h"
+#include "dialogue/answers.h"
 #include "dialogue/session.h"
 
 namespace fs = std::filesystem;
 
 namespace talax::testing {
 
-Outcome run(const std::string& terminal, const std::optional<std::string>& replay,
-            const std::optional<std::string>& catalogue) {
+namespace {
+
+Outcome run_in_process(const std::string& terminal, const std::optional<std::string>& replay,
+                       const std::optional<std::string>& catalogue, bool replay_given) {
   std::istringstream in(terminal);
   std::ostringstream screen, log, head, diag;
   auto open_replay = [&]() -> std::unique_ptr<std::istream> {
@@ -24,6 +27,7 @@ Outcome run(const std::string& terminal, const std::optional<std::string>& repla
     return std::make_unique<std::istringstream>(*replay);
   };
   Session s(in, screen, log, head, open_replay);
+  if (replay_given) replay_from_start(s);
   std::istringstream cat(catalogue.value_or(""));
   Outcome o;
   o.status = run_dialogue(s, catalogue ? &cat : nullptr, "TALAX.SEQ", diag);
@@ -32,6 +36,18 @@ Outcome run(const std::string& terminal, const std::optional<std::string>& repla
   o.mainf = head.str();
   o.diag = diag.str();
   return o;
+}
+
+}  // namespace
+
+Outcome run(const std::string& terminal, const std::optional<std::string>& replay,
+            const std::optional<std::string>& catalogue) {
+  return run_in_process(terminal, replay, catalogue, false);
+}
+
+Outcome run_replay_given(const std::string& replay, const std::string& terminal,
+                         const std::optional<std::string>& catalogue) {
+  return run_in_process(terminal, replay, catalogue, true);
 }
 
 namespace {
