@@ -39,6 +39,14 @@ struct Message {
 
   // No message at all: a step that shows nothing there.
   constexpr bool none() const { return name.empty(); }
+  // The group of a message of some classes ("gen2dg" of "gen2dg::kGlobals");
+  // empty for a message several classes show.
+  constexpr std::string_view group() const {
+    const auto at = name.find("::");
+    return at == std::string_view::npos ? std::string_view() : name.substr(0, at);
+  }
+  // The number of a message of one number.
+  constexpr int number() const { return MessageId(*this).number(); }
 
   // A message of one number.
   constexpr operator MessageId() const {
