@@ -12,8 +12,10 @@
 
 #include "app/catalogue_path.h"
 #include "app/entry.h"
+#include "app/line_editor.h"
 #include "app/options.h"
 #include "app/terminal.h"
+#include "app/trimmed_screen.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
 
@@ -105,12 +107,19 @@ int main(int argc, char* argv[]) {
     given = open_given_replay(*options.replay, input);
     if (!given) return 1;
   }
-  std::istream terminal(&input);
-  talax::FileBuf output(talax::descriptor_file(1), "standard output");
+  // At a terminal, answers are edited as they are typed (unless standard
+  // input holds the replay), and lines are shown without trailing blanks.
+  const std::unique_ptr<std::streambuf> editor =
+      options.replay == "-" ? nullptr : talax::open_line_editor(&stop_signal);
+  std::istream terminal(editor ? editor.get() : &input);
+  auto screen_file = talax::descriptor_file(1);
+  if (::isatty(1)) screen_file = talax::without_trailing_blanks(std::move(screen_file));
+  talax::FileBuf output(std::move(screen_file), "standard output");
   std::ostream screen(&output);
   auto open_replay = [&given]() { return given ? std::move(given) : open_replay_file("talax.in"); };
-  talax::Console console{terminal, screen, std::cerr, open_replay, [&input] { return input.line_buffered(); },
-                         &stop_signal};
+  // An edited line is read whole at each wait, so none is ever buffered.
+  auto answer_buffered = [&input, &editor] { return !editor && input.line_buffered(); };
+  talax::Console console{terminal, screen, std::cerr, open_replay, answer_buffered, &stop_signal};
   console.replay_given = options.replay.has_value();
   const auto disk = talax::system_disk();
   return talax::run_program(*disk, console, find_catalogue(executable));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogue/catalogue.h"
+#include "dialogue/known_constants.h"
 #include "output/output.h"
 
 namespace talax {
@@ -103,6 +104,8 @@ struct Session : Output {
   Catalogue catalogue;
   Choices choices;
   Names names;
+  // The constants known where the dialogue writes now.
+  KnownConstants constants;
 
  private:
   [[noreturn]] void throw_output_failure() const;
