@@ -8,7 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <memory>
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,7 +55,7 @@ struct Input {
   // replay file (a replay given at start, which needs no terminal).
   bool pauses_replayed = false;
   std::unique_ptr<std::istream> replay{};
-  std::string typed{};  // the last line read from the terminal, its buffer kept
+  std::string typed{};  // the last line read, from the terminal or the replay file, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one
   bool gui = false;  // GUI mode: marker comments before supplied answers
 };
@@ -74,8 +74,10 @@ struct Names {
   std::vector<std::string> globals;
   // Every FORTRAN name taken so far (parameters, unknowns and their derived
   // names, table functions), in upper case without blanks: no later name
-  // may take one of them.
-  std::set<std::string> taken;
+  // may take one of them. Each with what took it, in the words of the
+  // reason that refuses a later name: "it names the global parameter src",
+  // "the unknown U already names its derivative Ux".
+  std::map<std::string, std::string, std::less<>> taken;
 };
 
 // The output streams, the precision and the labels come from Output.
