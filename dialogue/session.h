@@ -16,6 +16,7 @@
 #include "dialogue/catalogue.h"
 #include "dialogue/known_constants.h"
 #include "output/output.h"
+#include "output/stop_signals.h"
 
 namespace talax {
 
@@ -30,12 +31,9 @@ struct OutputFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Thrown when the run is asked to stop by SIGINT or SIGTERM.
+// Thrown when a signal asks the run to stop.
 struct Interrupted : std::runtime_error {
-  explicit Interrupted(int sig)
-      : std::runtime_error(sig == SIGINT ? "interrupted (SIGINT)" : sig == SIGTERM ? "terminated (SIGTERM)"
-                                                                                  : "stopped by a signal"),
-        signal(sig) {}
+  explicit Interrupted(int sig) : std::runtime_error(stop_signal_text(sig)), signal(sig) {}
   int signal;
 };
 
