@@ -150,6 +150,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
 
   FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), log_name);
+  log_buf.keep_whole_lines();
   std::ostream head(&head_buf), log(&log_buf);
   Ending ending;
   {
@@ -179,8 +180,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     ending = {1, "cannot put " + temp + " in the place of " + mainf + ": " + why};
   }
   disk.remove(temp);
+  // One line says why, however many outputs failed with it.
   c.diag << "talax: " << ending.why << "; " << mainf << " was not written\n";
-  if (!log_failure.empty() && log_failure != ending.why) c.diag << "talax: " << log_failure << '\n';
   return ending.status;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "output/stop_signals.h"
+
 namespace talax {
 
 namespace {
@@ -24,7 +26,8 @@ extern "C" int read_byte(EditLine* el, wchar_t* c) {
   for (;;) {
     if (stop && *stop) return -1;
     unsigned char byte = 0;
-    const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+    // A stop signal that comes at any moment ends the wait.
+    const ssize_t n = talax::read_when_ready(STDIN_FILENO, &byte, 1);
     if (n == 1) {
       *c = static_cast<wchar_t>(byte);
       return 1;
