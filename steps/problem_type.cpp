@@ -75,6 +75,7 @@ C        *******TIME-DEPENDENT PROBLEM
 )");
   mess(s, Show::both, msg::kTimeInterval);
   text(s, "T0 = 0.0");
+  s.constants.set_main({"T0", {}}, *assigned(Value::of_real(0), implicit_type("T0", s.dbl)));
   b.marker();
   invar(s, "T0", Blank::keeps_default);
   b.marker();
