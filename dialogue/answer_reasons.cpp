@@ -61,20 +61,11 @@ std::optional<std::string> integer_note(std::string_view line, int value) {
          " (a blank between digits counts as a 0)";
 }
 
-namespace {
-
-// An answer as a reason shows it: its first 24 columns at most.
-std::string shown(std::string_view typed) {
-  if (typed.size() <= 24) return std::string(typed);
-  return std::string(typed.substr(0, 24)) + "...";
-}
-
-}  // namespace
-
 std::string yes_no_refusal(std::string_view typed) {
   if (trimmed(typed).empty()) return "a blank line is neither yes nor no";
   if (typed.front() == ' ') return "the answer begins with a blank: y or n goes in column 1";
-  return shown(typed) + " is neither yes nor no: the answer begins with y or n";
+  return std::string(typed.substr(0, typed.find_last_not_of(' ') + 1)) +
+         " is neither yes nor no: the answer begins with y or n";
 }
 
 std::string blank_title_refusal(std::string_view name) {

@@ -24,7 +24,7 @@ std::optional<std::string> integer_note(std::string_view line, int value);
 // value, else "<value> is ": the start of a reason about the value read.
 std::string value_subject(std::string_view line, int value);
 
-// Why an answer, as typed, is neither yes nor no.
+// Why an answer, in the columns read, is neither yes nor no.
 std::string yes_no_refusal(std::string_view typed);
 
 // Why a blank answer is refused where a title or name of at most 40

@@ -195,12 +195,6 @@ Answer readln(Session& s, int n, bool whole) {
 
 void give_back(Session& s, std::string&& line) { s.input.spare = std::move(line); }
 
-std::string_view answer_as_typed(const Session& s) {
-  std::string_view raw = s.input.typed;
-  const auto end = raw.find_last_not_of(" \r");
-  return end == std::string_view::npos ? std::string_view{} : raw.substr(0, end + 1);
-}
-
 void replay_from_start(Session& s) {
   s.input.iffile = true;
   s.input.pauses_replayed = true;
@@ -209,11 +203,12 @@ void replay_from_start(Session& s) {
 bool ifyes(Session& s) {
   s.screen << "|---- Enter yes or no\n";
   for (;;) {
-    const char c = readln(s, 3).line[0];
+    const std::string& line = readln(s, 3).line;
+    const char c = line[0];
     if (c == 'y' || c == 'Y') return true;
     if (c == 'n' || c == 'N') return false;
     s.screen << "|---- What?  yes or no, starting in first column please.\n";
-    say_added(s.screen, yes_no_refusal(answer_as_typed(s)));
+    say_added(s.screen, yes_no_refusal(line));
   }
 }
 

@@ -1,6 +1,8 @@
 // The reason line after each refusal of the dialogue: one table of (prompt,
 // answer, reason) over every cause, each answer refused at its prompt and
-// its reason the added line right after the refusal line.
+// its reason the added line right after the refusal line. A reason shows
+// only the columns the prompt reads, which echo.out keeps, so that a replay
+// shows the same reasons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,8 +54,8 @@ TEST(RefusalReasons, UnknownNames) {
   const NameCase cases[] = {
       {{}, {}, "", "an unknown needs a name: type 1 to 3 characters from column 1"},
       {{}, {}, "  X", "X begins in column 3; a name begins in column 1"},
-      {{}, {}, "TEMP", "TEMP has 4 characters; an unknown's name has at most 3"},
-      {{}, {}, "TEMPERATURE", "TEMPERATURE has 11 characters; an unknown's name has at most 3"},
+      {{}, {}, "TEMP", "TEMP is too long: an unknown's name has at most 3 characters"},
+      {{}, {}, "TEMPERATURE", "TEMP is too long: an unknown's name has at most 3 characters"},
       {{}, {}, "3K", "3K is not a FORTRAN name: a name begins with a letter"},
       {{}, {}, "_A", "_A is not a FORTRAN name: a name begins with a letter"},
       {{}, {}, "U-1", "U-1 is not a FORTRAN name: '-' is not a letter, digit or underscore"},
@@ -95,8 +97,8 @@ TEST(RefusalReasons, GlobalParameterNames) {
     std::vector<std::string> before;
     std::string refused, reason;
   } cases[] = {
-      {{}, "ABCDEFG", "ABCDEFG has 7 characters; a global parameter's name has at most 6"},
-      {{}, "SOURCE12", "SOURCE12 has 8 characters; a global parameter's name has at most 6"},
+      {{}, "ABCDEFG", "ABCDEFG is too long: a global parameter's name has at most 6 characters"},
+      {{}, "SOURCE12", "SOURCE1 is too long: a global parameter's name has at most 6 characters"},
       {{}, " A", "A begins in column 2; a name begins in column 1"},
       {{}, "1X", "1X is not a FORTRAN name: a name begins with a letter"},
       {{}, "A.B", "A.B is not a FORTRAN name: '.' is not a letter, digit or underscore"},
@@ -241,7 +243,7 @@ TEST(RefusalReasons, YesNoTitlesAndExpressions) {
       {"", "a blank line is neither yes nor no"},
       {" yes", "the answer begins with a blank: y or n goes in column 1"},
       {"ok", "ok is neither yes nor no: the answer begins with y or n"},
-      {"1234567890123456789012345678", "123456789012345678901234... is neither yes nor no: the answer begins with y or n"},
+      {"1234567890", "123 is neither yes nor no: the answer begins with y or n"},
   };
   for (const auto& c : yes_no) {
     Rig r(c.typed + "\nyes\n");
