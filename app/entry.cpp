@@ -6,6 +6,7 @@
 #include "app/registry.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
+#include "dialogue/messages.h"
 #include "dialogue/session.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
@@ -16,16 +17,6 @@ namespace talax {
 
 namespace {
 
-// The menu's messages.
-constexpr int kExampleOffer = 1;   // follow a worked example?
-constexpr int kExampleList = 2;    // which one
-constexpr int kExampleChosen = 3;  // then a pause
-constexpr int kDimension = 4;      // the number of space variables
-constexpr int kMethodOneD = 5;     // collocation or Galerkin in one dimension
-constexpr int kMethodTwoD = 6;     // and in two
-// The closing message, the last one the system shows.
-constexpr int kClosingMessage = 411;
-
 void banner(Session& s) {
   const std::string stars(26, '*');
   for (const std::string& t : {stars, std::string("* TALAX 9.6 MAIN PROGRAM *"), stars}) {
@@ -34,12 +25,12 @@ void banner(Session& s) {
 }
 
 void example_offer(Session& s) {
-  mess(s, Show::screen, kExampleOffer);
+  mess(s, Show::screen, msg::kExampleOffer);
   if (!ifyes(s)) return;
-  mess(s, Show::screen, kExampleList);
+  mess(s, Show::screen, msg::kExampleList);
   s.choices.example = iread(s, " ", 0, 15);
   if (s.choices.example > 0) {
-    mess(s, Show::both, kExampleChosen);
+    mess(s, Show::both, msg::kExampleChosen);
     paws(s);
   }
 }
@@ -47,12 +38,12 @@ void example_offer(Session& s) {
 // The method question of the dimensions that offer two methods.
 Method method_of(Session& s, int dimension) {
   if (dimension != 1 && dimension != 2) return Method::none;
-  mess(s, Show::screen, dimension == 1 ? kMethodOneD : kMethodTwoD);
+  mess(s, Show::screen, msg::kMethod.choice(dimension));
   return static_cast<Method>(iread(s, " ", 1, 2));
 }
 
 Ending dispatch(Session& s) {
-  mess(s, Show::screen, kDimension);
+  mess(s, Show::screen, msg::kDimension);
   const int dimension = iread(s, " ", 0, 3);
   const ProblemClass* chosen = find_class(dimension, method_of(s, dimension));
   if (!chosen->generate) {
@@ -91,7 +82,7 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
       return 1;
     }
     s.catalogue.load(*catalogue, catalogue_name);
-    s.catalogue.require_shown(kClosingMessage, catalogue_name);
+    s.catalogue.require_shown(last_message(), catalogue_name);
   } catch (const CatalogueError& e) {
     diag << "talax: " << e.what() << '\n';
     return 1;
@@ -111,7 +102,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);
-    catalogue.require_shown(kClosingMessage, cat.name);
+    catalogue.require_shown(last_message(), cat.name);
   } catch (const CatalogueError& e) {
     c.diag << "talax: " << e.what() << '\n';
     return 1;

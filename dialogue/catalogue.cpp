@@ -161,7 +161,7 @@ void mess(Session& s, int mode, int n) {
   if (mode != 1) s.streams.put(rule);
 }
 
-void mess(Session& s, Show where, int n) { mess(s, static_cast<int>(where), n); }
+void mess(Session& s, Show where, MessageId m) { mess(s, static_cast<int>(where), m.number()); }
 
 void paws(Session& s) {
   s.screen << std::string(70, ' ') << "[RETURN]\n";
