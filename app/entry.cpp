@@ -1,10 +1,14 @@
 #include "app/entry.h"
 
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "app/registry.h"
 #include "dialogue/answers.h"
+#include "dialogue/back.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/messages.h"
 #include "dialogue/session.h"
@@ -54,9 +58,16 @@ Ending dispatch(Session& s) {
   return {};
 }
 
-}  // namespace
+// How a run starts afresh after a back: `outputs` starts main.f and
+// echo.out anew (and gives the reason when it cannot), `setup` readies a
+// new session for the files of the run.
+struct Renewal {
+  std::function<std::string()> outputs;
+  std::function<void(Session&)> setup = {};
+};
 
-Ending converse(Session& s) {
+// One run of the dialogue on a session; a back goes through to the caller.
+Ending converse_once(Session& s) {
   try {
     StreamScope to(s, Stream::head);
     banner(s);
@@ -65,6 +76,7 @@ Ending converse(Session& s) {
     const Ending ending = dispatch(s);
     s.stop_if_signalled();
     s.check_outputs();
+    if (ending.status == 0 && !s.streams.failure().empty()) return {1, s.streams.failure()};
     return ending;
   } catch (const InputEnded& e) {
     return {1, e.what()};
@@ -73,6 +85,42 @@ Ending converse(Session& s) {
   } catch (const OutputFailed& e) {
     return {1, e.what()};
   }
+}
+
+// The dialogue on `first`, and after each back once more on a new session
+// like it, which reads the kept lines and goes on from there. `owned` holds
+// `first` when it may go once a back has left it, or nothing.
+Ending converse_going_back(Session& first, std::unique_ptr<Session> owned, const Renewal& renew) {
+  Session* s = &first;
+  for (;;) {
+    try {
+      return converse_once(*s);
+    } catch (const GoBack& back) {
+      if (const std::string why = renew.outputs(); !why.empty()) return {1, why};
+      auto next = std::make_unique<Session>(s->input.terminal, s->screen, s->input.log, s->streams.head(),
+                                            s->input.open_replay);
+      carry_back(*s, *next, back.lines);
+      if (renew.setup) renew.setup(*next);
+      owned = std::move(next);
+      s = owned.get();
+    }
+  }
+}
+
+// A back empties the program and the log held in memory.
+std::string restart_in_memory(Session& s) {
+  for (std::ostream* out : {&s.streams.head(), &s.input.log}) {
+    auto* text = dynamic_cast<std::stringbuf*>(out->rdbuf());
+    if (!text) return "cannot go back: main.f and echo.out cannot be started afresh";
+    text->str("");
+  }
+  return "";
+}
+
+}  // namespace
+
+Ending converse(Session& s) {
+  return converse_going_back(s, nullptr, {[&s] { return restart_in_memory(s); }});
 }
 
 int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalogue_name, std::ostream& diag) {
@@ -140,26 +188,49 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     return 1;
   }
 
-  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), log_name);
-  log_buf.keep_whole_lines();
-  std::ostream head(&head_buf), log(&log_buf);
+  auto head_buf = std::make_unique<FileBuf>(std::move(head_file), temp);
+  // echo.out never ends inside a line, even after a failed write.
+  auto log_of = [&](std::unique_ptr<WriteFile> file) {
+    auto buf = std::make_unique<FileBuf>(std::move(file), log_name);
+    buf->keep_whole_lines();
+    return buf;
+  };
+  auto log_buf = log_of(std::move(log_file));
+  std::ostream head(head_buf.get()), log(log_buf.get());
+  // A back starts the new main.f and echo.out afresh.
+  auto afresh = [&]() -> std::string {
+    head_buf->finish();
+    disk.remove(temp);
+    log_buf->finish();
+    std::string why;
+    auto new_head = disk.create_beside(mainf, temp, why);
+    if (!new_head) return "cannot create " + temp + " for the new " + mainf + ": " + why;
+    head_buf = std::make_unique<FileBuf>(std::move(new_head), temp);
+    head.rdbuf(head_buf.get());
+    auto new_log = disk.create(log_name, why);
+    if (!new_log) return "cannot create " + log_name + ": " + why;
+    log_buf = log_of(std::move(new_log));
+    log.rdbuf(log_buf.get());
+    return "";
+  };
+  auto setup = [&](Session& s) { s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); }); };
   Ending ending;
   {
-    Session s(c.terminal, c.screen, log, head, c.open_replay);
+    auto first = std::make_unique<Session>(c.terminal, c.screen, log, head, c.open_replay);
+    Session& s = *first;
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
     if (c.replay_given) replay_from_start(s);
     s.catalogue = std::move(catalogue);
-    s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
-    ending = converse(s);
-    if (ending.status == 0 && !s.streams.failure().empty()) ending = {1, s.streams.failure()};
+    setup(s);
+    ending = converse_going_back(s, std::move(first), {afresh, setup});
   }
 
   // Every end of the run: what the screen and echo.out hold is written out.
   c.screen.flush();
   const std::string screen_failure = failure_of(c.screen, "standard output");
-  const std::string log_failure = log_buf.finish();
-  const std::string head_failure = head_buf.finish();
+  const std::string log_failure = log_buf->finish();
+  const std::string head_failure = head_buf->finish();
   // A signal decides how the run ended, whatever failed because of it.
   if (c.stop && *c.stop) ending = {128 + *c.stop, Interrupted(*c.stop).what()};
   for (const std::string* failure : {&screen_failure, &log_failure, &head_failure}) {
