@@ -76,8 +76,16 @@ void KnownConstants::set_common(Target t, const Value& v) {
 }
 
 void KnownConstants::set_main(Target t, const Value& v) {
+  if (common(t.name)) return set_common(std::move(t), v);
   hidden_.erase(t.name);
   main_[std::move(t)] = v;
+}
+
+void KnownConstants::declare_common(std::string_view name) { common_names_.emplace(name); }
+
+void KnownConstants::forget_element(const Target& t) {
+  common_.erase(t);
+  main_.erase(t);
 }
 
 void KnownConstants::forget(std::string_view name) {

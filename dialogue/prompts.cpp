@@ -6,7 +6,9 @@
 #include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/fortran_expression.h"
+#include "dialogue/names.h"
 #include "dialogue/session.h"
+#include "dialogue/value_checks.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -31,6 +33,7 @@ Expression readex(Session& s, Blank flag, Asked asked) {
                  << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
         continue;
       }
+      note_divisions(s, a.line);
     }
     return Expression{std::move(a.line), a.blank};
   }
@@ -71,9 +74,12 @@ void name_prompt(Session& s, std::string_view name, Blank flag) {
 }  // namespace
 
 void invar(Session& s, std::string_view name, Blank flag) {
-  name_prompt(s, name, flag);
-  const Expression e = readex(s, flag);
-  if (e.blank) return;
+  Expression e;
+  do {
+    name_prompt(s, name, flag);
+    e = readex(s, flag);
+    if (e.blank) return;
+  } while (!value_accepted(s, name, e.line));
   s.streams.put("      " + std::string(name) + " =");
   put_expression(s, e);
 }
@@ -130,6 +136,7 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
     if (allowed(value)) break;
     s.screen << "|---- Illegal input\n";
   }
+  s.constants.set_main({fortran_name(name), {}}, Value::of_integer(value));
   std::string head(name.substr(0, 7));
   head.insert(0, 7 - head.size(), ' ');
   s.streams.put("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));
@@ -156,6 +163,7 @@ void iadd(Session& s, int mode, std::string_view what, BlockPlace place) {
     }
     lines.taken(a.line);
     s.streams.put(a.line);
+    s.constants.user_line(a.line);
   }
 }
 
