@@ -4,11 +4,14 @@
 #include <ostream>
 
 #include "app/registry.h"
+#include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/session.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
+#include "output/pending_file.h"
+#include "output/picture.h"
 #include "output/printer.h"
 #include "output/writer.h"
 
@@ -25,6 +28,8 @@ constexpr int kMethodOneD = 5;     // collocation or Galerkin in one dimension
 constexpr int kMethodTwoD = 6;     // and in two
 // The closing message, the last one the system shows.
 constexpr int kClosingMessage = 411;
+// The picture of the region, beside main.f.
+constexpr const char* kPictureFile = "region.svg";
 
 void banner(Session& s) {
   const std::string stars(26, '*');
@@ -72,6 +77,7 @@ Ending converse(Session& s) {
     s.choices.example = 0;
     example_offer(s);
     const Ending ending = dispatch(s);
+    if (ending.status == 0 && s.picture) say_added(s.screen, std::string("The region is drawn in ") + kPictureFile + ".");
     s.stop_if_signalled();
     s.check_outputs();
     return ending;
@@ -102,6 +108,19 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
   return ending.status;
 }
 
+namespace {
+
+// The picture of a complete run put in place of the earlier one; when it
+// cannot be, main.f stands and the run says so and ends with status 1.
+int put_picture(PendingFile& drawn, const std::string& written, std::ostream& diag) {
+  const std::string failure = written.empty() ? drawn.commit() : written;
+  if (failure.empty()) return 0;
+  diag << "talax: " << failure << "; main.f was written, " << drawn.path() << " was not\n";
+  return 1;
+}
+
+}  // namespace
+
 int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   // A run that cannot start changes no file.
   Catalogue catalogue;
@@ -123,31 +142,35 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
     return 1;
   }
-  std::string temp, reason;
-  auto head_file = disk.create_beside(mainf, temp, reason);
+  PendingFile program(disk, mainf);
+  std::string reason;
+  auto head_file = program.open(reason);
   if (!head_file) {
-    c.diag << "talax: cannot create " << temp << " for the new " << mainf << ": " << reason << '\n';
+    c.diag << "talax: " << reason << '\n';
     return 1;
   }
   auto log_file = disk.create("echo.out", reason);
   if (!log_file) {
     head_file->close();
-    disk.remove(temp);
     c.diag << "talax: cannot create echo.out: " << reason << '\n';
     return 1;
   }
+  const std::string temp = program.temp();
 
   FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), "echo.out");
   std::ostream head(&head_buf), log(&log_buf);
   Ending ending;
+  std::string picture;  // the SVG text of the region's picture, if the run drew one
   {
     Session s(c.terminal, c.screen, log, head, c.open_replay);
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
+    s.choices.picture = c.picture;
     s.catalogue = std::move(catalogue);
     s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
     ending = converse(s);
     if (ending.status == 0 && !s.streams.failure().empty()) ending = {1, s.streams.failure()};
+    if (ending.status == 0 && s.picture) picture = svg_of(*s.picture);
   }
 
   // Every end of the run: what the screen and echo.out hold is written out.
@@ -161,11 +184,14 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     if (ending.status == 0 && !failure->empty()) ending = {1, *failure};
   }
   if (ending.status == 0) {
-    const std::string why = disk.rename(temp, mainf);
-    if (why.empty()) return 0;
-    ending = {1, "cannot put " + temp + " in the place of " + mainf + ": " + why};
+    // The picture goes into its new file before main.f takes its place, and
+    // takes the place of the earlier picture after it.
+    PendingFile drawn(disk, kPictureFile);
+    const std::string picture_failure = picture.empty() ? "" : drawn.write(picture);
+    const std::string why = program.commit();
+    if (why.empty()) return picture.empty() ? 0 : put_picture(drawn, picture_failure, c.diag);
+    ending = {1, why};
   }
-  disk.remove(temp);
   c.diag << "talax: " << ending.why << "; " << mainf << " was not written\n";
   if (!log_failure.empty() && log_failure != ending.why) c.diag << "talax: " << log_failure << '\n';
   return ending.status;

@@ -43,12 +43,15 @@ struct Console {
   std::function<std::unique_ptr<std::istream>()> open_replay;  // "talax.in"
   std::function<bool()> answer_buffered{};                     // see Input
   const volatile std::sig_atomic_t* stop = nullptr;            // set by SIGINT and SIGTERM
+  bool picture = true;  // a class that defines a region draws it in region.svg
 };
 
 // A whole run on the files of `disk`. The catalogue is read and checked
 // before any file is touched; main.f is written into a new file beside it
 // that takes its place only when the program is complete, so a run that
-// ends early leaves the earlier main.f as it was and says so.
+// ends early leaves the earlier main.f as it was and says so. The picture of
+// the region, region.svg, is written the same way and put in place after
+// main.f.
 int run_program(Disk& disk, Console& console, CatalogueFile catalogue);
 
 }  // namespace talax

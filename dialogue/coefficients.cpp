@@ -18,14 +18,15 @@ std::string right7(std::string_view name) {
 
 const char* const kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
 
-void element(Session& s, const std::string& label, Blank flag) {
+Expression element(Session& s, const std::string& label, Blank flag) {
   s.screen << "  " << label;
   if (flag == Blank::keeps_default) s.screen << "   (Press [RETURN] to default)";
   s.screen << '\n';
-  const Expression e = readex(s, flag);
-  if (e.blank) return;
+  Expression e = readex(s, flag);
+  if (e.blank) return e;
   s.streams.put("      " + label);
   put_expression(s, e);
+  return e;
 }
 
 // The branch "if (<condition>) LHS =" with the answer, or commented out.
@@ -61,15 +62,19 @@ ShortText<40> with_suffix(std::string_view label, int i, int n) {
   return full;
 }
 
-void invec(Session& s, std::string_view name, int i1, int i2, Blank flag) {
-  for (int i = i1; i <= i2; ++i) element(s, vector_label(name, i), flag);
+std::vector<Expression> invec(Session& s, std::string_view name, int i1, int i2, Blank flag) {
+  std::vector<Expression> answers;
+  for (int i = i1; i <= i2; ++i) answers.push_back(element(s, vector_label(name, i), flag));
+  return answers;
 }
 
-void inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Blank flag) {
+std::vector<Expression> inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Blank flag) {
+  std::vector<Expression> answers;
   for (int j = j1; j <= j2; ++j) {
     if (i2 > i1) spacer(s);
-    for (int i = i1; i <= i2; ++i) element(s, matrix_label(name, i, j), flag);
+    for (int i = i1; i <= i2; ++i) answers.push_back(element(s, matrix_label(name, i, j), flag));
   }
+  return answers;
 }
 
 void vecfun(Session& s, std::string_view label, int i, int n, int key, std::string_view lhs, Kind kind,

@@ -55,12 +55,13 @@ void name_prompt(Session& s, std::string_view name, Blank flag) {
 
 }  // namespace
 
-void invar(Session& s, std::string_view name, Blank flag) {
+Expression invar(Session& s, std::string_view name, Blank flag) {
   name_prompt(s, name, flag);
-  const Expression e = readex(s, flag);
-  if (e.blank) return;
+  Expression e = readex(s, flag);
+  if (e.blank) return e;
   s.streams.put("      " + std::string(name) + " =");
   put_expression(s, e);
+  return e;
 }
 
 namespace {
@@ -145,23 +146,25 @@ const char* block_line_refusal(const std::string& line) {
 
 }  // namespace
 
-void iadd(Session& s, int mode, std::string_view what) {
+std::vector<std::string> iadd(Session& s, int mode, std::string_view what) {
+  std::vector<std::string> written;
   if (mode != 0) {
-    if (mode > s.choices.block_level) return;
+    if (mode > s.choices.block_level) return written;
     s.screen << "\n  Do you want to write a FORTRAN block to define some parameters to be\n"
              << "   used in the definition of " << what << "?\n";
-    if (!ifyes(s)) return;
+    if (!ifyes(s)) return written;
   }
   s.screen << " Remember to begin FORTRAN statements in column 7\n"
            << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
   for (;;) {
     const Answer a = readln(s, 72, true);
-    if (a.blank) return;
+    if (a.blank) return written;
     if (const char* refusal = block_line_refusal(a.line)) {
       s.screen << refusal << '\n';
       continue;
     }
     s.streams.put(a.line);
+    written.push_back(a.line);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talax {
 
@@ -38,7 +39,8 @@ inline constexpr int kLongestExpression = 65 + 18 * 66;
 void put_expression(Session& s, const Expression& e);
 
 // Asks NAME as an expression; writes "      NAME =" and "     & <answer>".
-void invar(Session& s, std::string_view name, Blank flag);
+// Gives the answer back.
+Expression invar(Session& s, std::string_view name, Blank flag);
 // Asks NAME as a title of 40 columns; writes "      NAME = '<answer>'", an
 // apostrophe doubled. A longer answer, or one whose line would pass column
 // 72, is refused.
@@ -51,8 +53,9 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
 // A block of the user's FORTRAN, copied as typed. Mode 0 asks nothing first;
 // modes 2 and 3 ask whether to write one, mode 3 only at block level 3. A
 // line with characters after column 72, or a statement with anything but a
-// label in columns 1 to 5, is refused and not written.
-void iadd(Session& s, int mode, std::string_view what);
+// label in columns 1 to 5, is refused and not written. Gives back the lines
+// written.
+std::vector<std::string> iadd(Session& s, int mode, std::string_view what);
 
 // Two empty screen lines and one blank comment line.
 void spacer(Session& s);

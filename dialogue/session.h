@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "dialogue/catalogue.h"
 #include "output/output.h"
+#include "output/picture.h"
 
 namespace talax {
 
@@ -60,6 +62,7 @@ struct Input {
 struct Choices {
   int example = 0;      // the worked example followed, 0 for none
   int block_level = 2;  // 3: the extra user-written blocks are offered
+  bool picture = true;  // the region a class defines is drawn
 };
 
 // The names the user's answers have brought into the program.
@@ -100,6 +103,9 @@ struct Session : Output {
   Catalogue catalogue;
   Choices choices;
   Names names;
+  // The picture of the region, drawn by a class that defines one when the
+  // run asks for it.
+  std::optional<Picture> picture{};
 
  private:
   [[noreturn]] void throw_output_failure() const;

@@ -1,0 +1,40 @@
+// A file that takes the place of an earlier one only when it is complete:
+// it is written into a new file beside `path`, which commit() renames over
+// `path` in one step. Until then the earlier file stays as it was, and on
+// every other way out the new file is removed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "output/disk.h"
+
+namespace talax {
+
+class PendingFile {
+ public:
+  PendingFile(Disk& disk, std::string path) : disk_(disk), path_(std::move(path)) {}
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  // Creates the new file; nullptr and "cannot create NEW for the new PATH:
+  // reason" when it cannot be made.
+  std::unique_ptr<WriteFile> open(std::string& failure);
+  // Creates the new file and writes all of `bytes` into it; the failure,
+  // or empty.
+  std::string write(std::string_view bytes);
+  // Puts the new file in the place of `path`; the failure, or empty.
+  std::string commit();
+
+  const std::string& path() const { return path_; }
+  const std::string& temp() const { return temp_; }  // the new file's name, once opened
+
+ private:
+  Disk& disk_;
+  std::string path_, temp_;
+  bool opened_ = false;
+};
+
+}  // namespace talax
