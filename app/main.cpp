@@ -88,6 +88,7 @@ int main(int argc, char* argv[]) {
   std::ostream screen(&output);
   talax::Console console{terminal, screen, std::cerr, open_replay, [&input] { return input.line_buffered(); },
                          &stop_signal};
+  console.picture = talax::picture_wanted(argc, argv);
   const auto disk = talax::system_disk();
   return talax::run_program(*disk, console, find_catalogue(executable));
 }

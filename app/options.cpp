@@ -13,10 +13,17 @@ Request request_of(int argc, const char* const argv[]) {
   return Request::dialogue;
 }
 
+bool picture_wanted(int argc, const char* const argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] && std::string_view(argv[i]) == "--no-picture") return false;
+  }
+  return true;
+}
+
 std::string usage(const std::filesystem::path& data_dir) {
   const std::string catalogue = (data_dir / "TALAX.SEQ").string();
   const std::string examples = (data_dir / "examples").string();
-  return R"(Usage: talax [--help | --version]
+  return R"(Usage: talax [--no-picture] [--help | --version]
 
 talax asks about a partial differential equation problem, one question at a
 time, and writes a complete FORTRAN driver program for the PDE solver
@@ -27,6 +34,8 @@ Files, in the current directory:
   talax.in   read after an answer beginning with #: answer lines to replay
   echo.out   written: every answer of the run, one per line
   main.f     written: the generated program
+  region.svg written: a picture of the region of a two- or three-dimensional
+             problem, to check its grid lines, vertices and arcs in a browser
 
 The catalogue is ./TALAX.SEQ when the current directory holds one, else the
 installed one:
@@ -39,6 +48,7 @@ too, and each swallows an answer of the script, which holds no lines for them.
 Scripts of the worked examples, to replay the same way:
   )" + examples + R"(
 
+  --no-picture  write no region.svg (an earlier one is left as it is)
   --help     show this text
   --version  show the version
 Other arguments are ignored.

@@ -16,6 +16,10 @@ Request request_of(int argc, const char* const argv[]);
 // holds the installed catalogue and the example scripts.
 std::string usage(const std::filesystem::path& data_dir);
 
+// Whether a run draws the region of its problem in region.svg: yes unless
+// --no-picture is among the arguments.
+bool picture_wanted(int argc, const char* const argv[]);
+
 // "talax " + the version, and a newline.
 std::string version_line();
 

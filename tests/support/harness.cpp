@@ -10,6 +10,7 @@
 
 #include "app/entry.h"
 #include "dialogue/session.h"
+#include "output/picture.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,7 @@ Outcome run(const std::string& terminal, const std::optional<std::string>& repla
   o.echo = log.str();
   o.mainf = head.str();
   o.diag = diag.str();
+  if (s.picture) o.picture = svg_of(*s.picture);
   return o;
 }
 
@@ -75,8 +77,28 @@ Outcome run_binary(const std::string& terminal, const std::optional<std::string>
   o.diag = read_file((dir / "diag.txt").string());
   o.echo = fs::exists(dir / "echo.out") ? read_file((dir / "echo.out").string()) : "<missing>";
   o.mainf = fs::exists(dir / "main.f") ? read_file((dir / "main.f").string()) : "<missing>";
+  o.picture = read_file((dir / "region.svg").string());
   fs::remove_all(dir);
   return o;
+}
+
+std::string picture_problems(const std::vector<std::pair<std::string, std::string>>& named_svgs,
+                             const fs::path* keep) {
+  const fs::path dir = keep ? *keep : fresh_dir();
+  fs::create_directories(dir);
+  std::string names;
+  for (const auto& [name, svg] : named_svgs) {
+    write_file((dir / (name + ".svg")).string(), svg);
+    names += " '" + name + "'";
+  }
+  const std::string cmd = "cd '" + dir.string() + "' && for f in" + names +
+                          "; do xmllint --noout \"$f.svg\" && rsvg-convert \"$f.svg\" -o \"$f.png\" ||"
+                          " echo \"$f.svg: not a picture\"; done > out.txt 2>&1";
+  const int rc = std::system(cmd.c_str());
+  std::string out = read_file((dir / "out.txt").string());
+  if (!keep) fs::remove_all(dir);
+  if (rc != 0 && out.empty()) return "the picture check could not run";
+  return out;
 }
 
 std::string fortran_problems(const std::string& mainf) {
