@@ -137,10 +137,12 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
   cat.stream.reset();
 
-  const std::string mainf = "main.f";
-  if (const std::string why = disk.replaceable(mainf); !why.empty()) {
-    c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
-    return 1;
+  const std::string mainf = "main.f", log_name = "echo.out", kept_log = "echo.out~";
+  for (const std::string& name : {mainf, log_name}) {
+    if (const std::string why = disk.replaceable(name); !why.empty()) {
+      c.diag << "talax: cannot replace " << name << ": " << why << '\n';
+      return 1;
+    }
   }
   PendingFile program(disk, mainf);
   std::string reason;
@@ -149,7 +151,16 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     c.diag << "talax: " << reason << '\n';
     return 1;
   }
-  auto log_file = disk.create("echo.out", reason);
+  // The log of the run before is kept, so that a start by mistake does
+  // not destroy the one record of its answers.
+  if (disk.holds_bytes(log_name)) {
+    if (const std::string why = disk.rename(log_name, kept_log); !why.empty()) {
+      head_file->close();
+      c.diag << "talax: cannot keep the last " << log_name << " as " << kept_log << ": " << why << '\n';
+      return 1;
+    }
+  }
+  auto log_file = disk.create(log_name, reason);
   if (!log_file) {
     head_file->close();
     c.diag << "talax: cannot create echo.out: " << reason << '\n';
@@ -157,7 +168,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
   const std::string temp = program.temp();
 
-  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), "echo.out");
+  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), log_name);
   std::ostream head(&head_buf), log(&log_buf);
   Ending ending;
   std::string picture;  // the SVG text of the region's picture, if the run drew one
@@ -166,6 +177,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
     s.choices.picture = c.picture;
+    if (c.replay_given) replay_from_start(s);
     s.catalogue = std::move(catalogue);
     s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
     ending = converse(s);

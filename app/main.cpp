@@ -48,16 +48,16 @@ talax::CatalogueFile find_catalogue(const std::filesystem::path& executable) {
   return file;
 }
 
-// The replay file "talax.in", opened on the first "#" answer. When it
-// cannot be read, the user is told why and the answers go on coming from
-// the terminal.
-std::unique_ptr<std::istream> open_replay() {
-  const int fd = ::open("talax.in", O_RDONLY | O_CLOEXEC);
+// A replay file, "talax.in" after the first "#" answer or the file of
+// --replay. When it cannot be read, why goes to standard error and there is
+// no stream.
+std::unique_ptr<std::istream> open_replay_file(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
   const int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   if (err != 0) {
     if (fd >= 0) ::close(fd);
-    std::cerr << "talax: cannot read talax.in: " << std::strerror(err) << '\n';
+    std::cerr << "talax: cannot read " << name << ": " << std::strerror(err) << '\n';
     return nullptr;
   }
   struct ReplayStream : std::istream {
@@ -67,28 +67,52 @@ std::unique_ptr<std::istream> open_replay() {
   return std::make_unique<ReplayStream>(fd);
 }
 
+// The answers of --replay: the file, or with "-" standard input itself,
+// read through the terminal's own buffer so that no byte is read twice or
+// lost between the two.
+std::unique_ptr<std::istream> open_given_replay(const std::string& name, talax::DescriptorReader& input) {
+  if (name == "-") return std::make_unique<std::istream>(&input);
+  return open_replay_file(name);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   talax::guard_standard_descriptors();
   std::ios::sync_with_stdio(false);
   const auto executable = talax::running_executable(argc > 0 ? argv[0] : nullptr);
-  const talax::Request request = talax::request_of(argc, argv);
-  if (request != talax::Request::dialogue) {
-    std::cout << (request == talax::Request::help ? talax::usage(talax::installed_data_dir(executable))
-                                                  : talax::version_line());
+  const talax::Options options = talax::parse_options(argc, argv);
+  if (options.request == talax::Request::refused) {
+    std::cerr << options.refusal;
+    return talax::kRefusedStatus;
+  }
+  if (options.request != talax::Request::dialogue) {
+    std::cout << (options.request == talax::Request::help ? talax::usage(talax::installed_data_dir(executable))
+                                                          : talax::version_line());
     if (std::cout.flush()) return 0;
     std::cerr << "talax: cannot write to standard output\n";
     return 1;
   }
+  if (!options.directory.empty() && ::chdir(options.directory.c_str()) != 0) {
+    std::cerr << "talax: cannot change to the directory " << options.directory.string() << ": "
+              << std::strerror(errno) << '\n';
+    return 1;
+  }
   catch_stop_signals();
   talax::DescriptorReader input(0, false, &stop_signal);
+  std::unique_ptr<std::istream> given;
+  if (options.replay) {
+    given = open_given_replay(*options.replay, input);
+    if (!given) return 1;
+  }
   std::istream terminal(&input);
   talax::FileBuf output(talax::descriptor_file(1), "standard output");
   std::ostream screen(&output);
+  auto open_replay = [&given]() { return given ? std::move(given) : open_replay_file("talax.in"); };
   talax::Console console{terminal, screen, std::cerr, open_replay, [&input] { return input.line_buffered(); },
                          &stop_signal};
-  console.picture = talax::picture_wanted(argc, argv);
+  console.replay_given = options.replay.has_value();
+  console.picture = options.picture;
   const auto disk = talax::system_disk();
   return talax::run_program(*disk, console, find_catalogue(executable));
 }

@@ -146,6 +146,11 @@ Answer readln(Session& s, int n, bool whole) {
 
 void give_back(Session& s, std::string&& line) { s.input.spare = std::move(line); }
 
+void replay_from_start(Session& s) {
+  s.input.iffile = true;
+  s.input.pauses_replayed = true;
+}
+
 bool ifyes(Session& s) {
   s.screen << "|---- Enter yes or no\n";
   for (;;) {

@@ -36,6 +36,11 @@ Answer readln(Session& s, int n, bool whole = false);
 // dialogues are read by the hundred thousand.
 void give_back(Session& s, std::string&& line);
 
+// The answers come from the replay file from the first question on, and
+// while they do, the pauses take no line and do not wait (a replay given
+// at start, which needs no terminal).
+void replay_from_start(Session& s);
+
 // A yes/no answer.
 bool ifyes(Session& s);
 

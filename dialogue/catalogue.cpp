@@ -165,7 +165,7 @@ void mess(Session& s, Show where, int n) { mess(s, static_cast<int>(where), n); 
 
 void paws(Session& s) {
   s.screen << std::string(70, ' ') << "[RETURN]\n";
-  read_terminal_line(s);
+  if (!(s.input.iffile && s.input.pauses_replayed)) read_terminal_line(s);
 }
 
 }  // namespace talax

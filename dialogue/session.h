@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogue/catalogue.h"
+#include "dialogue/known_constants.h"
 #include "output/output.h"
 #include "output/picture.h"
 
@@ -52,6 +53,9 @@ struct Input {
   const volatile std::sig_atomic_t* stop = nullptr;
   bool iffile = false;  // answers come from the replay file
   bool ifopen = false;  // the replay file has been opened
+  // The pauses take no line and do not wait while answers come from the
+  // replay file (a replay given at start, which needs no terminal).
+  bool pauses_replayed = false;
   std::unique_ptr<std::istream> replay{};
   std::string typed{};  // the last line read from the terminal, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one
@@ -103,6 +107,8 @@ struct Session : Output {
   Catalogue catalogue;
   Choices choices;
   Names names;
+  // The constants known where the dialogue writes now.
+  KnownConstants constants;
   // The picture of the region, drawn by a class that defines one when the
   // run asks for it.
   std::optional<Picture> picture{};

@@ -125,6 +125,11 @@ class SystemDisk : public Disk {
     return "";
   }
 
+  bool holds_bytes(const std::string& path) override {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  }
+
   std::unique_ptr<WriteFile> create(const std::string& path, std::string& reason) override {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {

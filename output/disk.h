@@ -41,6 +41,8 @@ class Disk {
   // file that may not be written); empty when it can or when `path` does
   // not exist. Nothing is changed.
   virtual std::string replaceable(const std::string& path) = 0;
+  // Whether `path` is a file that holds at least one byte.
+  virtual bool holds_bytes(const std::string& path) = 0;
   // Creates `path`, or empties it.
   virtual std::unique_ptr<WriteFile> create(const std::string& path, std::string& reason) = 0;
   // Creates a new file with a name of its own in the directory of `path`;

@@ -87,23 +87,6 @@ void prec(Output& s) {
   text(s, s.dbl ? "implicit double precision (a-h,o-z)" : "implicit real (a-h,o-z)");
 }
 
-void emit(Output& s, std::span<const Fixed> lines) {
-  for (const Fixed& f : lines) {
-    switch (f.kind) {
-      case Fixed::text: text(s, f.s); break;
-      case Fixed::com1: com(s, 1, f.s); break;
-      case Fixed::com2: com(s, 2, f.s); break;
-      case Fixed::com3: com(s, 3, f.s); break;
-      case Fixed::com4: com(s, 4, f.s); break;
-      case Fixed::line: line(s, f.s); break;
-    }
-  }
-}
-
-void emit(Output& s, std::initializer_list<Fixed> lines) {
-  emit(s, std::span<const Fixed>(lines.begin(), lines.size()));
-}
-
 std::string Output::lib(std::string_view fixed) const {
   std::string out(fixed);
   if (dbl) return out;

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,13 +41,5 @@ void write_comment(Output& s, int style, std::string_view field);
 int state(Output& s);
 // The implicit-type statement of the chosen precision.
 void prec(Output& s);
-
-// A line of fixed text, as the tables of the generators hold it.
-struct Fixed {
-  enum Kind { text, com1, com2, com3, com4, line } kind;
-  std::string_view s;
-};
-void emit(Output& s, std::span<const Fixed> lines);
-void emit(Output& s, std::initializer_list<Fixed> lines);
 
 }  // namespace talax

@@ -63,13 +63,7 @@ void vector_plots(Run& r) {
   saved_sets(s, r.p);
   yes_no_setting(s, msg::kNoDistortion, "NODIST");
   print(s, kVectorMagnitudes);
-  mess(s, Show::both, msg::kArrowLengths);
-  print(s, R"(
-      VR1MAG = 0.0
-      VR2MAG = 0.0
-)");
-  invar(s, "VR1MAG", Blank::keeps_default);
-  invar(s, "VR2MAG", Blank::keeps_default);
+  default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
   section_title(s);
   box::saved_set_loop(r, kVectorCall);
 }

@@ -4,7 +4,8 @@
 // in the registry: each message a class can show exists, and its name
 // markers never ask for more unknowns than are named when it is shown.
 // Against the worked examples: each message followed by a question tells
-// the example's user what to type.
+// the example's user what to type. Against the program: every width a text
+// names is one the program keeps.
 //
 // Which messages a class shows, and how many unknowns are named by then, is
 // learnt by running its dialogues (random ones, and the worked examples)
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include "app/registry.h"
+#include "dialogue/prompts.h"
 #include "tests/support/harness.h"
 #include "tests/support/scripted_user.h"
 
@@ -131,6 +133,10 @@ TEST(ShippedCatalogue, LayoutNumbersTagsPlaceholderAndTerminator) {
     // Columns 6-77 hold the text: anything beyond is never shown. Shown, a
     // line takes 3 + 72 columns on the screen and 79 in a comment box.
     EXPECT_LE(l.width, 77u) << where << " runs past column 77";
+    // The columns are counted in bytes: a tab or a character of more than
+    // one byte would shift or cut the line as shown.
+    EXPECT_TRUE(std::all_of(l.text.begin(), l.text.end(), [](char ch) { return ch >= ' ' && ch <= '~'; }))
+        << where << " holds a character other than printable ASCII: [" << rtrim(l.text) << "]";
     EXPECT_GE(l.number, 1) << where;
     EXPECT_LE(l.number, 999) << where;
     EXPECT_GE(l.number, previous) << where << ": numbers must ascend and the lines of a message stand together";
@@ -153,6 +159,43 @@ TEST(ShippedCatalogue, LayoutNumbersTagsPlaceholderAndTerminator) {
   // The highest number is never shown: it is the placeholder after every
   // message the classes use (411 is the last of them).
   EXPECT_GT(c.lines.back().number, 411) << "the placeholder above the last message in use is missing";
+}
+
+// The text of each message as one string per tag (the untagged text, and
+// the lines of each example), its lines joined by single blanks, so that a
+// phrase broken over two lines is found whole.
+std::map<std::pair<int, char>, std::string> joined_texts(const Shipped& c) {
+  std::map<std::pair<int, char>, std::string> out;
+  for (const CatLine& l : c.lines) {
+    std::string& text = out[{l.number, l.tag}];
+    std::string line = rtrim(l.text);
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += line;
+  }
+  return out;
+}
+
+// A width in columns or characters that a text tells the user must be one
+// the program keeps: 3 and 6 (the names of unknowns and of parameters and
+// functions), 40 (titles and file names), 72 (lines of a FORTRAN block) and
+// the longest expression, which the program continues over lines itself. A
+// text that still says an expression takes at most 65 columns sends the
+// user to split what the program would take whole.
+TEST(ShippedCatalogue, EveryWidthNamedIsOneTheProgramKeeps) {
+  const std::set<int> kept = {3, 6, 40, 72, kLongestExpression};
+  static const std::regex width(R"((\d+) (columns|characters)\b)");
+  for (const auto& [key, text] : joined_texts(parse(shipped_text()))) {
+    for (std::sregex_iterator it(text.begin(), text.end(), width), end; it != end; ++it) {
+      const int n = std::stoi((*it)[1]);
+      EXPECT_TRUE(kept.count(n)) << "message " << key.first << (key.second == ' ' ? "" : " example ")
+                                 << (key.second == ' ' ? std::string() : std::string(1, key.second)) << " names "
+                                 << (*it)[0] << ", a width the program does not keep: ..."
+                                 << text.substr(static_cast<std::size_t>(std::max<long>(0, it->position() - 60)), 120)
+                                 << "...";
+    }
+  }
 }
 
 // The probe catalogue: every number 1 to 998, each "MESSAGE N" and the
@@ -298,6 +341,14 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
           << "TALAX.SEQ line " << l->at << ": message " << n << " is shown when only " << named
           << " unknown(s) are named (by" << who << "), so this line would show its marker unchanged: ["
           << rtrim(l->text) << "]";
+    }
+  }
+  // A marker of a message that no dialogue shows is checked by nothing
+  // above: every message with a name marker must be among those shown.
+  for (const CatLine& l : cat.lines) {
+    if (l.tag == ' ' && markers(l.text).highest > 0) {
+      EXPECT_TRUE(shown.count(l.number)) << "TALAX.SEQ line " << l.at << ": message " << l.number
+                                         << " has a name marker but no dialogue of the test shows it";
     }
   }
   // The placeholder lies above every message shown.

@@ -105,6 +105,14 @@ Finding play(unsigned seed, const UserProfile& profile) {
   if (again.status != 0 || again.mainf != o.mainf) {
     f.faults.push_back("replaying echo.out gave a different main.f (status " + std::to_string(again.status) + ")");
   }
+  // Replayed as --replay does, with no terminal at all: the same program
+  // and the same log. One seed in ten, which reaches every branch.
+  if (seed % 10 == 0) {
+    const Outcome given = run_replay_given(o.echo);
+    if (given.status != 0 || given.mainf != o.mainf || given.echo != o.echo || given.screen != again.screen) {
+      f.faults.push_back("--replay of echo.out gave another run (status " + std::to_string(given.status) + ")");
+    }
+  }
   f.mainf = o.mainf;
   return f;
 }

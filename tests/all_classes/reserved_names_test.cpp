@@ -12,12 +12,6 @@ namespace {
 constexpr const char* kIllegalParameter = "|---- Illegal parameter name, re-enter in columns 1-6";
 constexpr const char* kIllegalVariable = "|---- Illegal variable name, re-enter in columns 1-3";
 
-int count_of(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
-  return n;
-}
-
 // The answers of the 0D dialogue up to the global parameters.
 std::vector<std::string> zero_d_opening() { return {"n", "0", "y", ""}; }
 

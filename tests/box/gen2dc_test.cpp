@@ -23,12 +23,6 @@ std::string steady_script(const Answers& output) {
   return script(out);
 }
 
-int count_of(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
-  return n;
-}
-
 // Statement labels are written in 5 columns and run from 78755 to 99999. A
 // one-dimensional plot takes two, the other options one: an option that
 // would need more than are left is refused, the others stay open. (Not

@@ -41,12 +41,6 @@ struct ThreeDScript {
   }
 };
 
-int count_of(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
-  return n;
-}
-
 // The statement that starts with `head`, its continuation lines joined
 // (every line but the last holds 66 columns of it).
 std::string statement(const std::string& mainf, const std::string& head) {

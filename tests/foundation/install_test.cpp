@@ -60,6 +60,8 @@ TEST(Install, IntoAPrefixAndRunWithTheInstalledCatalogue) {
   const TempDir empty;
   const Outcome help = run_program_in(empty.path, (moved / "bin/talax").string(), "--help", "");
   EXPECT_NE(help.screen.find((moved / "share/talax/TALAX.SEQ").string()), std::string::npos) << help.screen;
+  EXPECT_NE(help.screen.find((moved / "share/talax/examples").string()), std::string::npos) << help.screen;
+  EXPECT_EQ(help.screen.find("not installed"), std::string::npos) << help.screen;
 
   // A catalogue in the current directory wins over the installed one.
   const TempDir own;

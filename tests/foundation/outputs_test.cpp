@@ -77,7 +77,8 @@ TEST(Outputs, CompleteRunPutsMainFInPlaceAndLeavesNoOtherFile) {
   EXPECT_EQ(r.diag, "");
   EXPECT_EQ(disk.files["main.f"], run(script(kComplete)).mainf);
   EXPECT_EQ(disk.files["echo.out"], echo_of(kComplete.size()));
-  EXPECT_EQ(disk.files.size(), 2u);  // the new file became main.f
+  EXPECT_EQ(disk.files["echo.out~"], kOldEcho);  // the log of the run before
+  EXPECT_EQ(disk.files.size(), 3u);  // the new file became main.f
   EXPECT_EQ(disk.scratch_files, 0);  // a small program stays in memory
 }
 
@@ -85,7 +86,7 @@ struct FaultCase {
   const char* what;
   std::function<void(VirtualDisk&)> fault;
   std::string reason;  // in the diagnostic
-  bool echo_kept;      // echo.out is as the earlier run left it
+  bool echo_kept;      // echo.out is as the earlier run left it, else it is echo.out~
 };
 
 TEST(Outputs, AFailedFileLeavesTheEarlierMainFAndSaysSo) {
@@ -106,20 +107,30 @@ TEST(Outputs, AFailedFileLeavesTheEarlierMainFAndSaysSo) {
       {"the disk fills at the last byte", [&](VirtualDisk& d) { d.space = total - 1; }, "No space left on device",
        false},
       {"a close fails", [](VirtualDisk& d) { d.close_failure = "Input/output error"; }, "Input/output error", false},
-      {"the rename fails", [](VirtualDisk& d) { d.rename_failure = "Device or resource busy"; },
+      {"echo.out cannot be kept", [](VirtualDisk& d) { d.rename_failure = "Device or resource busy"; },
+       "cannot keep the last echo.out as echo.out~: Device or resource busy", true},
+      {"the rename fails",
+       [](VirtualDisk& d) {
+         d.files.erase("echo.out");  // no log to keep: the rename into main.f is the first
+         d.rename_failure = "Device or resource busy";
+       },
        "Device or resource busy", false},
   };
   for (const auto& c : cases) {
     VirtualDisk disk = earlier_run();
     c.fault(disk);
+    const bool log_moved = !c.echo_kept && disk.files.count("echo.out") != 0;
     const DiskRun r = run_on(disk, script(kComplete));
     EXPECT_NE(r.status, 0) << c.what;
     EXPECT_EQ(disk.files["main.f"], kOldMain) << c.what;
     if (c.echo_kept) {
       EXPECT_EQ(disk.files["echo.out"], kOldEcho) << c.what;
     }
-    EXPECT_EQ(disk.files.size(), 2u) << c.what << ": a new file was left behind";
-    EXPECT_EQ(disk.renames, 0) << c.what;
+    if (log_moved) {
+      EXPECT_EQ(disk.files["echo.out~"], kOldEcho) << c.what;
+    }
+    EXPECT_EQ(disk.files.size(), log_moved ? 3u : 2u) << c.what << ": a new file was left behind";
+    EXPECT_EQ(disk.renames, log_moved ? 1 : 0) << c.what;
     EXPECT_NE(r.diag.find(c.reason), std::string::npos) << c.what << ": " << r.diag;
     if (c.echo_kept) {
       EXPECT_EQ(r.screen, "") << c.what << ": a run that cannot start asks nothing";
@@ -228,7 +239,7 @@ class RunDir {
     for (const auto& e : fs::directory_iterator(dir_)) {
       const std::string n = e.path().filename().string();
       if (n != "TALAX.SEQ" && n != "main.f" && n != "echo.out" && n != "stdin.txt" && n != "screen.txt" &&
-          n != "diag.txt" && n != "talax.in") {
+          n != "diag.txt" && n != "talax.in" && n != "echo.out~") {
         out.push_back(n);
       }
     }

@@ -144,7 +144,9 @@ TEST(Writers, FixedTextInSinglePrecisionIncludingComments) {
   com(r.s, 2, "see dqsv1x");
   com(r.s, 3, " call dqsv1q(a)");
   line(r.s, "      common/dqsv14/ x");
-  emit(r.s, {{Fixed::text, "call dqsv0(a)"}, {Fixed::com4, "78755 call dqsv9"}, {Fixed::line, "C dqsv"}});
+  text(r.s, "call dqsv0(a)");
+  com(r.s, 4, "78755 call dqsv9");
+  line(r.s, "C dqsv");
   EXPECT_EQ(r.body(), (std::vector<std::string>{
                           "      call  qsv1x(dqsv)",
                           "C     see  qsv1x" + std::string(62, ' '),

@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Gen1dcProblemTypes, OnlyNonlinearProblemsAskForFiniteDifferences) {
   for (const OneDScript& d : {collocation(), time_dependent(), eigenvalue()}) {
     const Outcome o = generate(d);
-    EXPECT_EQ(occurrences(o.screen, "MESSAGE 27 "), 0);
+    EXPECT_EQ(count_of(o.screen, "MESSAGE 27 "), 0);
     EXPECT_TRUE(has_lines(o.mainf, {"      FDIFF = .FALSE."}));
   }
   OneDScript fd = steady_nonlinear();
@@ -206,7 +206,7 @@ TEST(Gen1dcProblemTypes, OnlyNonlinearProblemsAskForFiniteDifferences) {
   const Outcome o = generate(fd);
   EXPECT_TRUE(has_lines(o.mainf, cat({box(27), {"      FDIFF = .TRUE."}})));
   // The library differences the derivatives: none are asked or written.
-  EXPECT_EQ(occurrences(o.mainf, ".and.j8z.eq."), 0);
+  EXPECT_EQ(count_of(o.mainf, ".and.j8z.eq."), 0);
   EXPECT_TRUE(has_lines(o.mainf, {"     & -Uxx+U*U", "                else", "                endif"}));
   EXPECT_TRUE(has_lines(o.mainf,
                         {"     & U-1", "                          else", "                          endif"}));
@@ -225,8 +225,8 @@ TEST(Gen1dcProblemTypes, AnswersOutOfRangeAreAskedAgain) {
   d.problem = {"4", "0", "1", "y"};
   d.periodicity = {"2", "0"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 3"), 2);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 0 to 1"), 1);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 3"), 2);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 0 to 1"), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -298,7 +298,7 @@ TEST(Gen1dcUnknowns, TenUnknownsUseTwoColumnLabelsAndTheLastMessageVariant) {
   EXPECT_TRUE(has_lines(o.mainf, {defined("G10"), "      if (i8z.eq.   10) gd8z =", "     & 0"}));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(169), {"C        DEFINE UPRINT(*),UXPRINT(*) HERE:"}})));
   // IVAR runs from 1 to 2 * NEQN.
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 20"), 1);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 20"), 1);
   EXPECT_TRUE(has_lines(o.mainf, cat({box(173), {"      IVAR =         20"}})));
   EXPECT_TRUE(has_lines(o.screen, {"      Replace W0x for postprocessing?"}));
 }
@@ -327,7 +327,7 @@ TEST(Gen1dcUnknowns, ThreeUnknownsTakeTheThirdVariantAndDerivativesRunOverAllUnk
       o.mainf,
       {defined("G3.W"), "C     if (i8z.eq.    3.and.j8z.eq.    7) gd8z =", kCommentedOut, defined("G3.Wx"),
        "C     if (i8z.eq.    3.and.j8z.eq.    8) gd8z =", kCommentedOut, "                          endif"}));
-  EXPECT_EQ(occurrences(o.mainf, ".and.j8z.eq."), 27 + 2 * 18);
+  EXPECT_EQ(count_of(o.mainf, ".and.j8z.eq."), 27 + 2 * 18);
 }
 
 TEST(Gen1dcUnknowns, ComplexEigenvaluesOfTwoEquationsAskARowOfRhoPerEquation) {
@@ -383,7 +383,7 @@ TEST(Gen1dcPeriodicity, PeriodicEndsPauseTwiceAndAskNoBoundaryConditions) {
   d.boundary = {"", ""};  // the two pauses
   const Outcome o = generate(d);
   const std::string note = "\n\n   IPERDC = 1, so periodic boundary conditions set automatically\n";
-  EXPECT_EQ(occurrences(o.screen, note + std::string(70, ' ') + "[RETURN]\n"), 2);
+  EXPECT_EQ(count_of(o.screen, note + std::string(70, ' ') + "[RETURN]\n"), 2);
   EXPECT_TRUE(has_lines(o.mainf, cat({box(159), {"      IPERDC =          1"}})));
   const std::vector<std::string> end_lines = {
       "                          if (j8z.eq.0) then",
@@ -426,7 +426,7 @@ TEST(Gen1dcPeriodicity, EndsThatAreNotPeriodicOfferAUserBlockAtBlockLevelThree) 
   EXPECT_TRUE(has_lines(
       o.mainf, cat({box(165), {"      uright = 1.0", "                          if (j8z.eq.0) then"}})));
   EXPECT_EQ(
-      occurrences(o.screen, "   used in the definition of the boundary conditions (at this endpoint only)?"),
+      count_of(o.screen, "   used in the definition of the boundary conditions (at this endpoint only)?"),
       2);
 }
 
@@ -437,8 +437,8 @@ TEST(Gen1dcGrid, TwoGridLinesAskOnlyTheEnds) {
   OneDScript d = collocation();
   d.grid = {"1", "2", "-1.0", "2.0"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 2 to +INFINITY"), 1);
-  EXPECT_EQ(occurrences(o.screen, "XGRID(2)"), 0);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 2 to +INFINITY"), 1);
+  EXPECT_EQ(count_of(o.screen, "XGRID(2)"), 0);
   EXPECT_TRUE(has_lines(o.mainf, {"      PARAMETER (NXGRID = 2)"}));
   EXPECT_TRUE(
       has_lines(o.mainf, {"C        XGRID DEFINED", "      XGRID(1) =", "     & -1.0",
@@ -449,7 +449,7 @@ TEST(Gen1dcGrid, InnerGridLinesKeepTheLibrarySpacingOnReturn) {
   OneDScript d = collocation();
   d.grid = {"5", "", "0.0", "0.1", "", "0.9", "1.0"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|----Illegal blank line. Enter constant or FORTRAN expression---|"), 1);
+  EXPECT_EQ(count_of(o.screen, "|----Illegal blank line. Enter constant or FORTRAN expression---|"), 1);
   EXPECT_TRUE(has_lines(o.screen, {element_prompt("XGRID(3) =")}));
   EXPECT_TRUE(has_lines(o.mainf, {"      XGRID(1) =", "     & 0.0", "      XGRID(2) =", "     & 0.1",
                                   "      XGRID(4) =", "     & 0.9", "      XGRID(NXGRID) =", "     & 1.0"}));
@@ -471,9 +471,9 @@ TEST_P(Gen1dcOutputGrid, WritesNxAndTheOutputPoints) {
   const Outcome o = generate(d);
   EXPECT_TRUE(has_lines(o.mainf, GetParam().head));
   EXPECT_TRUE(has_lines(o.mainf, GetParam().body));
-  EXPECT_EQ(occurrences(o.mainf, "call dqsvx1("), GetParam().even ? 1 : 0);
-  EXPECT_EQ(occurrences(o.mainf, "MESSAGE 117 "), GetParam().even ? 1 : 0);
-  EXPECT_EQ(occurrences(o.mainf, "MESSAGE 116 "), GetParam().even ? 0 : 1);
+  EXPECT_EQ(count_of(o.mainf, "call dqsvx1("), GetParam().even ? 1 : 0);
+  EXPECT_EQ(count_of(o.mainf, "MESSAGE 117 "), GetParam().even ? 1 : 0);
+  EXPECT_EQ(count_of(o.mainf, "MESSAGE 116 "), GetParam().even ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -513,8 +513,8 @@ TEST(Gen1dcOutput, SteadyStateTablesAndPlotsAgainstX) {
   OneDScript d = collocation();
   d.output = {"3", "1", "2", "", "2", "2", "2", "1", "", "", "Profile", "0"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 0 to 2"), 1);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 1"), 1);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 0 to 2"), 1);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 1"), 1);
   EXPECT_TRUE(has_lines(
       o.mainf,
       cat({{"      call postpr(tout8z,nsave,xout8z,nx,uout,neqn)", "C        *******TABULAR OUTPUT"},
@@ -626,12 +626,12 @@ TEST(Gen1dcTableFunctions, RefusedNamesAreAskedAgainWithThePrompt) {
                        "",  "1", "y",     "tb",  "T2",     "5", "t2.dat", "",      "1",  "n"};
   const Outcome o = generate(d);
   const std::string refused = " Function name =\n|---- Illegal function name, re-enter in columns 1-6\n";
-  EXPECT_EQ(occurrences(o.screen, refused), 8);
-  EXPECT_EQ(occurrences(o.screen, refused + " Function name =\n"), 8);
+  EXPECT_EQ(count_of(o.screen, refused), 8);
+  EXPECT_EQ(count_of(o.screen, refused + " Function name =\n"), 8);
   EXPECT_TRUE(has_lines(o.mainf, {"", "", "      function TB    (x)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      TB     = dqsv1e(fname,iset,work,nwork,kdeg,x)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      function T2    (x)"}));
-  EXPECT_EQ(occurrences(o.mainf, "dqsv1e("), 2);
+  EXPECT_EQ(count_of(o.mainf, "dqsv1e("), 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -643,9 +643,9 @@ TEST(Gen1dcPrecision, SinglePrecisionBlanksTheDOfEveryLibraryName) {
   d.output = {"1", "1", "", "2", "1", "1", "", "", "", "0"};
   d.table_functions = {"y", "adqsv1", "8", "dqsv.dat", "", "1", "n"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.mainf, "dqsv"), 3);  // the user's function name, twice, and file name
-  EXPECT_EQ(occurrences(o.mainf, "double precision"), 0);
-  EXPECT_EQ(occurrences(o.mainf, "      implicit real (a-h,o-z)"), 12);
+  EXPECT_EQ(count_of(o.mainf, "dqsv"), 3);  // the user's function name, twice, and file name
+  EXPECT_EQ(count_of(o.mainf, "double precision"), 0);
+  EXPECT_EQ(count_of(o.mainf, "      implicit real (a-h,o-z)"), 12);
   for (const std::vector<std::string>& block : std::vector<std::vector<std::string>>{
            {"      common/ qsv14/ sint8z(20),bint8z(20),slim8z(20),blim8z(20)"},
            {"      common/ qsv75/ nx18z,xa,xb,uout(0:nx,2,neqn,0:nsave)"},
@@ -689,7 +689,7 @@ TEST(Gen1dcGui, MarkersStandBeforeTheAnswersAFrontEndSupplies) {
   const Outcome o = run("#@\n", script(replay));
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_EQ(fortran_problems(o.mainf), "");
-  EXPECT_EQ(occurrences(o.mainf, kGuiMarker), 9);
+  EXPECT_EQ(count_of(o.mainf, kGuiMarker), 9);
   EXPECT_TRUE(has_lines(o.mainf, cat({box(135), {kGuiMarker, "      ALPHA  =", "     & 2.0"}})));
   EXPECT_TRUE(has_lines(o.mainf, {kGuiMarker, "      PARAMETER (NXGRID = 3)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"C        XGRID DEFINED", kGuiMarker, "      XGRID(1) =", "     & 0.0",

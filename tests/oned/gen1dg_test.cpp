@@ -54,9 +54,9 @@ OneDScript galerkin_eigenvalue() {
 
 TEST(Gen1dgProgram, TheLinearityQuestionIsShownOnTheScreenOnly) {
   const Outcome o = generate(galerkin_script());
-  EXPECT_EQ(occurrences(o.mainf, "MESSAGE 18 "), 0);
-  EXPECT_EQ(occurrences(o.screen, "   MESSAGE 18 "), 1);
-  EXPECT_EQ(occurrences(o.mainf, "LINEAR"), 0);
+  EXPECT_EQ(count_of(o.mainf, "MESSAGE 18 "), 0);
+  EXPECT_EQ(count_of(o.screen, "   MESSAGE 18 "), 1);
+  EXPECT_EQ(count_of(o.mainf, "LINEAR"), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -96,8 +96,8 @@ TEST(Gen1dgProblemTypes, NonlinearProblemsAskTheDerivativesOfFAndA) {
   // No least-squares fit in this class: the initial values lead straight to
   // the restart question.
   EXPECT_TRUE(has_lines(o.mainf, cat({{"      ndel = 0"}, box(48), {"      RESTRT = .FALSE."}})));
-  EXPECT_EQ(occurrences(o.mainf, "lsqfit"), 0);
-  EXPECT_EQ(occurrences(o.mainf, "LSQFIT"), 0);
+  EXPECT_EQ(count_of(o.mainf, "lsqfit"), 0);
+  EXPECT_EQ(count_of(o.mainf, "LSQFIT"), 0);
   EXPECT_TRUE(
       has_lines(o.mainf, cat({box(95), {defined("U0"), "C     if (i8z.eq.    1) u8z =", kCommentedOut}})));
   EXPECT_TRUE(has_lines(o.mainf, {"C        *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED",
@@ -117,15 +117,15 @@ TEST(Gen1dgProblemTypes, TimeDependentProblemsAskTheCoefficientsOfTheTimeDerivat
   EXPECT_TRUE(has_lines(
       o.mainf, cat({box(96), {defined("U0"), "      if (i8z.eq.    1) u8z =", "     & sin(pi*x)"}})));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(53), {"      PARAMETER (NSAVE = 4)"}})));
-  EXPECT_EQ(occurrences(o.mainf, "LINEAR"), 0);
-  EXPECT_EQ(occurrences(o.mainf, "LSQFIT"), 0);
-  EXPECT_EQ(occurrences(o.mainf, "NOUT = NSTEPS"), 0);
+  EXPECT_EQ(count_of(o.mainf, "LINEAR"), 0);
+  EXPECT_EQ(count_of(o.mainf, "LSQFIT"), 0);
+  EXPECT_EQ(count_of(o.mainf, "NOUT = NSTEPS"), 0);
 }
 
 TEST(Gen1dgProblemTypes, EigenvalueProblemsAskNoDeltaFunctionsNorFixedValues) {
   const Outcome o = generate(galerkin_eigenvalue());
-  EXPECT_EQ(occurrences(o.screen, "MESSAGE 79 "), 0);
-  EXPECT_EQ(occurrences(o.mainf, "linear"), 0);
+  EXPECT_EQ(count_of(o.screen, "MESSAGE 79 "), 0);
+  EXPECT_EQ(count_of(o.mainf, "linear"), 0);
   EXPECT_TRUE(has_lines(o.mainf, cat({{"      ITYPE = 3", "C", "C      P8Z = 0.0", "      t0 = 0.0"}})));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(67), {"      SYMM = .FALSE.", "      FDIFF = .FALSE."}})));
   EXPECT_TRUE(has_lines(o.mainf, {"      parameter (neqnmx=  99)", "      parameter (NEQN=   1)",
@@ -143,7 +143,7 @@ TEST(Gen1dgProblemTypes, EigenvalueProblemsAskNoDeltaFunctionsNorFixedValues) {
                   "      common/parm8z/ pi", "      fb8z = 0.0"},
                  box(100),
                  {"      return", "      end"}}));
-  EXPECT_EQ(occurrences(o.screen, std::string(70, ' ') + "[RETURN]"), 2);  // messages 12 and 100
+  EXPECT_EQ(count_of(o.screen, std::string(70, ' ') + "[RETURN]"), 2);  // messages 12 and 100
   EXPECT_TRUE(has_lines(o.mainf, {"      if (itype.eq.4) go to 78755"}));
 }
 
@@ -207,7 +207,7 @@ TEST(Gen1dgUnknowns, TenUnknownsTakeTwoColumnsInTheOutputModifier) {
   d.boundary = Answers(20, "");
   d.output_modifier = Answers(20, "");
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal variable name, re-enter in columns 1-3"), 1);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal variable name, re-enter in columns 1-3"), 1);
   EXPECT_TRUE(
       has_lines(o.mainf, {"      U9  = uu8z(1, 9)", "      U9x = uu8z(2, 9)", "      a9 = upr8z(2, 9)",
                           "      W0  = uu8z(1,10)", "      W0x = uu8z(2,10)", "      a10 = upr8z(2,10)"}));
@@ -257,7 +257,7 @@ TEST(Gen1dgDeltaFunctions, PointSourcesAreAskedWithTheirAmplitudes) {
   OneDScript d = galerkin_script();
   d.deltas = {"y", "0", "2", "0.25", "0.75", "1.0", "2.0"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 20"), 1);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 20"), 1);
   EXPECT_TRUE(has_lines(o.mainf, cat({{"      NBINT =          0"},
                                       box(80),
                                       {"      NDEL =          2", "      XD0(1) =", "     & 0.25",
@@ -270,15 +270,15 @@ TEST(Gen1dgDeltaFunctions, PointSourcesAreAskedWithTheirAmplitudes) {
            {"C", "      DELAMP(1,1) =", "     & 1.0", "      DELAMP(2,1) =", "     & 2.0",
             "      yd8z = delamp(idel8z,jdel8z)", "                endif",
             "                          else"}})));
-  EXPECT_EQ(occurrences(o.mainf, "ndel = 0"), 0);
+  EXPECT_EQ(count_of(o.mainf, "ndel = 0"), 0);
 }
 
 TEST(Gen1dgDeltaFunctions, NoneWritesNdelZero) {
   const Outcome o = generate(galerkin_script());
   EXPECT_TRUE(has_lines(o.screen, {"   MESSAGE 79", "|---- Enter yes or no"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      NBINT =          0", "      ndel = 0"}));
-  EXPECT_EQ(occurrences(o.mainf, "MESSAGE 79 "), 0);
-  EXPECT_EQ(occurrences(o.mainf, "kint8z.eq.0"), 0);
+  EXPECT_EQ(count_of(o.mainf, "MESSAGE 79 "), 0);
+  EXPECT_EQ(count_of(o.mainf, "kint8z.eq.0"), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -304,7 +304,7 @@ TEST_P(Gen1dgEnds, EachEndAsksItsConditionsInOneRoutine) {
   if (!c.fixl) d.boundary.insert(d.boundary.end(), {"", "Ux", "", "1"});  // pause, GB, GB.U, GB.Ux
   if (!c.fixr) d.boundary.insert(d.boundary.end(), {"", "Ux-1", "", "1"});
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, std::string(70, ' ') + "[RETURN]"), (c.fixl ? 0 : 1) + (c.fixr ? 0 : 1));
+  EXPECT_EQ(count_of(o.screen, std::string(70, ' ') + "[RETURN]"), (c.fixl ? 0 : 1) + (c.fixr ? 0 : 1));
   EXPECT_TRUE(has_lines(o.mainf, cat({box(98),
                                       {c.fixl ? "      FIXL = .TRUE." : "      FIXL = .FALSE.", "C",
                                        "      ixarc(1) = 1", "      if (fixl) ixarc(1) = -1"},
@@ -372,7 +372,7 @@ TEST(Gen1dgGrid, ThreeGridLinesAreTheFewest) {
   OneDScript d = galerkin_script();
   d.grid = {"2", "3", "0.0", "0.5", "1.0"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input.  Re-enter integer in the range 3 to +INFINITY"), 1);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 3 to +INFINITY"), 1);
   EXPECT_TRUE(has_lines(o.mainf, {"      PARAMETER (NXGRID = 3)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      XGRID(1) =", "     & 0.0", "      XGRID(2) =", "     & 0.5",
                                   "      XGRID(NXGRID) =", "     & 1.0"}));
@@ -392,7 +392,7 @@ TEST(Gen1dgGui, NoMarkersAreWrittenInGuiMode) {
   const Outcome o = run("#@\n\n", script(d.answers()));
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_EQ(fortran_problems(o.mainf), "");
-  EXPECT_EQ(occurrences(o.mainf, "INPUT FROM GUI"), 0);
+  EXPECT_EQ(count_of(o.mainf, "INPUT FROM GUI"), 0);
   EXPECT_TRUE(
       has_lines(o.mainf, {"      ADAPT = .TRUE.", "      TOLER(1) = 0.01", "      NOUPDT = .FALSE."}));
   EXPECT_TRUE(has_lines(o.mainf, {"      CRANKN = .TRUE."}));
@@ -403,9 +403,9 @@ TEST(Gen1dgPrecision, SinglePrecisionBlanksTheDOfEveryLibraryName) {
   d.precision = {"n"};
   d.table_functions = {"y", "Sigma", "6", "s.dat", "", "3", "n"};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.mainf, "dqsv"), 0);
-  EXPECT_EQ(occurrences(o.mainf, "double precision"), 0);
-  EXPECT_EQ(occurrences(o.mainf, "      implicit real (a-h,o-z)"), 12);
+  EXPECT_EQ(count_of(o.mainf, "dqsv"), 0);
+  EXPECT_EQ(count_of(o.mainf, "double precision"), 0);
+  EXPECT_EQ(count_of(o.mainf, "      implicit real (a-h,o-z)"), 12);
   for (const std::vector<std::string>& block : std::vector<std::vector<std::string>>{
            {"      common/ qsv19/ toler(neqnmx),adapt",
             "      common/ qsv20/ xd0(ndelmx),ndel,idel8z,jdel8z"},
@@ -443,7 +443,7 @@ TEST(Gen1dgNames, GlobalParametersMayNotShadowTheAOfTheTenthEquationOn) {
   OneDScript d = galerkin_script();
   d.globals = {"A1", "a10", "A99", "A100", "1.0", ""};
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal parameter name, re-enter in columns 1-6"), 3);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal parameter name, re-enter in columns 1-6"), 3);
   EXPECT_TRUE(has_lines(o.mainf, {"      A100   =", "     & 1.0"}));
 }
 

@@ -67,8 +67,8 @@ TEST_P(OneDSavedSets, AnNsaveWhoseOutputArrayIsTooLargeIsAskedAgain) {
   d.saved = c.nsave;
   const Outcome o = generate(d);  // ends normally and compiles
   const int refused = static_cast<int>(c.nsave.size()) - 1;
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), refused);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n  NSAVE =\n|---- Enter an integer value"), refused);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), refused);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n  NSAVE =\n|---- Enter an integer value"), refused);
   EXPECT_TRUE(has_lines(o.mainf, {c.parameter}));
 }
 
@@ -121,14 +121,14 @@ TEST_P(OneDOutputMenu, ASectionWhoseLabelNoLongerFitsIsRefused) {
   d.output.insert(d.output.end(), c.then.begin(), c.then.end());
   const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), 2);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n|---- Enter an integer value " + c.menu_range), 2);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 2);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n|---- Enter an integer value " + c.menu_range), 2);
   EXPECT_TRUE(has_lines(o.mainf, {"99999 continue"}));
   EXPECT_EQ(o.mainf.find("do *****"), std::string::npos);
   EXPECT_EQ(o.mainf.find("***** continue"), std::string::npos);
-  EXPECT_EQ(occurrences(o.mainf, "C        *******TABULAR OUTPUT"), c.tables);
-  EXPECT_EQ(occurrences(o.mainf, "C        *******LINE PLOTS"), c.line_plots);
-  EXPECT_EQ(occurrences(o.mainf, "C        *******SURFACE PLOT"), c.surfaces);
+  EXPECT_EQ(count_of(o.mainf, "C        *******TABULAR OUTPUT"), c.tables);
+  EXPECT_EQ(count_of(o.mainf, "C        *******LINE PLOTS"), c.line_plots);
+  EXPECT_EQ(count_of(o.mainf, "C        *******SURFACE PLOT"), c.surfaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/entry.h"
+#include "dialogue/answers.h"
 #include "dialogue/session.h"
 #include "output/picture.h"
 
@@ -16,8 +17,10 @@ namespace fs = std::filesystem;
 
 namespace talax::testing {
 
-Outcome run(const std::string& terminal, const std::optional<std::string>& replay,
-            const std::optional<std::string>& catalogue) {
+namespace {
+
+Outcome run_in_process(const std::string& terminal, const std::optional<std::string>& replay,
+                       const std::optional<std::string>& catalogue, bool replay_given) {
   std::istringstream in(terminal);
   std::ostringstream screen, log, head, diag;
   auto open_replay = [&]() -> std::unique_ptr<std::istream> {
@@ -25,6 +28,7 @@ Outcome run(const std::string& terminal, const std::optional<std::string>& repla
     return std::make_unique<std::istringstream>(*replay);
   };
   Session s(in, screen, log, head, open_replay);
+  if (replay_given) replay_from_start(s);
   std::istringstream cat(catalogue.value_or(""));
   Outcome o;
   o.status = run_dialogue(s, catalogue ? &cat : nullptr, "TALAX.SEQ", diag);
@@ -34,6 +38,18 @@ Outcome run(const std::string& terminal, const std::optional<std::string>& repla
   o.diag = diag.str();
   if (s.picture) o.picture = svg_of(*s.picture);
   return o;
+}
+
+}  // namespace
+
+Outcome run(const std::string& terminal, const std::optional<std::string>& replay,
+            const std::optional<std::string>& catalogue) {
+  return run_in_process(terminal, replay, catalogue, false);
+}
+
+Outcome run_replay_given(const std::string& replay, const std::string& terminal,
+                         const std::optional<std::string>& catalogue) {
+  return run_in_process(terminal, replay, catalogue, true);
 }
 
 namespace {
@@ -135,6 +151,12 @@ std::string script(const std::vector<std::string>& answers) {
   std::string out;
   for (const auto& a : answers) out += a + "\n";
   return out;
+}
+
+int count_of(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
+  return n;
 }
 
 bool has_lines(const std::string& hay, const std::vector<std::string>& needle) {

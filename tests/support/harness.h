@@ -26,6 +26,12 @@ struct Outcome {
 Outcome run(const std::string& terminal, const std::optional<std::string>& replay = std::nullopt,
             const std::optional<std::string>& catalogue = fixture_catalogue());
 
+// Runs one dialogue in-process as --replay does: the answers come from
+// `replay` from the start, its pauses wait for nothing, and the terminal
+// takes over where it ends.
+Outcome run_replay_given(const std::string& replay, const std::string& terminal = "",
+                         const std::optional<std::string>& catalogue = fixture_catalogue());
+
 // Runs the talax binary in a fresh temporary directory that holds the
 // given catalogue and replay file; standard input is `terminal`.
 Outcome run_binary(const std::string& terminal, const std::optional<std::string>& replay = std::nullopt,
@@ -52,6 +58,9 @@ std::vector<std::string> lines_of(const std::string& text);
 
 // Joins answer lines into a terminal script.
 std::string script(const std::vector<std::string>& answers);
+
+// How often `needle` occurs in `hay`, overlapping occurrences counted.
+int count_of(const std::string& hay, const std::string& needle);
 
 // True when `needle` occurs in `hay` as consecutive lines (exactly, after
 // trimming trailing blanks of the lines of hay).

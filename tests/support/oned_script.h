@@ -54,12 +54,6 @@ inline std::string cat_lines(const std::vector<std::string>& lines) {
   return out;
 }
 
-inline int occurrences(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
-  return n;
-}
-
 // The prompt of an element whose RETURN keeps the default: the label in 21
 // columns.
 inline std::string element_prompt(std::string label) {

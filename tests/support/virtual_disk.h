@@ -28,6 +28,10 @@ class VirtualDisk : public Disk {
     const auto r = refused.find(path);
     return r == refused.end() ? "" : r->second;
   }
+  bool holds_bytes(const std::string& path) override {
+    const auto f = files.find(path);
+    return f != files.end() && !f->second.empty();
+  }
   std::unique_ptr<WriteFile> create(const std::string& path, std::string& reason) override {
     if (!(reason = replaceable(path)).empty()) return nullptr;
     files[path].clear();

@@ -82,8 +82,8 @@ TEST(Gen2dgRegion, DegreeZeroIsRefusedWithTheWholePromptAgain) {
   EXPECT_TRUE(has_lines(o.screen, {"  IDEG =", "|---- Enter an integer value in the range -4 to 4", "|---- Illegal input",
                                    "  IDEG =", "|---- Enter an integer value in the range -4 to 4",
                                    "|---- Illegal input.  Re-enter integer in the range -4 to 4"}));
-  EXPECT_EQ(occurrences(o.screen, "   MESSAGE 194 "), 1);
-  EXPECT_EQ(occurrences(o.mainf, "      IDEG ="), 1);
+  EXPECT_EQ(count_of(o.screen, "   MESSAGE 194 "), 1);
+  EXPECT_EQ(count_of(o.mainf, "      IDEG ="), 1);
   EXPECT_TRUE(has_lines(o.mainf, {"      IDEG =         -3"}));
 }
 
@@ -255,7 +255,7 @@ TEST(Gen2dgOutputGrid, CountsWhoseOutputArrayCouldNotBeDeclaredAreRefused) {
     d.output_grid.insert(d.output_grid.end(), {"", "", "", ""});
     d.saved = c.nsave;
     const Outcome o = generate(d);
-    EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), 1) << c.what;
+    EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 1) << c.what;
     EXPECT_TRUE(has_lines(o.mainf, {c.parameter})) << c.what;
   }
 }
@@ -274,7 +274,7 @@ TEST(Gen2dgOutputMenu, AFormWhoseLabelsNoLongerFitIsRefused) {
   d.output.insert(d.output.end(), {"5", "1", "1", "", "1", "0"});
   const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal input\n"), 2);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 2);
   EXPECT_TRUE(has_lines(o.mainf, {"99999 continue"}));
   EXPECT_EQ(o.mainf.find("***** continue"), std::string::npos);
   EXPECT_EQ(o.mainf.find("1D CROSS-SECTION"), std::string::npos);
@@ -302,9 +302,9 @@ TEST_P(Gen2dgNames, AreRefusedAndTheRunGoesOn) {
   d.names = c.names;
   d.functions = c.functions;
   const Outcome o = generate(d);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal parameter name, re-enter in columns 1-6"), c.refused_parameters);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal variable name, re-enter in columns 1-3"), c.refused_unknowns);
-  EXPECT_EQ(occurrences(o.screen, "|---- Illegal function name, re-enter in columns 1-6"), c.refused_functions);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal parameter name, re-enter in columns 1-6"), c.refused_parameters);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal variable name, re-enter in columns 1-3"), c.refused_unknowns);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal function name, re-enter in columns 1-6"), c.refused_functions);
 }
 
 const std::vector<std::string> kFunction = {"20", "f.dat", "", "1", "n"};
