@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/entry.h"
@@ -40,6 +41,15 @@ DiskRun run_on(VirtualDisk& disk, const std::string& terminal, bool picture = tr
   return r;
 }
 
+// The names of the files on the disk: those of an earlier run, the log
+// before the run kept as echo.out~, and no new file left beside them.
+std::set<std::string> names_on(const VirtualDisk& disk) {
+  std::set<std::string> out;
+  for (const auto& [name, content] : disk.files) out.insert(name);
+  return out;
+}
+const std::set<std::string> kEarlierFiles = {"echo.out", "echo.out~", "main.f", "region.svg"};
+
 VirtualDisk earlier_run() {
   VirtualDisk disk;
   disk.files["main.f"] = "      old main.f\n";
@@ -57,7 +67,7 @@ TEST(RegionPictureFile, ACompleteRunPutsItInPlaceOfTheEarlierOneAndNamesIt) {
   EXPECT_EQ(r.diag, "");
   EXPECT_EQ(disk.files["region.svg"], run(Script{}.terminal()).picture);
   EXPECT_NE(disk.files["region.svg"].find("<svg"), std::string::npos);
-  EXPECT_EQ(disk.files.size(), 3u) << "the new files took the places of the old";
+  EXPECT_EQ(names_on(disk), kEarlierFiles) << "the new files took the places of the old";
   const auto lines = lines_of(r.screen);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), kPictureLine);
@@ -71,7 +81,7 @@ TEST(RegionPictureFile, ARunThatEndsEarlyKeepsTheEarlierPicture) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(disk.files["region.svg"], kOldPicture);
   EXPECT_EQ(disk.files["main.f"], "      old main.f\n");
-  EXPECT_EQ(disk.files.size(), 3u) << "no new file is left behind";
+  EXPECT_EQ(names_on(disk), kEarlierFiles) << "no new file is left behind";
   EXPECT_EQ(r.screen.find(kPictureLine), std::string::npos);
 }
 
@@ -95,7 +105,7 @@ TEST(RegionPictureFile, OneThatCannotBeWrittenLeavesMainFWrittenAndSaysSo) {
       << r.diag;
   EXPECT_NE(disk.files["main.f"], "      old main.f\n");
   EXPECT_EQ(disk.files["region.svg"], kOldPicture);
-  EXPECT_EQ(disk.files.size(), 3u);
+  EXPECT_EQ(names_on(disk), kEarlierFiles);
 }
 
 TEST(RegionPictureFile, AClassWithoutARegionDrawsNone) {
