@@ -1,0 +1,833 @@
+#include "dialogue/constant_value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cfenv>
+#include <cstdlib>
+#include <limits>
+#include <map>
+
+namespace talax {
+
+namespace {
+
+// Thrown where the evaluation gives up: a form it does not compute (a
+// character value, a complex constant, a section, a sign after an
+// operator), which makes the whole value unknown.
+struct GiveUp {};
+
+bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool name_char(char c) { return letter(c) || digit(c) || c == '_'; }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The answer as the compiler reads it, blanks and comments gone, with the
+// place of each character in the answer.
+struct Squeezed {
+  std::string text;
+  std::vector<std::size_t> at;
+};
+
+Squeezed squeeze(std::string_view answer) {
+  constexpr std::size_t kFirst = 65, kNext = 66;
+  Squeezed out;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    const char c = answer[i];
+    if (c == ' ' || c == '\t') continue;
+    if (c == '\'' || c == '"') throw GiveUp{};  // a character value
+    if (c == '!') {  // the rest of this line of the program is a comment
+      i = (i < kFirst ? kFirst : kFirst + ((i - kFirst) / kNext + 1) * kNext) - 1;
+      continue;
+    }
+    out.text += upper(c);
+    out.at.push_back(i);
+  }
+  return out;
+}
+
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+
+std::optional<Value> integer_of(long long v) {
+  if (v < kIntMin || v > kIntMax) return std::nullopt;
+  return Value::of_integer(static_cast<std::int32_t>(v));
+}
+
+// Whether a result stands as it is: not an overflow, and not so small that
+// it underflows (the compiler refuses either in a constant; at run time the
+// value is lost).
+template <class F>
+bool representable(F rounded, long double exact) {
+  if (!std::isfinite(rounded)) return false;
+  return std::fpclassify(rounded) != FP_SUBNORMAL && (rounded != 0 || exact == 0);
+}
+
+// A result of the mathematical library, unknown when the library says
+// it underflowed on the way: a zero or tiny result is then not the value.
+template <class Compute>
+std::optional<Value> without_underflow(Compute compute) {
+  std::feclearexcept(FE_UNDERFLOW);
+  const std::optional<Value> v = compute();
+  if (std::fetestexcept(FE_UNDERFLOW)) return std::nullopt;
+  return v;
+}
+
+// A real or double precision result, unknown when it does not stand.
+std::optional<Value> real_of(ValueType t, long double v) {
+  if (t == ValueType::real) {
+    const float f = static_cast<float>(v);
+    if (!representable(f, v)) return std::nullopt;
+    return Value::of_real(f);
+  }
+  const double d = static_cast<double>(v);
+  if (!representable(d, v)) return std::nullopt;
+  return Value::of_double(d);
+}
+
+int rank(ValueType t) { return t == ValueType::integer ? 0 : t == ValueType::real ? 1 : 2; }
+ValueType wider(ValueType a, ValueType b) { return rank(a) >= rank(b) ? a : b; }
+
+// A number converted to a wider (or equal) numeric type.
+Value promoted(const Value& v, ValueType to) {
+  if (v.type == to) return v;
+  if (to == ValueType::real) return Value::of_real(static_cast<float>(v.integer));
+  return Value::of_double(v.as_double());
+}
+
+float f(const Value& v) { return static_cast<float>(v.number); }
+
+std::optional<Value> integer_power(std::int32_t base, std::int32_t e) {
+  if (e < 0) {
+    if (base == 0) return std::nullopt;
+    if (base == 1) return Value::of_integer(1);
+    if (base == -1) return Value::of_integer(e % 2 == 0 ? 1 : -1);
+    return Value::of_integer(0);
+  }
+  long long r = 1;
+  for (std::int32_t k = 0; k < e; ++k) {
+    r *= base;
+    if (r < kIntMin || r > kIntMax) return std::nullopt;
+    if (r == 0 || r == 1) break;
+    if (r == -1) return Value::of_integer(((e - k - 1) % 2 == 0) ? -1 : 1);
+  }
+  return integer_of(r);
+}
+
+// Arithmetic of two numbers after promotion to the wider type.
+std::optional<Value> arithmetic(char op, Value a, Value b) {
+  if (!a.numeric() || !b.numeric()) return std::nullopt;
+  if (op == '^') {
+    // A real or double to an integer power is a product of the base, a
+    // number to a real power needs a positive base (or a zero one and a
+    // positive power).
+    if (b.type == ValueType::integer) {
+      if (a.type == ValueType::integer) return integer_power(a.integer, b.integer);
+      if (a.number == 0 && b.integer < 0) return std::nullopt;
+      if (b.integer == 0) return real_of(a.type, 1);
+      return real_of(a.type, std::pow(static_cast<long double>(a.number), b.integer));
+    }
+    const ValueType t = wider(a.type, b.type);
+    a = promoted(a, t);
+    b = promoted(b, t);
+    if (a.number < 0 || (a.number == 0 && b.number <= 0)) return std::nullopt;
+    if (a.number == 0) return real_of(t, 0);
+    return without_underflow([&] {
+      if (t == ValueType::real) return real_of(t, std::pow(f(a), f(b)));
+      return real_of(t, std::pow(a.number, b.number));
+    });
+  }
+  const ValueType t = wider(a.type, b.type);
+  a = promoted(a, t);
+  b = promoted(b, t);
+  if (t == ValueType::integer) {
+    const long long x = a.integer, y = b.integer;
+    switch (op) {
+      case '+': return integer_of(x + y);
+      case '-': return integer_of(x - y);
+      case '*': return integer_of(x * y);
+      default: return y == 0 ? std::nullopt : integer_of(x / y);
+    }
+  }
+  if (op == '/' && b.number == 0) return std::nullopt;
+  // A sum is zero only when it is exactly zero; a product or quotient of
+  // numbers that are not zero is zero only when it underflowed.
+  const long double nonzero = (op == '*' || op == '/') && a.number != 0 && b.number != 0 ? 1 : 0;
+  const auto result = [&](auto x, auto y) {
+    const auto r = op == '+' ? x + y : op == '-' ? x - y : op == '*' ? x * y : x / y;
+    return real_of(t, r) && representable(r, r != 0 ? r : nonzero) ? real_of(t, r) : std::nullopt;
+  };
+  if (t == ValueType::real) return result(f(a), f(b));
+  return result(a.number, b.number);
+}
+
+std::optional<Value> negated(const Value& v) {
+  if (v.type == ValueType::integer) return integer_of(-static_cast<long long>(v.integer));
+  if (v.type == ValueType::real) return Value::of_real(-f(v));
+  if (v.type == ValueType::double_precision) return Value::of_double(-v.number);
+  return std::nullopt;
+}
+
+// A comparison: numbers after promotion, never logical values (the compiler
+// takes .EQV. for those).
+std::optional<Value> compared(const std::string& op, Value a, Value b) {
+  if (!a.numeric() || !b.numeric()) return std::nullopt;
+  const ValueType t = wider(a.type, b.type);
+  a = promoted(a, t);
+  b = promoted(b, t);
+  const double x = a.as_double(), y = b.as_double();
+  bool r = false;
+  if (op == "EQ") r = x == y;
+  else if (op == "NE") r = x != y;
+  else if (op == "LT") r = x < y;
+  else if (op == "LE") r = x <= y;
+  else if (op == "GT") r = x > y;
+  else r = x >= y;
+  return Value::of_logical(r);
+}
+
+// ---- intrinsic functions ------------------------------------------------
+
+using Args = std::vector<Value>;
+using Result = std::optional<Value>;
+
+// Which argument types a function takes: a specific name takes one type,
+// a generic one any of a set; all its arguments have the same type.
+enum Accepts : unsigned { kInt = 1, kReal = 2, kDouble = 4, kFloat = kReal | kDouble, kNumber = kInt | kFloat };
+
+unsigned bit(ValueType t) {
+  switch (t) {
+    case ValueType::integer: return kInt;
+    case ValueType::real: return kReal;
+    case ValueType::double_precision: return kDouble;
+    default: return 0;
+  }
+}
+
+struct Intrinsic {
+  unsigned accepts;
+  int least, most;  // numbers of arguments
+  Result (*compute)(const Args&);
+};
+
+// One argument function of a real or double argument, computed in its own
+// precision; `domain` says where it has a value.
+template <float (*F)(float), double (*D)(double)>
+Result math(const Args& a, bool (*domain)(double)) {
+  if (!domain(a[0].number)) return std::nullopt;
+  return without_underflow([&] {
+    if (a[0].type == ValueType::real) return real_of(ValueType::real, F(f(a[0])));
+    return real_of(ValueType::double_precision, D(a[0].number));
+  });
+}
+
+bool anywhere(double) { return true; }
+bool not_negative(double x) { return x >= 0; }
+bool positive(double x) { return x > 0; }
+bool within_one(double x) { return x >= -1 && x <= 1; }
+
+float sqrt_f(float x) { return std::sqrt(x); }
+double sqrt_d(double x) { return std::sqrt(x); }
+float exp_f(float x) { return std::exp(x); }
+double exp_d(double x) { return std::exp(x); }
+float log_f(float x) { return std::log(x); }
+double log_d(double x) { return std::log(x); }
+float log10_f(float x) { return std::log10(x); }
+double log10_d(double x) { return std::log10(x); }
+float sin_f(float x) { return std::sin(x); }
+double sin_d(double x) { return std::sin(x); }
+float cos_f(float x) { return std::cos(x); }
+double cos_d(double x) { return std::cos(x); }
+float tan_f(float x) { return std::tan(x); }
+double tan_d(double x) { return std::tan(x); }
+float asin_f(float x) { return std::asin(x); }
+double asin_d(double x) { return std::asin(x); }
+float acos_f(float x) { return std::acos(x); }
+double acos_d(double x) { return std::acos(x); }
+float atan_f(float x) { return std::atan(x); }
+double atan_d(double x) { return std::atan(x); }
+float sinh_f(float x) { return std::sinh(x); }
+double sinh_d(double x) { return std::sinh(x); }
+float cosh_f(float x) { return std::cosh(x); }
+double cosh_d(double x) { return std::cosh(x); }
+float tanh_f(float x) { return std::tanh(x); }
+double tanh_d(double x) { return std::tanh(x); }
+float trunc_f(float x) { return std::trunc(x); }
+double trunc_d(double x) { return std::trunc(x); }
+float round_f(float x) { return std::round(x); }
+double round_d(double x) { return std::round(x); }
+
+Result to_integer(long double x) {
+  if (!(x > static_cast<long double>(kIntMin) - 1 && x < static_cast<long double>(kIntMax) + 1)) return std::nullopt;
+  return Value::of_integer(static_cast<std::int32_t>(x));
+}
+
+Result int_of(const Args& a) {
+  if (a[0].type == ValueType::integer) return a[0];
+  return to_integer(std::trunc(static_cast<long double>(a[0].number)));
+}
+Result nint_of(const Args& a) { return to_integer(std::round(static_cast<long double>(a[0].number))); }
+Result real_conv(const Args& a) {
+  return a[0].type == ValueType::integer ? promoted(a[0], ValueType::real) : real_of(ValueType::real, a[0].number);
+}
+Result dble_conv(const Args& a) { return promoted(a[0], ValueType::double_precision); }
+
+Result abs_of(const Args& a) {
+  if (a[0].type == ValueType::integer) return integer_of(std::llabs(a[0].integer));
+  return real_of(a[0].type, std::fabs(a[0].number));
+}
+
+Result mod_of(const Args& a) {
+  if (a[0].type == ValueType::integer) {
+    if (a[1].integer == 0) return std::nullopt;
+    return Value::of_integer(static_cast<std::int32_t>(static_cast<long long>(a[0].integer) % a[1].integer));
+  }
+  if (a[1].number == 0) return std::nullopt;
+  return real_of(a[0].type, std::fmod(a[0].number, a[1].number));
+}
+
+// |A| with the sign of B; a zero B counts as positive unless it is a
+// negative real zero.
+Result sign_of(const Args& a) {
+  if (a[0].type == ValueType::integer) {
+    const long long m = std::llabs(a[0].integer);
+    return integer_of(a[1].integer >= 0 ? m : -m);
+  }
+  return real_of(a[0].type, std::copysign(std::fabs(a[0].number), a[1].number));
+}
+
+Result dim_of(const Args& a) {
+  if (a[0].type == ValueType::integer) {
+    return a[0].integer > a[1].integer ? integer_of(static_cast<long long>(a[0].integer) - a[1].integer)
+                                       : Value::of_integer(0);
+  }
+  if (a[0].type == ValueType::real) return real_of(ValueType::real, f(a[0]) > f(a[1]) ? f(a[0]) - f(a[1]) : 0.0f);
+  return real_of(a[0].type, a[0].number > a[1].number ? a[0].number - a[1].number : 0.0);
+}
+
+Result dprod_of(const Args& a) { return real_of(ValueType::double_precision, a[0].number * a[1].number); }
+
+template <bool Largest>
+Result extreme(const Args& a) {
+  Value best = a[0];
+  for (const Value& v : a) {
+    if (Largest ? v.as_double() > best.as_double() : v.as_double() < best.as_double()) best = v;
+  }
+  return best;
+}
+template <bool Largest>
+Result extreme_real(const Args& a) {
+  const Result r = extreme<Largest>(a);
+  return r ? real_conv({*r}) : r;
+}
+template <bool Largest>
+Result extreme_int(const Args& a) {
+  const Result r = extreme<Largest>(a);
+  return r ? int_of({*r}) : r;
+}
+
+Result atan2_of(const Args& a) {
+  if (a[0].number == 0 && a[1].number == 0) return std::nullopt;
+  if (a[0].type == ValueType::real) return real_of(ValueType::real, std::atan2(f(a[0]), f(a[1])));
+  return real_of(a[0].type, std::atan2(a[0].number, a[1].number));
+}
+
+Result none(const Args&) { return std::nullopt; }
+
+#define TALAX_MATH(F, DOMAIN) [](const Args& a) { return math<F##_f, F##_d>(a, DOMAIN); }
+
+// The FORTRAN 77 intrinsic functions by name. Those of character and
+// complex values have no value here.
+const std::map<std::string, Intrinsic, std::less<>>& intrinsics() {
+  static const std::map<std::string, Intrinsic, std::less<>> table = {
+      {"INT", {kNumber, 1, 1, int_of}},        {"IFIX", {kReal, 1, 1, int_of}},
+      {"IDINT", {kDouble, 1, 1, int_of}},      {"REAL", {kNumber, 1, 1, real_conv}},
+      {"FLOAT", {kInt, 1, 1, real_conv}},      {"SNGL", {kDouble, 1, 1, real_conv}},
+      {"DBLE", {kNumber, 1, 1, dble_conv}},    {"CMPLX", {kNumber, 1, 2, none}},
+      {"ICHAR", {0, 1, 1, none}},              {"CHAR", {kInt, 1, 1, none}},
+      {"AINT", {kFloat, 1, 1, TALAX_MATH(trunc, anywhere)}},
+      {"DINT", {kDouble, 1, 1, TALAX_MATH(trunc, anywhere)}},
+      {"ANINT", {kFloat, 1, 1, TALAX_MATH(round, anywhere)}},
+      {"DNINT", {kDouble, 1, 1, TALAX_MATH(round, anywhere)}},
+      {"NINT", {kFloat, 1, 1, nint_of}},       {"IDNINT", {kDouble, 1, 1, nint_of}},
+      {"ABS", {kNumber, 1, 1, abs_of}},        {"IABS", {kInt, 1, 1, abs_of}},
+      {"DABS", {kDouble, 1, 1, abs_of}},       {"CABS", {0, 1, 1, none}},
+      {"MOD", {kNumber, 2, 2, mod_of}},        {"AMOD", {kReal, 2, 2, mod_of}},
+      {"DMOD", {kDouble, 2, 2, mod_of}},       {"SIGN", {kNumber, 2, 2, sign_of}},
+      {"ISIGN", {kInt, 2, 2, sign_of}},        {"DSIGN", {kDouble, 2, 2, sign_of}},
+      {"DIM", {kNumber, 2, 2, dim_of}},        {"IDIM", {kInt, 2, 2, dim_of}},
+      {"DDIM", {kDouble, 2, 2, dim_of}},       {"DPROD", {kReal, 2, 2, dprod_of}},
+      {"MAX", {kNumber, 2, 1 << 20, extreme<true>}},
+      {"MAX0", {kInt, 2, 1 << 20, extreme<true>}},
+      {"AMAX1", {kReal, 2, 1 << 20, extreme<true>}},
+      {"DMAX1", {kDouble, 2, 1 << 20, extreme<true>}},
+      {"AMAX0", {kInt, 2, 1 << 20, extreme_real<true>}},
+      {"MAX1", {kReal, 2, 1 << 20, extreme_int<true>}},
+      {"MIN", {kNumber, 2, 1 << 20, extreme<false>}},
+      {"MIN0", {kInt, 2, 1 << 20, extreme<false>}},
+      {"AMIN1", {kReal, 2, 1 << 20, extreme<false>}},
+      {"DMIN1", {kDouble, 2, 1 << 20, extreme<false>}},
+      {"AMIN0", {kInt, 2, 1 << 20, extreme_real<false>}},
+      {"MIN1", {kReal, 2, 1 << 20, extreme_int<false>}},
+      {"LEN", {0, 1, 1, none}},                {"INDEX", {0, 2, 2, none}},
+      {"AIMAG", {0, 1, 1, none}},              {"CONJG", {0, 1, 1, none}},
+      {"SQRT", {kFloat, 1, 1, TALAX_MATH(sqrt, not_negative)}},
+      {"DSQRT", {kDouble, 1, 1, TALAX_MATH(sqrt, not_negative)}},
+      {"CSQRT", {0, 1, 1, none}},
+      {"EXP", {kFloat, 1, 1, TALAX_MATH(exp, anywhere)}},
+      {"DEXP", {kDouble, 1, 1, TALAX_MATH(exp, anywhere)}},
+      {"CEXP", {0, 1, 1, none}},
+      {"LOG", {kFloat, 1, 1, TALAX_MATH(log, positive)}},
+      {"ALOG", {kReal, 1, 1, TALAX_MATH(log, positive)}},
+      {"DLOG", {kDouble, 1, 1, TALAX_MATH(log, positive)}},
+      {"CLOG", {0, 1, 1, none}},
+      {"LOG10", {kFloat, 1, 1, TALAX_MATH(log10, positive)}},
+      {"ALOG10", {kReal, 1, 1, TALAX_MATH(log10, positive)}},
+      {"DLOG10", {kDouble, 1, 1, TALAX_MATH(log10, positive)}},
+      {"SIN", {kFloat, 1, 1, TALAX_MATH(sin, anywhere)}},
+      {"DSIN", {kDouble, 1, 1, TALAX_MATH(sin, anywhere)}},
+      {"CSIN", {0, 1, 1, none}},
+      {"COS", {kFloat, 1, 1, TALAX_MATH(cos, anywhere)}},
+      {"DCOS", {kDouble, 1, 1, TALAX_MATH(cos, anywhere)}},
+      {"CCOS", {0, 1, 1, none}},
+      {"TAN", {kFloat, 1, 1, TALAX_MATH(tan, anywhere)}},
+      {"DTAN", {kDouble, 1, 1, TALAX_MATH(tan, anywhere)}},
+      {"ASIN", {kFloat, 1, 1, TALAX_MATH(asin, within_one)}},
+      {"DASIN", {kDouble, 1, 1, TALAX_MATH(asin, within_one)}},
+      {"ACOS", {kFloat, 1, 1, TALAX_MATH(acos, within_one)}},
+      {"DACOS", {kDouble, 1, 1, TALAX_MATH(acos, within_one)}},
+      {"ATAN", {kFloat, 1, 1, TALAX_MATH(atan, anywhere)}},
+      {"DATAN", {kDouble, 1, 1, TALAX_MATH(atan, anywhere)}},
+      {"ATAN2", {kFloat, 2, 2, atan2_of}},     {"DATAN2", {kDouble, 2, 2, atan2_of}},
+      {"SINH", {kFloat, 1, 1, TALAX_MATH(sinh, anywhere)}},
+      {"DSINH", {kDouble, 1, 1, TALAX_MATH(sinh, anywhere)}},
+      {"COSH", {kFloat, 1, 1, TALAX_MATH(cosh, anywhere)}},
+      {"DCOSH", {kDouble, 1, 1, TALAX_MATH(cosh, anywhere)}},
+      {"TANH", {kFloat, 1, 1, TALAX_MATH(tanh, anywhere)}},
+      {"DTANH", {kDouble, 1, 1, TALAX_MATH(tanh, anywhere)}},
+      {"LGE", {0, 2, 2, none}},                {"LGT", {0, 2, 2, none}},
+      {"LLE", {0, 2, 2, none}},                {"LLT", {0, 2, 2, none}},
+  };
+  return table;
+}
+
+#undef TALAX_MATH
+
+Result call_intrinsic(const Intrinsic& fn, const std::vector<std::optional<Value>>& args) {
+  if (static_cast<int>(args.size()) < fn.least || static_cast<int>(args.size()) > fn.most) return std::nullopt;
+  Args known;
+  for (const auto& a : args) {
+    if (!a) return std::nullopt;
+    known.push_back(*a);
+  }
+  // Every argument of the one type the function takes for it: the compiler
+  // refuses MOD(5, 2.0) and SQRT(2).
+  for (const Value& v : known) {
+    if (!(bit(v.type) & fn.accepts) || v.type != known[0].type) return std::nullopt;
+  }
+  return fn.compute(known);
+}
+
+// ---- the expression -----------------------------------------------------
+
+// The value of a part of the expression, and where it stands in the
+// squeezed text.
+struct Part {
+  std::optional<Value> value;
+  std::size_t from = 0, to = 0;
+  bool literal_integer = false;
+};
+
+class Evaluator {
+ public:
+  Evaluator(const Squeezed& s, std::string_view answer, const Lookup& lookup, Evaluation& out)
+      : s_(s), answer_(answer), lookup_(lookup), out_(out) {}
+
+  std::optional<Value> whole() {
+    const Part p = equivalence();
+    if (p_ != s_.text.size()) throw GiveUp{};
+    return p.value;
+  }
+
+ private:
+  struct Deeper {
+    explicit Deeper(int& d) : d_(d) {
+      if (++d_ > 200) throw GiveUp{};
+    }
+    ~Deeper() { --d_; }
+    int& d_;
+  };
+
+  char ch(std::size_t k = 0) const { return p_ + k < s_.text.size() ? s_.text[p_ + k] : '\0'; }
+  bool take(std::string_view t) {
+    if (s_.text.compare(p_, t.size(), t) != 0) return false;
+    p_ += t.size();
+    return true;
+  }
+
+  // A dotted operator word at the current place (".AND." gives "AND"), or "".
+  std::string dotted_word() const {
+    if (ch() != '.') return "";
+    std::size_t k = 1;
+    while (letter(ch(k))) ++k;
+    if (k == 1 || ch(k) != '.') return "";
+    return s_.text.substr(p_ + 1, k - 1);
+  }
+  bool take_dotted(std::string_view word) {
+    if (dotted_word() != word) return false;
+    p_ += word.size() + 2;
+    return true;
+  }
+
+  // The answer's own text of a part, from its first to its last character.
+  std::string typed(const Part& p) const {
+    std::string t;
+    for (std::size_t k = p.from; k < p.to; ++k) t += answer_[s_.at[k]];
+    return t;
+  }
+
+  void met(std::vector<std::string>& list, std::string_view name) {
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.emplace_back(name);
+  }
+
+  Part equivalence() {
+    Part a = disjunction();
+    for (;;) {
+      bool eqv;
+      if (take_dotted("EQV")) eqv = true;
+      else if (take_dotted("NEQV")) eqv = false;
+      else return a;
+      const Part b = disjunction();
+      a.value = logic(a.value, b.value, [eqv](bool x, bool y) { return eqv ? x == y : x != y; });
+      a.to = b.to;
+    }
+  }
+
+  Part disjunction() {
+    Part a = conjunction();
+    while (take_dotted("OR")) {
+      const Part b = conjunction();
+      a.value = logic(a.value, b.value, [](bool x, bool y) { return x || y; });
+      a.to = b.to;
+    }
+    return a;
+  }
+
+  Part conjunction() {
+    Part a = negation();
+    while (take_dotted("AND")) {
+      const Part b = negation();
+      a.value = logic(a.value, b.value, [](bool x, bool y) { return x && y; });
+      a.to = b.to;
+    }
+    return a;
+  }
+
+  template <class Op>
+  static std::optional<Value> logic(const std::optional<Value>& a, const std::optional<Value>& b, Op op) {
+    if (!a || !b || a->type != ValueType::logical || b->type != ValueType::logical) return std::nullopt;
+    return Value::of_logical(op(a->logical, b->logical));
+  }
+
+  Part negation() {
+    const std::size_t from = p_;
+    if (!take_dotted("NOT")) return relation();
+    Part a = relation();
+    a.from = from;
+    if (a.value && a.value->type == ValueType::logical) {
+      a.value = Value::of_logical(!a.value->logical);
+    } else {
+      a.value.reset();
+    }
+    a.literal_integer = false;
+    return a;
+  }
+
+  std::string relational_operator() {
+    static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
+        {"==", "EQ"}, {"/=", "NE"}, {"<=", "LE"}, {">=", "GE"}, {"<", "LT"}, {">", "GT"}};
+    for (const auto& [symbol, word] : kSymbols) {
+      if (take(symbol)) return std::string(word);
+    }
+    for (std::string_view word : {"EQ", "NE", "LT", "LE", "GT", "GE"}) {
+      if (take_dotted(word)) return std::string(word);
+    }
+    return "";
+  }
+
+  Part relation() {
+    Part a = sum();
+    if (ch() == '/' && ch(1) == '/') throw GiveUp{};  // a character concatenation
+    const std::string op = relational_operator();
+    if (op.empty()) return a;
+    const Part b = sum();
+    a.value = a.value && b.value ? compared(op, *a.value, *b.value) : std::nullopt;
+    a.to = b.to;
+    a.literal_integer = false;
+    return a;
+  }
+
+  // [sign] term {+|- term}: a leading sign applies to the first term, as
+  // in -A*B = -(A*B) and -2**2 = -4.
+  Part sum() {
+    Deeper guard(depth_);
+    const std::size_t from = p_;
+    Part a;
+    if (ch() == '+' || ch() == '-') {
+      const bool minus = ch() == '-';
+      ++p_;
+      a = term();
+      if (minus && a.value) a.value = negated(*a.value);
+      a.from = from;
+      a.literal_integer = false;
+    } else {
+      a = term();
+    }
+    while (ch() == '+' || ch() == '-') {
+      const char op = ch();
+      ++p_;
+      const Part b = term();
+      a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
+      a.to = b.to;
+      a.literal_integer = false;
+    }
+    return a;
+  }
+
+  Part term() {
+    Part a = power();
+    while ((ch() == '*' && ch(1) != '*') || (ch() == '/' && ch(1) != '/' && ch(1) != '=')) {
+      const char op = ch();
+      ++p_;
+      const Part b = power();
+      if (op == '/') note_division(a, b);
+      a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
+      a.to = b.to;
+      a.literal_integer = false;
+    }
+    return a;
+  }
+
+  void note_division(const Part& a, const Part& b) {
+    if (!a.value || !b.value || a.value->type != ValueType::integer || b.value->type != ValueType::integer) return;
+    if (b.value->integer == 0 || a.value->integer % b.value->integer == 0) return;
+    const auto q = arithmetic('/', *a.value, *b.value);
+    if (!q) return;
+    out_.truncated.push_back({typed(a), typed(b), q->integer, a.literal_integer});
+  }
+
+  // primary [** power]: right to left, 2**3**2 = 2**9.
+  Part power() {
+    Deeper guard(depth_);
+    Part a = primary();
+    if (!(ch() == '*' && ch(1) == '*')) return a;
+    p_ += 2;
+    const Part b = power();
+    a.value = a.value && b.value ? arithmetic('^', *a.value, *b.value) : std::nullopt;
+    a.to = b.to;
+    a.literal_integer = false;
+    return a;
+  }
+
+  Part primary() {
+    const std::size_t from = p_;
+    const char c = ch();
+    // A sign right after an operator (A*-B) is read differently by
+    // different compilers: no value.
+    if (c == '+' || c == '-') throw GiveUp{};
+    if (c == '(') {
+      ++p_;
+      Part inner = equivalence();
+      if (ch() != ')') throw GiveUp{};  // a complex constant, or worse
+      ++p_;
+      inner.from = from;
+      inner.to = p_;
+      inner.literal_integer = false;
+      return inner;
+    }
+    if (digit(c) || (c == '.' && digit(ch(1)))) return number();
+    if (c == '.') {
+      Part p;
+      if (take_dotted("TRUE")) p.value = Value::of_logical(true);
+      else if (take_dotted("FALSE")) p.value = Value::of_logical(false);
+      else throw GiveUp{};
+      if (ch() == '_') throw GiveUp{};
+      p.from = from;
+      p.to = p_;
+      return p;
+    }
+    if (letter(c)) return named();
+    throw GiveUp{};
+  }
+
+  Part number() {
+    const std::size_t from = p_;
+    bool real = false;
+    while (digit(ch())) ++p_;
+    if (ch() == 'H') throw GiveUp{};  // a Hollerith constant
+    // 1.5 and 1.E5 are constants; in 1.EQ.2 the "." begins an operator.
+    if (ch() == '.' && dotted_word().empty()) {
+      ++p_;
+      real = true;
+      while (digit(ch())) ++p_;
+    }
+    ValueType type = real ? ValueType::real : ValueType::integer;
+    std::string digits = s_.text.substr(from, p_ - from);
+    const char e = ch();
+    if (e == 'E' || e == 'D' || e == 'Q') {
+      std::size_t k = 1;
+      if (ch(k) == '+' || ch(k) == '-') ++k;
+      if (digit(ch(k))) {
+        if (e == 'Q') throw GiveUp{};  // quadruple precision
+        type = e == 'D' ? ValueType::double_precision : ValueType::real;
+        digits += 'E';
+        digits += s_.text.substr(p_ + 1, k - 1);
+        p_ += k;
+        while (digit(ch())) digits += s_.text[p_++];
+      }
+    }
+    if (ch() == '_') throw GiveUp{};  // a kind
+    Part p;
+    p.from = from;
+    p.to = p_;
+    p.value = constant(digits, type);
+    p.literal_integer = type == ValueType::integer;
+    return p;
+  }
+
+  static std::optional<Value> constant(const std::string& digits, ValueType type) {
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    if (type == ValueType::integer) {
+      std::int32_t v = 0;
+      const auto r = std::from_chars(first, last, v);
+      if (r.ec != std::errc() || r.ptr != last) return std::nullopt;
+      return Value::of_integer(v);
+    }
+    // A constant too small for its type is refused by the compiler, or
+    // becomes zero.
+    const long double exact = std::strtold(digits.c_str(), nullptr);
+    if (type == ValueType::real) {
+      const float v = std::strtof(digits.c_str(), nullptr);
+      if (!representable(v, exact)) return std::nullopt;
+      return Value::of_real(v);
+    }
+    const double v = std::strtod(digits.c_str(), nullptr);
+    if (!representable(v, exact)) return std::nullopt;
+    return Value::of_double(v);
+  }
+
+  Part named() {
+    Part p;
+    p.from = p_;
+    while (name_char(ch())) ++p_;
+    const std::string name = s_.text.substr(p.from, p_ - p.from);
+    met(out_.names, name);
+    if (ch() == '%') throw GiveUp{};
+    if (ch() != '(') {
+      p.to = p_;
+      p.value = lookup_ ? lookup_(Reference{name, {}}) : std::nullopt;
+      if (!p.value) met(out_.unknown_names, name);
+      return p;
+    }
+    std::vector<std::optional<Value>> args;
+    ++p_;
+    if (ch() == ')') throw GiveUp{};  // a function of no arguments: no constant
+    for (;;) {
+      if (letter(ch())) {  // KEYWORD = argument
+        std::size_t k = 0;
+        while (name_char(ch(k))) ++k;
+        if (ch(k) == '=' && ch(k + 1) != '=') throw GiveUp{};
+      }
+      args.push_back(equivalence().value);
+      if (ch() == ',') {
+        ++p_;
+        continue;
+      }
+      if (ch() != ')') throw GiveUp{};  // a section, a substring
+      ++p_;
+      break;
+    }
+    p.to = p_;
+    const auto& table = intrinsics();
+    if (const auto fn = table.find(name); fn != table.end()) {
+      p.value = call_intrinsic(fn->second, args);
+      return p;
+    }
+    std::vector<std::int32_t> subscripts;
+    for (const auto& a : args) {
+      if (!a || a->type != ValueType::integer) {
+        met(out_.unknown_names, name);
+        return p;
+      }
+      subscripts.push_back(a->integer);
+    }
+    p.value = lookup_ ? lookup_(Reference{name, subscripts}) : std::nullopt;
+    if (!p.value) met(out_.unknown_names, name);
+    return p;
+  }
+
+  const Squeezed& s_;
+  std::string_view answer_;
+  const Lookup& lookup_;
+  Evaluation& out_;
+  std::size_t p_ = 0;
+  int depth_ = 0;
+};
+
+template <class T>
+std::string shortest(T v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+Evaluation evaluate(std::string_view expression, const Lookup& lookup) {
+  Evaluation out;
+  try {
+    const Squeezed s = squeeze(expression);
+    if (s.text.empty()) return out;
+    out.value = Evaluator(s, expression, lookup, out).whole();
+  } catch (const GiveUp&) {
+    return Evaluation{};
+  }
+  return out;
+}
+
+ValueType implicit_type(std::string_view name, bool double_precision) {
+  const char c = name.empty() ? 'A' : upper(name[0]);
+  if (c >= 'I' && c <= 'N') return ValueType::integer;
+  return double_precision ? ValueType::double_precision : ValueType::real;
+}
+
+std::optional<Value> assigned(const Value& v, ValueType to) {
+  if (v.type == to) return v;
+  if (!v.numeric() || to == ValueType::logical) return std::nullopt;
+  if (to == ValueType::integer) return to_integer(std::trunc(static_cast<long double>(v.number)));
+  if (to == ValueType::real) return real_conv({v});
+  return promoted(v, to);
+}
+
+bool intrinsic_function(std::string_view upper_name) { return intrinsics().count(upper_name) != 0; }
+
+std::string fortran_text(const Value& v) {
+  switch (v.type) {
+    case ValueType::integer: return std::to_string(v.integer);
+    case ValueType::logical: return v.logical ? ".TRUE." : ".FALSE.";
+    default: break;
+  }
+  std::string t = v.type == ValueType::real ? shortest(static_cast<float>(v.number)) : shortest(v.number);
+  std::string exponent;
+  if (const auto e = t.find('e'); e != std::string::npos) {
+    exponent = t.substr(e + 1);
+    t.resize(e);
+    exponent = std::to_string(std::stoi(exponent));
+  }
+  if (t.find('.') == std::string::npos) t += ".0";
+  if (v.type == ValueType::double_precision) return t + "D" + (exponent.empty() ? "0" : exponent);
+  return exponent.empty() ? t : t + "E" + exponent;
+}
+
+}  // namespace talax

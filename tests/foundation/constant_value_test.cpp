@@ -1,0 +1,410 @@
+// The evaluator of constant expressions: a table of expressions with the
+// value FORTRAN gives them (or none), and random constant expressions whose
+// values a program compiled by gfortran prints, compared bit for bit.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogue/constant_value.h"
+#include "dialogue/known_constants.h"
+
+namespace talax::testing {
+namespace {
+
+// Names with values, as a caller binds them: integers I and N, a real R, a
+// double D, and the array element XGRID(11).
+std::optional<Value> bound(const Reference& r) {
+  const std::string name(r.name);
+  if (r.subscripts.empty()) {
+    if (name == "I") return Value::of_integer(7);
+    if (name == "N") return Value::of_integer(-3);
+    if (name == "R") return Value::of_real(2.5f);
+    if (name == "D") return Value::of_double(0.1);
+    if (name == "NXGRID") return Value::of_integer(11);
+    return std::nullopt;
+  }
+  if (name == "XGRID" && r.subscripts.size() == 1 && r.subscripts[0] == 11) return Value::of_real(1.0f);
+  return std::nullopt;
+}
+
+std::string shown(std::string_view expression) {
+  const Evaluation e = evaluate(expression, bound);
+  return e.value ? fortran_text(*e.value) : "unknown";
+}
+
+struct Case {
+  const char* expression;
+  const char* value;  // fortran_text of the value, or "unknown"
+};
+
+TEST(ConstantValue, TableOfValues) {
+  const Case cases[] = {
+      // constants of each type; blanks do not count
+      {"3", "3"}, {"1 5", "15"}, {"0.5", "0.5"}, {".5", "0.5"}, {"3.", "3.0"}, {"1E3", "1000.0"},
+      {"1.5e-3", "0.0015"}, {"2.5D0", "2.5D0"}, {"1D-3", "0.001D0"}, {".TRUE.", ".TRUE."}, {".false.", ".FALSE."},
+      {"2147483647", "2147483647"}, {"0.1", "0.1"},
+      // integer division truncates toward zero; mixed mode promotes
+      {"1/2", "0"}, {"7/2", "3"}, {"-7/2", "-3"}, {"7/(-2)", "-3"}, {"1.0/2", "0.5"}, {"1/2.0", "0.5"},
+      {"1/2*4", "0"}, {"4*1/2", "2"}, {"2+3*4", "14"}, {"(2+3)*4", "20"}, {"10-4-3", "3"}, {"0.1D0+1", "1.1D0"},
+      {"0.1+0D0", "0.10000000149011612D0"},
+      // ** binds tighter than a sign and right to left; its integer rules
+      {"-2**2", "-4"}, {"2**3**2", "512"}, {"2**(-1)", "0"}, {"(-1)**(-3)", "-1"}, {"1**(-5)", "1"},
+      {"2.0**(-1)", "0.5"}, {"2**0.5", "1.4142135"}, {"0**0", "1"}, {"(-2)**3", "-8"}, {"(-2.0)**2", "4.0"},
+      {"4.0**0.5", "2.0"}, {"2**31", "unknown"}, {"0**(-1)", "unknown"}, {"(-8.0)**(1.0/3)", "unknown"},
+      {"0.0**(-1)", "unknown"},
+      // comparisons and logical operators
+      {"1.LT.2", ".TRUE."}, {"1 .eq. 1.0", ".TRUE."}, {"2>=3", ".FALSE."}, {"1/=1", ".FALSE."},
+      {".NOT.1.GT.2", ".TRUE."}, {"1.LT.2.AND.2.LT.1", ".FALSE."}, {".TRUE..EQV..FALSE.", ".FALSE."},
+      {".TRUE..NEQV..FALSE.", ".TRUE."}, {"1.LT.2.OR..FALSE.", ".TRUE."}, {".TRUE..EQ..TRUE.", "unknown"},
+      {".TRUE.+1", "unknown"},
+      // intrinsic functions, generic and specific
+      {"INT(-2.7)", "-2"}, {"NINT(2.5)", "3"}, {"NINT(-2.5)", "-3"}, {"IDNINT(2.5D0)", "3"}, {"AINT(-2.7)", "-2.0"},
+      {"ANINT(2.5)", "3.0"}, {"REAL(1)/3", "0.33333334"}, {"FLOAT(3)", "3.0"}, {"DBLE(0.5)", "0.5D0"},
+      {"SNGL(0.1D0)", "0.1"}, {"MOD(-7,3)", "-1"}, {"MOD(7.5,2.0)", "1.5"}, {"SIGN(3,-2)", "-3"},
+      {"SIGN(3.0,0.0)", "3.0"}, {"DIM(5,3)", "2"}, {"DIM(3,5)", "0"}, {"MAX(1,5,3)", "5"}, {"MIN(2.0,-1.0)", "-1.0"},
+      {"AMAX0(1,2)", "2.0"}, {"MAX1(1.5,2.5)", "2"}, {"ABS(-3)", "3"}, {"DABS(-3D0)", "3.0D0"},
+      {"SQRT(4.0)", "2.0"}, {"DSQRT(2D0)", "1.4142135623730951D0"}, {"EXP(0.0)", "1.0"}, {"LOG10(100.0)", "2.0"},
+      {"ATAN2(1.0,1.0)*4", "3.1415927"}, {"4*ATAN(1D0)", "3.141592653589793D0"}, {"DPROD(0.5,3.0)", "1.5D0"},
+      {"IABS(-4)", "4"}, {"ISIGN(4,-1)", "-4"}, {"MOD(5,0)", "unknown"},
+      // an argument of a type the function does not take: the compiler refuses it
+      {"SQRT(2)", "unknown"}, {"DSQRT(2.0)", "unknown"}, {"MOD(5,2.0)", "unknown"}, {"MAX(1,2.0)", "unknown"},
+      {"IABS(-4.0)", "unknown"},
+      // outside a function's domain, overflow, division by zero
+      {"SQRT(-1.0)", "unknown"}, {"LOG(0.0)", "unknown"}, {"ASIN(2.0)", "unknown"}, {"ATAN2(0.0,0.0)", "unknown"},
+      {"1/0", "unknown"}, {"1.0/0.0", "unknown"}, {"2147483647+1", "unknown"}, {"2147483648", "unknown"},
+      {"1E39", "unknown"}, {"INT(3E9)", "unknown"}, {"EXP(1000.0)", "unknown"}, {"EXP(-1000.0)", "unknown"},
+      {"1E-30*1E-30", "unknown"}, {"1E-40", "unknown"}, {"0.0*1E-30", "0.0"},
+      // names the lookup knows, with their types; array elements by their subscripts
+      {"I/2", "3"}, {"N*I", "-21"}, {"R*2", "5.0"}, {"D*10", "1.0D0"}, {"R+D", "2.6D0"}, {"XGRID(NXGRID)", "1.0"},
+      {"XGRID(NXGRID-1)", "unknown"}, {"XGRID(1.0)", "unknown"},
+      // unknown names, and forms with no constant value
+      {"K", "unknown"}, {"K*0", "unknown"}, {"FOO(1)", "unknown"}, {"'A'", "unknown"}, {"(1.0,2.0)", "unknown"},
+      {"2*-1", "unknown"}, {"2**-1", "unknown"}, {"1_8", "unknown"}, {"1.0Q0", "unknown"}, {"A%B", "unknown"},
+      {"S(1:2)", "unknown"}, {"CHAR(65)", "unknown"}, {"3HABC", "unknown"}, {"F()", "unknown"},
+      {"MAX(A1=1,A2=2)", "unknown"}, {"1.XOR.2", "unknown"}, {"", "unknown"},
+      // a "!" comments out the rest of the line of the program
+      {"1+2 ! and more", "3"}, {"1+2!+3", "3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(c.expression), c.value) << c.expression;
+}
+
+TEST(ConstantValue, CommentEndsAtTheEndOfItsLineOfTheProgram) {
+  // Columns 1 to 65 make the first line; "+1" in column 66 is on the next.
+  const std::string answer = "1 !" + std::string(62, ' ') + "+1";
+  EXPECT_EQ(shown(answer), "2");
+}
+
+TEST(ConstantValue, TellsWhichNamesMadeItUnknown) {
+  const Evaluation e = evaluate("ALPHA*I + SIN(BETA) + ALPHA + XGRID(K)", bound);
+  EXPECT_FALSE(e.value);
+  EXPECT_EQ(e.unknown_names, (std::vector<std::string>{"ALPHA", "BETA", "K", "XGRID"}));
+  EXPECT_EQ(e.names, (std::vector<std::string>{"ALPHA", "I", "SIN", "BETA", "XGRID", "K"}));
+}
+
+TEST(ConstantValue, FindsTruncatingDivisionsOfKnownIntegersEvenInAnUnknownExpression) {
+  const Evaluation e = evaluate("X**(1/3) + I/2 + 4/2 + 1.0/2 + K/2 + (I+1)/ 3", bound);
+  EXPECT_FALSE(e.value);
+  ASSERT_EQ(e.truncated.size(), 3u);
+  EXPECT_EQ(e.truncated[0].left, "1");
+  EXPECT_EQ(e.truncated[0].right, "3");
+  EXPECT_EQ(e.truncated[0].value, 0);
+  EXPECT_TRUE(e.truncated[0].left_is_literal);
+  EXPECT_EQ(e.truncated[1].left, "I");
+  EXPECT_EQ(e.truncated[1].value, 3);
+  EXPECT_FALSE(e.truncated[1].left_is_literal);
+  EXPECT_EQ(e.truncated[2].left, "(I+1)");
+  EXPECT_EQ(e.truncated[2].value, 2);
+}
+
+TEST(ConstantValue, AssignmentConvertsToTheTypeOfTheName) {
+  EXPECT_EQ(implicit_type("K", true), ValueType::integer);
+  EXPECT_EQ(implicit_type("nsteps", false), ValueType::integer);
+  EXPECT_EQ(implicit_type("ALPHA", true), ValueType::double_precision);
+  EXPECT_EQ(implicit_type("ALPHA", false), ValueType::real);
+  EXPECT_EQ(assigned(Value::of_real(0.5f), ValueType::integer), Value::of_integer(0));
+  EXPECT_EQ(assigned(Value::of_double(-2.7), ValueType::integer), Value::of_integer(-2));
+  EXPECT_EQ(assigned(Value::of_double(0.1), ValueType::real), Value::of_real(0.1f));
+  EXPECT_EQ(assigned(Value::of_integer(3), ValueType::double_precision), Value::of_double(3));
+  EXPECT_FALSE(assigned(Value::of_double(3e10), ValueType::integer));
+  EXPECT_FALSE(assigned(Value::of_logical(true), ValueType::real));
+}
+
+TEST(KnownConstants, ScopeAndTheUsersOwnLines) {
+  KnownConstants k;
+  k.set_common({"ALPHA", {}}, Value::of_double(2));
+  k.set_common({"K", {}}, Value::of_integer(3));
+  k.set_main({"NXGRID", {}}, Value::of_integer(11));
+  k.set_main({"XGRID", {11}}, Value::of_double(1));
+  const auto text = [&](std::string_view e, Scope s) {
+    const Evaluation v = k.evaluate(e, s);
+    return v.value ? fortran_text(*v.value) : "unknown";
+  };
+  EXPECT_EQ(text("ALPHA*K", Scope::routine), "6.0D0");
+  EXPECT_EQ(text("XGRID(NXGRID)", Scope::main_program), "1.0D0");
+  EXPECT_EQ(text("NXGRID", Scope::routine), "unknown");  // a PARAMETER of the main program only
+  const auto t = k.target("XGRID(NXGRID)", Scope::main_program);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->name, "XGRID");
+  EXPECT_EQ(t->subscripts, std::vector<std::int32_t>{11});
+  // The caller's own bindings come first.
+  const Evaluation p = k.evaluate("P*ALPHA", Scope::routine, [](const Reference& r) -> std::optional<Value> {
+    if (r.name == "P") return Value::of_double(0.5);
+    return std::nullopt;
+  });
+  ASSERT_TRUE(p.value);
+  EXPECT_EQ(fortran_text(*p.value), "1.0D0");
+  // A comment line changes nothing; a statement that holds a name (blanks
+  // do not count) makes it unknown; a CALL may change every COMMON name.
+  k.user_line("C     ALPHA = 3");
+  EXPECT_EQ(text("ALPHA", Scope::routine), "2.0D0");
+  k.user_line("      DO 10 K = 1, 3");
+  EXPECT_EQ(text("K", Scope::routine), "unknown");
+  EXPECT_EQ(text("ALPHA", Scope::routine), "2.0D0");
+  k.user_line("      CALL SETUP");
+  EXPECT_EQ(text("ALPHA", Scope::routine), "unknown");
+  EXPECT_EQ(text("NXGRID", Scope::main_program), "11");
+  // A name declared by the user's lines no longer stands for the intrinsic.
+  EXPECT_EQ(text("SQRT(4.0)", Scope::routine), "2.0");
+  k.user_line("      DIMENSION SQRT(10)");
+  EXPECT_EQ(text("SQRT(4.0)", Scope::routine), "unknown");
+  // A new answer makes a name known again.
+  k.set_common({"ALPHA", {}}, Value::of_double(5));
+  EXPECT_EQ(text("ALPHA", Scope::routine), "5.0D0");
+}
+
+// ---- against gfortran -----------------------------------------------------
+
+// Random constant expressions over integer, real and double constants, the
+// bound names, the operators and the intrinsic functions.
+class RandomExpression {
+ public:
+  explicit RandomExpression(unsigned seed) : rng_(seed) {}
+
+  std::string next() {
+    std::string e = expression(4);
+    if (pick(8) == 0) {
+      static const char* const kRelations[] = {".LT.", ".LE.", ".EQ.", ".NE.", ".GT.", ".GE.", "<", ">="};
+      e += kRelations[pick(8)] + expression(2);
+      if (pick(3) == 0) e = ".NOT." + e;
+      if (pick(3) == 0) e += std::string(pick(2) ? ".AND." : ".OR.") + expression(1) + ".LT." + expression(1);
+    }
+    return e;
+  }
+
+ private:
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  std::string constant() {
+    static const char* const kConstants[] = {"0",    "1",   "2",    "3",     "7",    "10",     "17",    "100",
+                                             "0.5",  "2.5", "0.1",  ".25",   "3.",   "1.5E1",  "2E-3",  "1.0D0",
+                                             "0.1D0", "3D0", "2.5D-1", "1 0",  "12345", "1.E2", "0.3",  "6.02E2"};
+    return kConstants[pick(std::size(kConstants))];
+  }
+
+  std::string operand(int depth) {
+    switch (pick(depth > 0 ? 7 : 3)) {
+      case 0: return constant();
+      case 1: return std::string(1, "INRD"[pick(4)]);
+      case 2: return "(-" + constant() + ")";
+      case 3: return "(" + expression(depth - 1) + ")";
+      case 4: {
+        static const char* const kOne[] = {"INT", "NINT", "REAL", "DBLE", "ABS", "SQRT", "EXP", "LOG", "SIN", "COS",
+                                           "ATAN", "TANH", "AINT", "ANINT", "FLOAT", "IABS", "DSQRT", "LOG10"};
+        return std::string(kOne[pick(std::size(kOne))]) + "(" + expression(depth - 1) + ")";
+      }
+      case 5: {
+        static const char* const kTwo[] = {"MOD", "SIGN", "DIM", "MAX", "MIN", "ATAN2", "MAX0", "AMAX1", "DPROD"};
+        return std::string(kTwo[pick(std::size(kTwo))]) + "(" + expression(depth - 1) + "," + expression(depth - 1) +
+               ")";
+      }
+      default: return constant() + "**" + std::string(pick(2) ? "2" : "(-1)");
+    }
+  }
+
+  std::string expression(int depth) {
+    std::string e = pick(5) == 0 ? "-" : "";
+    e += operand(depth);
+    for (int n = pick(3); n > 0; --n) {
+      static const char* const kOps[] = {"+", "-", "*", "/", "**"};
+      e += kOps[pick(5)];
+      e += operand(depth - 1);
+    }
+    return e;
+  }
+
+  std::mt19937 rng_;
+};
+
+// A fixed-form call "call show8z(k, expression)" in continuation lines.
+std::string show_call(std::size_t k, const std::string& expression) {
+  const std::string text = "call show8z(" + std::to_string(k) + "," + expression + ")";
+  std::string out = "      " + text.substr(0, 66) + "\n";
+  for (std::size_t at = 66; at < text.size(); at += 66) out += "     &" + text.substr(at, 66) + "\n";
+  return out;
+}
+
+// What the program prints for a value: its type and its bits.
+std::string printed(const Value& v) {
+  char buf[64];
+  switch (v.type) {
+    case ValueType::integer: std::snprintf(buf, sizeof buf, "I %d", v.integer); break;
+    case ValueType::logical: std::snprintf(buf, sizeof buf, "L %s", v.logical ? "T" : "F"); break;
+    case ValueType::real: {
+      const float f = static_cast<float>(v.number);
+      std::int32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      std::snprintf(buf, sizeof buf, "R %d", bits);
+      break;
+    }
+    case ValueType::double_precision: {
+      std::int64_t bits;
+      std::memcpy(&bits, &v.number, sizeof bits);
+      std::snprintf(buf, sizeof buf, "D %lld", static_cast<long long>(bits));
+      break;
+    }
+  }
+  return buf;
+}
+
+// The same bits; or, where functions or powers are computed, the same
+// within a relative 1E-5: the compiler computes those of constants exactly
+// rounded and those of variables with its run-time library, which may differ
+// in the last place of a single precision part.
+bool close_bits(const std::string& ours, const std::string& theirs, bool exact) {
+  if (ours == theirs) return true;
+  if (exact || ours[0] != theirs[0] || (ours[0] != 'R' && ours[0] != 'D')) return false;
+  const auto number = [](const std::string& bits) {
+    if (bits[0] == 'R') {
+      const std::int32_t b = static_cast<std::int32_t>(std::stol(bits.substr(2)));
+      float v;
+      std::memcpy(&v, &b, sizeof v);
+      return static_cast<double>(v);
+    }
+    const std::int64_t b = std::stoll(bits.substr(2));
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+  };
+  const double x = number(ours), y = number(theirs);
+  return std::fabs(x - y) <= 1e-5 * std::max(std::fabs(x), std::fabs(y));
+}
+
+// Whether an expression has neither ** nor a function: its every operation
+// is then rounded once, the same in any correct implementation.
+bool exact_operations_only(const std::string& e) {
+  if (e.find("**") != std::string::npos) return false;
+  for (std::size_t k = 1; k < e.size(); ++k) {
+    if (e[k] == '(' && std::isalnum(static_cast<unsigned char>(e[k - 1]))) return false;
+  }
+  return true;
+}
+
+constexpr const char* kShowModule = R"(      module show8m
+      interface show8z
+        module procedure showi, shows, showd, showl
+      end interface
+      contains
+      subroutine showi(k, v)
+      integer k, v
+      write(*,'(I0,A,I0)') k, ' I ', v
+      end subroutine
+      subroutine shows(k, v)
+      integer k
+      real v
+      write(*,'(I0,A,I0)') k, ' R ', transfer(v, 0)
+      end subroutine
+      subroutine showd(k, v)
+      integer k
+      double precision v
+      write(*,'(I0,A,I0)') k, ' D ', transfer(v, 0_8)
+      end subroutine
+      subroutine showl(k, v)
+      integer k
+      logical v
+      write(*,'(I0,A,L1)') k, ' L ', v
+      end subroutine
+      end module
+)";
+
+TEST(ConstantValue, AgreesWithGfortranOnRandomConstantExpressions) {
+  if (std::system("gfortran --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran is not installed";
+  struct Expected {
+    std::string expression, bits;
+    bool exact;
+  };
+  std::vector<Expected> expected;
+  std::ostringstream program;
+  program << kShowModule;
+  // One subroutine for each precision of the generated program: its
+  // implicit statement gives R and D their types.
+  for (const bool dbl : {true, false}) {
+    program << "      subroutine run" << dbl << "\n      use show8m\n"
+            << (dbl ? "      implicit double precision (a-h,o-z)\n" : "      implicit real (a-h,o-z)\n")
+            << "      i = 7\n      n = -3\n      r = 2.5\n      d = 0.1d0\n";
+    const auto lookup = [dbl](const Reference& r) -> std::optional<Value> {
+      if (!r.subscripts.empty()) return std::nullopt;
+      if (r.name == "I") return Value::of_integer(7);
+      if (r.name == "N") return Value::of_integer(-3);
+      if (r.name == "R") return dbl ? Value::of_double(2.5) : Value::of_real(2.5f);
+      if (r.name == "D") return dbl ? Value::of_double(0.1) : Value::of_real(static_cast<float>(0.1));
+      return std::nullopt;
+    };
+    RandomExpression random(dbl ? 2027 : 1977);
+    for (int n = 0; n < 1500; ++n) {
+      const std::string e = random.next();
+      const Evaluation v = evaluate(e, lookup);
+      if (!v.value) continue;
+      program << show_call(expected.size(), e);
+      expected.push_back({e, printed(*v.value), exact_operations_only(e)});
+    }
+    program << "      end\n";
+  }
+  program << "      program main8z\n      call run1\n      call run0\n      end\n";
+  EXPECT_GT(expected.size(), 1000u) << "a good part of the random expressions have a value";
+
+  const auto dir = std::filesystem::temp_directory_path() / ("talax-constant-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "values.f") << program.str();
+  const std::string cmd = "cd '" + dir.string() + "' && gfortran -o values values.f > compile.log 2>&1 && ./values > values.out";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << std::ifstream(dir / "compile.log").rdbuf();
+  std::ifstream out(dir / "values.out");
+  std::map<std::size_t, std::string> printed_by_gfortran;
+  std::string line;
+  while (std::getline(out, line)) {
+    const auto blank = line.find(' ');
+    printed_by_gfortran[std::stoul(line.substr(0, blank))] = line.substr(blank + 1);
+  }
+  ASSERT_EQ(printed_by_gfortran.size(), expected.size());
+  // Every value computed with single roundings agrees. Of the others, a
+  // very few may not: a function or power of a large or ill-conditioned
+  // argument (COS(1E8), INT(0.1**(-2))) shows the last-place difference
+  // between the compiler's folding or run-time library and this one.
+  std::size_t wrong = 0, wrong_exact = 0;
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const Expected& x = expected[k];
+    if (close_bits(x.bits, printed_by_gfortran[k], x.exact)) continue;
+    ++wrong;
+    if (x.exact) ++wrong_exact;
+    if (x.exact || wrong > expected.size() / 500) {
+      ADD_FAILURE() << x.expression << ": ours " << x.bits << ", gfortran " << printed_by_gfortran[k];
+    }
+  }
+  EXPECT_EQ(wrong_exact, 0u);
+  EXPECT_LE(wrong, expected.size() / 500);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace talax::testing
