@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "dialogue/answers.h"
+#include "dialogue/known_constants.h"
 #include "dialogue/session.h"
 #include "output/writer.h"
 
@@ -26,6 +27,7 @@ Expression element(Session& s, const std::string& label, Blank flag) {
   if (e.blank) return e;
   s.streams.put("      " + label);
   put_expression(s, e);
+  remember_answer(s, label.substr(0, label.find('=')), e.line);
   return e;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogue/known_constants.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "dialogue/names.h"
 #include "dialogue/session.h"
@@ -153,6 +154,33 @@ Scope scope_here(const Session& s) {
 
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first) {
   return s.constants.evaluate(expression, scope_here(s), first);
+}
+
+void remember_answer(Session& s, std::string_view name, std::string_view expression, Reach reach) {
+  const Scope where = scope_here(s);
+  if (where == Scope::routine && reach == Reach::main_program) return;
+  const auto target = s.constants.target(name, where);
+  if (!target) return;
+  const Evaluation e = evaluate_here(s, expression);
+  const auto v = e.value ? assigned(*e.value, implicit_type(target->name, s.dbl)) : std::nullopt;
+  if (!v) {
+    s.constants.forget(target->name);
+  } else if (reach == Reach::common) {
+    s.constants.set_common(*target, *v);
+  } else {
+    s.constants.set_main(*target, *v);
+  }
+}
+
+void remember_parameter(Session& s, std::string_view name, int value) {
+  if (const auto target = s.constants.target(name, Scope::main_program)) {
+    s.constants.set_main(*target, Value::of_integer(value));
+  }
+}
+
+void remember_pi(Session& s) {
+  const double pi = 4.0 * std::atan(1.0);
+  s.constants.set_common({"PI", {}}, s.dbl ? Value::of_double(pi) : Value::of_real(static_cast<float>(pi)));
 }
 
 }  // namespace talax

@@ -70,4 +70,17 @@ Scope scope_here(const Session& s);
 // The value of an expression answered at the present prompt.
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first = {});
 
+// An answer the program assigns to `name` where the dialogue writes now:
+// from here on its value is known in the main program, or in every routine
+// as well for a COMMON name, or is no longer known when it cannot be. What
+// a routine assigns to its own variables is not kept.
+enum class Reach { main_program, common };
+void remember_answer(Session& s, std::string_view name, std::string_view expression,
+                     Reach reach = Reach::main_program);
+// A PARAMETER the main program sets to a whole number.
+void remember_parameter(Session& s, std::string_view name, int value);
+// The program's pi, 4.0*atan(1.d0) in the precision of the program, which
+// the main program sets and every routine sees through COMMON.
+void remember_pi(Session& s);
+
 }  // namespace talax

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "dialogue/answers.h"
+#include "dialogue/known_constants.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/writer.h"
@@ -158,7 +159,8 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
       s.screen << note << '\n';
       write_comment(s, 2, note);
     }
-    invar(s, name, Blank::refused);
+    const Expression value = invar(s, name, Blank::refused);
+    remember_answer(s, name, value.line, Reach::common);
     s.names.globals.push_back("," + name);
     s.names.taken.insert(fortran_name(name));
     if (count == 176) {

@@ -5,6 +5,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/fortran_expression.h"
+#include "dialogue/known_constants.h"
 #include "dialogue/session.h"
 #include "output/writer.h"
 
@@ -61,6 +62,7 @@ Expression invar(Session& s, std::string_view name, Blank flag) {
   if (e.blank) return e;
   s.streams.put("      " + std::string(name) + " =");
   put_expression(s, e);
+  remember_answer(s, name, e.line);
   return e;
 }
 
@@ -119,6 +121,7 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
   std::string head(name.substr(0, 7));
   head.insert(0, 7 - head.size(), ' ');
   s.streams.put("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));
+  remember_parameter(s, name, value);
   return value;
 }
 
@@ -164,6 +167,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what) {
       continue;
     }
     s.streams.put(a.line);
+    s.constants.user_line(a.line);
     written.push_back(a.line);
   }
 }

@@ -149,6 +149,14 @@ class Page {
     for (const auto& d : p.dots) take(d.at);
     if (!e.any) take({});
     for (int i = 0; i < 3; ++i) widen(bounds_.lo[i], bounds_.hi[i]);
+    // The axes run along edges of the bounding box: all its corners are
+    // in the drawing.
+    if (p.oblique) {
+      for (int c = 0; c < 8; ++c) {
+        e.add(project(p, {(c & 1 ? bounds_.hi : bounds_.lo)[0], (c & 2 ? bounds_.hi : bounds_.lo)[1],
+                          (c & 4 ? bounds_.hi : bounds_.lo)[2]}));
+      }
+    }
     if (!p.oblique) {
       e.u0 = bounds_.lo[0], e.u1 = bounds_.hi[0], e.v0 = bounds_.lo[1], e.v1 = bounds_.hi[1];
     }
@@ -231,13 +239,23 @@ class Page {
                       escaped(d.label) + "\" data-x=\"" + number(d.at.x) + "\" data-y=\"" + number(d.at.y) + "\"";
     if (p_.oblique) out += " data-z=\"" + number(d.at.z) + "\"";
     out += " cx=\"" + pixels(f.u) + "\" cy=\"" + pixels(f.v) + "\" r=\"3.5\" fill=\"#1f2933\"/>\n";
-    out += text_at(f.u + 5, f.v - 5, d.label, class_of(d.kind), "12", "start");
+    out += halo(f.u + 5, f.v - 5, d.label, "start") + text_at(f.u + 5, f.v - 5, d.label, class_of(d.kind), "12", "start");
     return out;
   }
 
+  // A label over the drawing, on a white halo that keeps it readable where
+  // it crosses lines.
   std::string label(const Picture::Label& l) const {
     const Flat f = at(l.at);
-    return text_at(f.u, f.v + 4, l.text, class_of(l.kind), "12", "middle", colour_of(l.tone));
+    return halo(f.u, f.v + 4, l.text, "middle") +
+           text_at(f.u, f.v + 4, l.text, class_of(l.kind), "12", "middle", colour_of(l.tone));
+  }
+
+  static std::string halo(double x, double y, std::string_view text, std::string_view anchor) {
+    return "<text class=\"halo\" x=\"" + pixels(x) + "\" y=\"" + pixels(y) +
+           "\" font-family=\"sans-serif\" font-size=\"12\" text-anchor=\"" + std::string(anchor) +
+           "\" fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"5\" stroke-linejoin=\"round\">" + escaped(text) +
+           "</text>\n";
   }
 
   std::string axis_line(double x0, double y0, double x1, double y1) const {

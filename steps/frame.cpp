@@ -2,6 +2,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
+#include "dialogue/known_constants.h"
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
@@ -16,6 +17,7 @@ void frame_start(Session& s, std::string_view title) {
   mess(s, Show::both, messages::kPrecision);
   s.dbl = ifyes(s);
   prec(s);
+  remember_pi(s);
   line(s, "      parameter (neqnmx=$n$)", {{"n", ifmt(99, 4)}});
   s.streams.select(Stream::body);
 }

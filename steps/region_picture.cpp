@@ -157,6 +157,23 @@ void draw_box(Picture& p, const ParameterGrid& g, const RegionMap& map) {
   }
 }
 
+Point3 halfway(const std::vector<Point3>& points) {
+  auto length = [](const Point3& a, const Point3& b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); };
+  double total = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) total += length(points[i - 1], points[i]);
+  double left = total / 2;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const double d = length(points[i - 1], points[i]);
+    if (d >= left && d > 0) {
+      const double t = left / d;
+      const Point3 &a = points[i - 1], &b = points[i];
+      return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
+    left -= d;
+  }
+  return points.empty() ? Point3{} : points.front();
+}
+
 Tone arc_tone(std::optional<int> number) {
   if (!number || *number == 0) return Tone::neutral;
   return *number > 0 ? Tone::positive : Tone::negative;

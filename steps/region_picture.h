@@ -111,6 +111,9 @@ void draw_rectangle(Picture& p, const ParameterGrid& g, const RegionMap& map, co
 // and labelled with its number.
 void draw_box(Picture& p, const ParameterGrid& g, const RegionMap& map);
 
+// The point halfway along a line, where its label goes.
+Point3 halfway(const std::vector<Point3>& points);
+
 // The tone of an arc by the sign of its number: conditions in gb8z
 // (positive) or fb8z (negative).
 Tone arc_tone(std::optional<int> number);

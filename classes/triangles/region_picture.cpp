@@ -72,7 +72,7 @@ void curved_arc(Picture& p, const ArcAnswers& arc, std::set<std::string>& unknow
   }
   if (points.size() < 2) return;
   const Tone tone = arc_tone(arc.number);
-  const Point3 mid = points[points.size() / 2];
+  const Point3 mid = halfway(points);
   p.lines.push_back({Picture::Kind::arc, tone, std::move(points), false, std::to_string(arc.number)});
   p.labels.push_back({Picture::Kind::arc, tone, mid, "arc " + std::to_string(arc.number)});
 }

@@ -92,7 +92,9 @@ TEST_P(Golden, WritesTheKeptProgramWhichCompilesAndReplays) {
   const std::string family = GetParam().substr(0, GetParam().find('/'));
   const bool draws = family == "gen2dg" || family == "gen2dc" || family == "gen3d";
   EXPECT_EQ(!o.picture.empty(), draws);
-  if (!o.picture.empty()) EXPECT_EQ(picture_problems({{"region", o.picture}}), "");
+  if (!o.picture.empty()) {
+    EXPECT_EQ(picture_problems({{"region", o.picture}}), "");
+  }
 
   // The replay: "#" hands the answers to talax.in; the pauses still read
   // the terminal, and blank lines beyond them are never read. A run that
