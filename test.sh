@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs what the tests need when it is missing, then
-# builds talax twice, plainly and with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test in both builds. It fails
+# builds talax twice, plainly (with line editing) and with AddressSanitizer
+# and UndefinedBehaviorSanitizer (without it), and runs every test in both
+# builds. It fails
 # when a build runs no test at all.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,6 +18,7 @@ missing() {
   command -v xmllint >/dev/null || need+=(libxml2-utils)
   command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
   [ -f /usr/src/googletest/CMakeLists.txt ] || [ -f /usr/include/gtest/gtest.h ] || need+=(googletest libgtest-dev)
+  [ -f /usr/include/histedit.h ] || need+=(libedit-dev)
   echo "${need[*]:-}"
 }
 
@@ -46,7 +48,9 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALAX_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --no-tests=error --output-on-failure -j "$jobs")
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALAX_SANITIZE=ON -DTALAX_TESTS=ON >/dev/null
+# The second build is also the one without line editing, which must work
+# as well: answers read plainly at a terminal too.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALAX_SANITIZE=ON -DTALAX_LINE_EDITING=OFF -DTALAX_TESTS=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
   ctest --no-tests=error --output-on-failure -j "$jobs")

@@ -169,6 +169,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   const std::string temp = program.temp();
 
   FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), log_name);
+  log_buf.keep_whole_lines();
   std::ostream head(&head_buf), log(&log_buf);
   Ending ending;
   std::string picture;  // the SVG text of the region's picture, if the run drew one
@@ -204,8 +205,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     if (why.empty()) return picture.empty() ? 0 : put_picture(drawn, picture_failure, c.diag);
     ending = {1, why};
   }
+  // One line says why, however many outputs failed with it.
   c.diag << "talax: " << ending.why << "; " << mainf << " was not written\n";
-  if (!log_failure.empty() && log_failure != ending.why) c.diag << "talax: " << log_failure << '\n';
   return ending.status;
 }
 

@@ -42,7 +42,7 @@ struct Console {
   std::ostream& diag;
   std::function<std::unique_ptr<std::istream>()> open_replay;  // "talax.in"
   std::function<bool()> answer_buffered{};                     // see Input
-  const volatile std::sig_atomic_t* stop = nullptr;            // set by SIGINT and SIGTERM
+  const volatile std::sig_atomic_t* stop = nullptr;            // set by a signal that stops the run
   // --replay: the answers come from the replay file from the first
   // question on, and its pauses take no line and do not wait.
   bool replay_given = false;

@@ -1,7 +1,6 @@
 // The terminal program: wires standard input and output and the files of the
 // current directory to one run.
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -12,30 +11,15 @@
 
 #include "app/catalogue_path.h"
 #include "app/entry.h"
+#include "app/line_editor.h"
 #include "app/options.h"
 #include "app/terminal.h"
+#include "app/trimmed_screen.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
+#include "output/stop_signals.h"
 
 namespace {
-
-// The signal that asks the run to stop. A signal handler can only set a
-// flag of this kind, so this one is static; the run reads it through the
-// pointer it is given.
-volatile std::sig_atomic_t stop_signal = 0;
-
-extern "C" void on_stop_signal(int sig) { stop_signal = sig; }
-
-void catch_stop_signals() {
-  struct sigaction sa {};
-  sa.sa_handler = on_stop_signal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no restart: a read that waits for the user returns
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  // A closed screen pipe is a failed write, reported like any other.
-  std::signal(SIGPIPE, SIG_IGN);
-}
 
 // The message catalogue of the run: the current directory's, else the
 // installed one. When there is none, where the run looked goes to `advice`.
@@ -98,19 +82,26 @@ int main(int argc, char* argv[]) {
               << std::strerror(errno) << '\n';
     return 1;
   }
-  catch_stop_signals();
-  talax::DescriptorReader input(0, false, &stop_signal);
+  talax::catch_stop_signals();
+  talax::DescriptorReader input(0, false, talax::stop_flag());
   std::unique_ptr<std::istream> given;
   if (options.replay) {
     given = open_given_replay(*options.replay, input);
     if (!given) return 1;
   }
-  std::istream terminal(&input);
-  talax::FileBuf output(talax::descriptor_file(1), "standard output");
+  // At a terminal, answers are edited as they are typed (unless standard
+  // input holds the replay), and lines are shown without trailing blanks.
+  const std::unique_ptr<std::streambuf> editor =
+      options.replay == "-" ? nullptr : talax::open_line_editor(talax::stop_flag());
+  std::istream terminal(editor ? editor.get() : &input);
+  auto screen_file = talax::descriptor_file(1);
+  if (::isatty(1)) screen_file = talax::without_trailing_blanks(std::move(screen_file));
+  talax::FileBuf output(std::move(screen_file), "standard output");
   std::ostream screen(&output);
   auto open_replay = [&given]() { return given ? std::move(given) : open_replay_file("talax.in"); };
-  talax::Console console{terminal, screen, std::cerr, open_replay, [&input] { return input.line_buffered(); },
-                         &stop_signal};
+  // An edited line is read whole at each wait, so none is ever buffered.
+  auto answer_buffered = [&input, &editor] { return !editor && input.line_buffered(); };
+  talax::Console console{terminal, screen, std::cerr, open_replay, answer_buffered, talax::stop_flag()};
   console.replay_given = options.replay.has_value();
   console.picture = options.picture;
   const auto disk = talax::system_disk();

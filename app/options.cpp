@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <array>
+
+#include "app/line_editor.h"
 #include <string_view>
 
 namespace talax {
@@ -157,11 +159,8 @@ answer of the script, which holds no lines for them.
 }
 
 std::string version_line() {
-#if defined(TALAX_LINE_EDITING) && TALAX_LINE_EDITING
-  const char* editing = "built in (libedit)";
-#else
-  const char* editing = "not built in (plain reading; build with libedit for it)";
-#endif
+  const char* editing =
+      line_editing_built_in() ? "built in (libedit)" : "not built in (answers are read plainly; libedit brings it)";
   return std::string("talax ") + TALAX_VERSION + "\nline editing at a terminal: " + editing + "\n";
 }
 

@@ -3,12 +3,17 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "output/stop_signals.h"
 
 namespace talax {
 
 DescriptorReader::DescriptorReader(int fd, bool owned, const volatile std::sig_atomic_t* stop)
     : fd_(fd), owned_(owned), stop_(stop), buffer_(1 << 16, '\0') {
+  struct stat st {};
+  regular_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   setg(buffer_.data(), buffer_.data(), buffer_.data());
 }
 
@@ -28,7 +33,9 @@ DescriptorReader::int_type DescriptorReader::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   for (;;) {
     if (stop_ && *stop_) return traits_type::eof();
-    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    // A read that may wait ends when a signal asks the run to stop.
+    const ssize_t n = regular_ ? ::read(fd_, buffer_.data(), buffer_.size())
+                               : read_when_ready(fd_, buffer_.data(), buffer_.size());
     if (n < 0 && errno == EINTR) continue;  // a signal: the loop looks whether it asks to stop
     if (n <= 0) return traits_type::eof();
     setg(buffer_.data(), buffer_.data(), buffer_.data() + n);

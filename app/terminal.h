@@ -26,6 +26,7 @@ class DescriptorReader : public std::streambuf {
  private:
   int fd_;
   bool owned_;
+  bool regular_ = false;  // a regular file, whose reads never wait
   const volatile std::sig_atomic_t* stop_;
   std::string buffer_;
 };

@@ -38,17 +38,17 @@ void columns(const std::string& raw, int n, bool whole, std::string& line) {
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-// The next line of the replay file, opened on first use; nothing at its end
-// or when it cannot be opened.
-std::optional<std::string> replay_line(Session& s) {
+// The next line of the replay file, opened on first use, read into the
+// room of the last answer line; false at its end or when it cannot be opened.
+bool replay_line(Session& s) {
   if (!s.input.ifopen) {
     s.input.ifopen = true;
     s.input.replay = s.input.open_replay ? s.input.open_replay() : nullptr;
   }
-  std::string raw;
-  if (!s.input.replay || !std::getline(*s.input.replay, raw)) return std::nullopt;
+  std::string& raw = s.input.typed;
+  if (!s.input.replay || !std::getline(*s.input.replay, raw)) return false;
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-  return raw;
+  return true;
 }
 
 }  // namespace
@@ -127,9 +127,8 @@ Answer readln(Session& s, int n, bool whole) {
       if (n > 1 && line[1] == '@') s.input.gui = true;
     }
     s.input.iffile = true;
-    const auto raw = replay_line(s);
-    if (raw && (*raw).substr(0, 1) != "#") {
-      columns(*raw, n, whole, line);
+    if (replay_line(s) && !s.input.typed.starts_with('#')) {
+      columns(s.input.typed, n, whole, line);
       say(s.screen, {line, "\n"});
       break;
     }
@@ -145,6 +144,12 @@ Answer readln(Session& s, int n, bool whole) {
 }
 
 void give_back(Session& s, std::string&& line) { s.input.spare = std::move(line); }
+
+std::string_view answer_as_typed(const Session& s) {
+  std::string_view raw = s.input.typed;
+  const auto end = raw.find_last_not_of(" \r");
+  return end == std::string_view::npos ? std::string_view{} : raw.substr(0, end + 1);
+}
 
 void replay_from_start(Session& s) {
   s.input.iffile = true;

@@ -36,6 +36,11 @@ Answer readln(Session& s, int n, bool whole = false);
 // dialogues are read by the hundred thousand.
 void give_back(Session& s, std::string&& line);
 
+// The last answer line as it was typed or replayed, before it was cut or
+// padded to its columns, its trailing blanks dropped: what a reason for
+// refusing it shows.
+std::string_view answer_as_typed(const Session& s);
+
 // The answers come from the replay file from the first question on, and
 // while they do, the pauses take no line and do not wait (a replay given
 // at start, which needs no terminal).

@@ -1,6 +1,10 @@
 #include "dialogue/fortran_expression.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace talax {
@@ -107,6 +111,7 @@ class Lexer {
   // makes it a BOZ constant, which is still an operand.
   void string_constant() {
     const char q = ch();
+    const std::size_t from = p_;
     ++p_;
     for (;;) {
       if (p_ >= v_.size()) throw Fault{end_, "expected a closing quote"};
@@ -121,7 +126,19 @@ class Lexer {
       ++p_;
     }
     const char u = upper(ch());
-    if ((u == 'B' || u == 'O' || u == 'Z' || u == 'X') && !name_char(ch(1))) ++p_;
+    if ((u == 'B' || u == 'O' || u == 'Z' || u == 'X') && !name_char(ch(1))) {
+      boz_digits(u, from + 1, p_ - 1);
+      ++p_;
+    }
+  }
+
+  // The digits of a BOZ constant, between its quotes at [from, to): at
+  // least one, each of its base.
+  void boz_digits(char base, std::size_t from, std::size_t to) const {
+    const std::string_view digits = base == 'B' ? "01" : base == 'O' ? "01234567" : "0123456789ABCDEF";
+    bool valid = to > from;
+    for (std::size_t k = from; k < to; ++k) valid = valid && digits.find(upper(v_[k].c)) != std::string_view::npos;
+    if (!valid) throw Fault{v_[from - 1].column, "expected the digits of a BOZ constant in its quotes"};
   }
 
   // "_" and a kind (digits or a name) after a constant.
@@ -155,13 +172,21 @@ class Lexer {
   }
 
   Token number(int column) {
+    const std::size_t from = p_;
     bool real = false;
     if (ch() == '.') {  // ".5"
       ++p_;
       real = true;
     } else {
       while (digit(ch())) ++p_;
-      if (upper(ch()) == 'H') throw Unsure{};  // a Hollerith constant counts the blanks we dropped
+      if (upper(ch()) == 'H') {
+        // A Hollerith constant counts the blanks we dropped; its count is
+        // 1 or more.
+        if (text(from, p_).find_first_not_of('0') == std::string::npos) {
+          throw Fault{column, "expected a count of 1 or more before H"};
+        }
+        throw Unsure{};
+      }
       // "1.EQ.2" is 1 .EQ. 2; "1.E5" and "1.D0" are real constants.
       if (ch() == '.' && !operator_letters(1)) {
         ++p_;
@@ -175,8 +200,41 @@ class Lexer {
       string_constant();
       return {T::string, column};
     }
+    // A constant of the default kinds must lie in their range; one of
+    // another kind is not judged.
+    if (ch() != '_') in_range(text(from, p_), real, column);
     kind();
     return {T::number, column};
+  }
+
+  std::string text(std::size_t from, std::size_t to) const {
+    std::string t;
+    for (std::size_t k = from; k < to; ++k) t += upper(v_[k].c);
+    return t;
+  }
+
+  // An integer constant fits 32 bits, a real one the range of its kind:
+  // REAL without an exponent letter or with E, DOUBLE PRECISION with D.
+  static void in_range(std::string t, bool real, int column) {
+    if (!real) {
+      const auto digits = t.find_first_not_of('0');
+      if (digits != std::string::npos && (t.size() - digits > 10 || (t.size() - digits == 10 && t.substr(digits) > "2147483647"))) {
+        throw Fault{column, "expected an integer of at most 2147483647"};
+      }
+      return;
+    }
+    const auto letter_at = t.find_first_of("EDQ");
+    const char letter = letter_at == std::string::npos ? 'E' : t[letter_at];
+    if (letter_at != std::string::npos) t[letter_at] = 'E';
+    errno = 0;
+    char* end = nullptr;
+    const bool overflow = letter == 'E' ? std::isinf(std::strtof(t.c_str(), &end))
+                          : letter == 'D' ? std::isinf(std::strtod(t.c_str(), &end))
+                                          : std::isinf(std::strtold(t.c_str(), &end));
+    if (overflow) {
+      throw Fault{column, letter == 'E' ? "expected a REAL constant of at most 3.4E38 (or a D exponent)"
+                                        : "expected a constant within the range of its kind"};
+    }
   }
 
   Token dotted(int column) {
@@ -212,7 +270,13 @@ class Lexer {
       if (ch() == '\'' || ch() == '"') {
         const char u = upper(v_[from].c);
         // B'101', Z"FF": BOZ constants; kind_'text': a character constant of a kind.
-        if ((length == 1 && (u == 'B' || u == 'O' || u == 'Z' || u == 'X')) || v_[p_ - 1].c == '_') {
+        if (length == 1 && (u == 'B' || u == 'O' || u == 'Z' || u == 'X')) {
+          const std::size_t open = p_;
+          string_constant();
+          boz_digits(u, open + 1, p_ - 1);
+          return {T::string, column};
+        }
+        if (v_[p_ - 1].c == '_') {
           string_constant();
           return {T::string, column};
         }
@@ -241,10 +305,10 @@ class Lexer {
         ++p_;
         return {T::slash, column};
       case '(':
-        if (ch(1) == '/') throw Unsure{};  // an array constructor (/ ... /)
+        if (ch(1) == '/') closed_constructor("/)");  // an array constructor (/ ... /)
         ++p_;
         return {T::lparen, column};
-      case '[': throw Unsure{};
+      case '[': closed_constructor("]");
       case ')': ++p_; return {T::rparen, column};
       case ',': ++p_; return {T::comma, column};
       case ':': ++p_; return {T::colon, column};
@@ -254,6 +318,16 @@ class Lexer {
       case '>': if (!two('=')) ++p_; return {T::rel, column};
       default: throw Fault{column, "expected a letter, a digit or an operator"};
     }
+  }
+
+  // An array constructor, which the check does not judge, once its end
+  // is seen to follow.
+  [[noreturn]] void closed_constructor(std::string_view close) const {
+    for (std::size_t k = p_ + 1; k + close.size() <= v_.size(); ++k) {
+      if (v_[k].c == close[0] && (close.size() == 1 || v_[k + 1].c == close[1])) throw Unsure{};
+    }
+    throw Fault{end_, close == "]" ? "expected ] to close the array constructor"
+                                   : "expected /) to close the array constructor"};
   }
 
   std::vector<Char> v_;
@@ -453,6 +527,7 @@ bool plain_operand(std::string_view answer) {
   const std::size_t from = i;
   if (digit(answer[i])) {
     while (i < answer.size() && digit(answer[i])) ++i;
+    if (i - from >= 10) return false;  // it may not fit 32 bits: the parser judges
   } else if (letter(answer[i])) {
     while (i < answer.size() && name_char(answer[i])) ++i;
     if (i - from > 63) return false;
@@ -488,6 +563,21 @@ std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer,
   } catch (const Unsure&) {
     return std::nullopt;
   }
+}
+
+std::size_t comment_start(std::string_view answer) {
+  char quote = 0;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    const char c = answer[i];
+    if (quote) {
+      if (c == quote) quote = 0;  // a doubled quote closes and opens again
+    } else if (c == '!') {
+      return i;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    }
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace talax

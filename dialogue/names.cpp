@@ -2,46 +2,15 @@
 
 #include <ostream>
 
+#include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/known_constants.h"
+#include "dialogue/name_refusals.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/writer.h"
 
 namespace talax {
-
-namespace {
-
-bool among(char c, std::string_view table, int count) {
-  return table.substr(0, count).find(c) != std::string_view::npos;
-}
-
-bool forbidden(std::string_view first3, std::string_view forb, int count) {
-  for (int k = 0; k < count; ++k) {
-    if (forb.substr(3 * k, 3) == first3) return true;
-  }
-  return false;
-}
-
-// The table checks shared by unknowns and global parameters; `name` has
-// column 1 non-blank.
-bool legal(const std::string& name, const NameTables& t, NameCounts c) {
-  if (name[1] == ' ') return among(name[0], t.let1, c.c1);
-  return among(name[0], t.let2, c.c2) && !forbidden(std::string_view(name).substr(0, 3), t.forb, c.c3);
-}
-
-// Columns after the first hold letters, digits, underscores or blanks only:
-// anything else would not be a FORTRAN name.
-bool name_characters(std::string_view rest) {
-  for (char c : rest) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == ' ';
-    if (!ok) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string fortran_name(std::string_view typed) {
   std::string out;
@@ -83,57 +52,28 @@ std::vector<std::string_view> joined(std::initializer_list<std::span<const std::
   return out;
 }
 
-bool take_function_name(Session& s, std::string_view typed, std::span<const std::string_view> reserved) {
-  const std::string name = fortran_name(typed);
-  if (name.empty() || !name_characters(typed.substr(1)) || among_names(reserved, name) ||
-      among_names(kIntrinsicFunctions, name) || s.names.taken.count(name))
-    return false;
-  for (std::string_view library : {"DQSV", "QSV", "MQSV"}) {
-    if (name.starts_with(library)) return false;
-  }
-  s.names.taken.insert(name);
-  return true;
-}
-
-namespace {
-
-// The names an unknown brings into the routines: itself and its derivatives.
-std::vector<std::string> derived_names(const std::string& name, const UnknownRules& rules) {
-  std::vector<std::string> out{fortran_name(name)};
-  for (std::string_view suffix : rules.suffixes) out.push_back(fortran_name(name + std::string(suffix)));
-  return out;
-}
-
-bool clashes(const Session& s, const std::vector<std::string>& names, const UnknownRules& rules) {
-  for (const std::string& n : names) {
-    if (s.names.taken.count(n) || among_names(rules.reserved, n) || among_names(kIntrinsicFunctions, n)) return true;
-    for (const std::string& e : rules.extra) {
-      if (reads_as(e, n)) return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const UnknownRules& rules) {
   s.names.unknowns.clear();
   for (int i = 1; i <= neqn; ++i) {
     for (;;) {
       s.screen << " U" << ifmt(i, i <= 9 ? 1 : 2) << " =\n";
       std::string name = readln(s, 4).line;
-      if (name[3] == ' ' && name[0] != ' ') {
-        if (name[1] == ' ') name[2] = ' ';
-        const int length = name[1] == ' ' ? 1 : name[2] == ' ' ? 2 : 3;
-        const std::string typed = name.substr(0, length);
-        const auto derived = derived_names(typed, rules);
-        if (legal(name, t, c) && name_characters(name.substr(1, 2)) && !clashes(s, derived, rules)) {
-          s.names.unknowns.push_back(typed);
-          s.names.taken.insert(derived.begin(), derived.end());
-          break;
+      // A one-character name: whatever column 3 holds does not count.
+      if (name[0] != ' ' && name[1] == ' ') name[2] = ' ';
+      const auto refused = unknown_refusal(s, name, t, c, rules);
+      if (!refused) {
+        const std::string typed = name.substr(0, name[1] == ' ' ? 1 : name[2] == ' ' ? 2 : 3);
+        s.names.unknowns.push_back(typed);
+        const auto derived = derived_names(typed, rules.suffixes);
+        s.names.taken.emplace(derived[0].fortran, taken_by(kUnknownKind, typed));
+        for (std::size_t k = 1; k < derived.size(); ++k) {
+          s.names.taken.emplace(derived[k].fortran,
+                                "the unknown " + typed + " already names its derivative " + derived[k].shown);
         }
+        break;
       }
       s.screen << "|---- Illegal variable name, re-enter in columns 1-3\n";
+      say_added(s.screen, *refused);
     }
   }
 }
@@ -145,15 +85,13 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
     s.screen << " Parameter name = (type blank line to terminate)\n";
     const Answer a = readln(s, 7);
     if (a.blank) return count;
-    const std::string& typed = a.line;
-    if (typed[6] != ' ' || typed[0] == ' ' || !legal(typed, t, c) || !name_characters(typed.substr(1, 5)) ||
-        among_names(reserved, typed.substr(0, 6)) || among_names(kIntrinsicFunctions, typed.substr(0, 6)) ||
-        s.names.taken.count(fortran_name(typed.substr(0, 6)))) {
+    if (const auto refused = parameter_refusal(s, a.line, t, c, reserved)) {
       s.screen << "|---- Illegal parameter name, re-enter in columns 1-6\n";
+      say_added(s.screen, *refused);
       continue;
     }
     ++count;
-    const std::string name = typed.substr(0, 6);
+    const std::string name = a.line.substr(0, 6);
     if (std::string_view("IJKLMNijklmn").find(name[0]) != std::string_view::npos) {
       const std::string note = " Note: " + name + " must be an integer.";
       s.screen << note << '\n';
@@ -162,7 +100,7 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
     const Expression value = invar(s, name, Blank::refused);
     remember_answer(s, name, value.line, Reach::common);
     s.names.globals.push_back("," + name);
-    s.names.taken.insert(fortran_name(name));
+    s.names.taken.emplace(fortran_name(name), taken_by(kParameterKind, name.substr(0, name.find_last_not_of(' ') + 1)));
     if (count == 176) {
       s.screen << " Limit on number of global parameters reached\n";
       return count;

@@ -58,11 +58,6 @@ bool among_names(std::span<const std::string_view> table, std::string_view typed
 // Several tables of names as one.
 std::vector<std::string_view> joined(std::initializer_list<std::span<const std::string_view>> tables);
 
-// Whether a table function may take a name: not one the program uses itself
-// (`reserved`), no intrinsic function, no library routine (those begin with
-// dqsv, qsv or mqsv) and no name an earlier answer took. A free name is taken by the function.
-bool take_function_name(Session& s, std::string_view typed, std::span<const std::string_view> reserved);
-
 // What an unknown's name must not clash with, besides the earlier names of
 // the run and the intrinsic functions: the names the routines that copy the
 // unknowns use themselves, and the names the class derives from each unknown

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/fortran_expression.h"
 #include "dialogue/known_constants.h"
@@ -24,7 +25,9 @@ Expression readex(Session& s, Blank flag, Asked asked) {
       continue;
     }
     if (!a.blank) {
-      if (const auto fault = fortran_expression_fault(a.line)) {
+      // A comment runs to the end of the answer: put_expression writes it
+      // off the statement.
+      if (const auto fault = fortran_expression_fault(a.line, 0, 0)) {
         s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n"
                  << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
         continue;
@@ -35,15 +38,27 @@ Expression readex(Session& s, Blank flag, Asked asked) {
 }
 
 void put_expression(Session& s, const Expression& e) {
-  const std::string_view line = e.line;
-  s.streams.put({"     & ", line.substr(0, 65)});
+  std::string_view line = e.line, comment;
+  // A comment ends at the end of its line of the program: one that would
+  // reach a continuation line would be read there as code, so it stands on
+  // comment lines after the statement.
+  if (line.size() > 65) {
+    if (const std::size_t at = comment_start(line); at != std::string_view::npos) {
+      comment = line.substr(at);
+      line = line.substr(0, at);
+      line = line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+  }
   // A further continuation line holds 66 columns of the answer, blanks past
   // its end.
   static constexpr std::string_view kBlanks = "                                                                  ";
+  const std::string_view first = line.substr(0, 65);
+  s.streams.put({"     & ", first, kBlanks.substr(0, 65 - first.size())});
   for (std::size_t at = 65; at < line.size(); at += 66) {
     const std::string_view more = line.substr(at, 66);
     s.streams.put({"     &", more, kBlanks.substr(0, 66 - more.size())});
   }
+  for (std::size_t at = 0; at < comment.size(); at += 66) s.streams.put({"C     ", comment.substr(at, 66)});
 }
 
 namespace {
@@ -125,31 +140,7 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
   return value;
 }
 
-namespace {
-
-// Why a line of a FORTRAN block would not compile as the user means it, or
-// nothing. A leading tab stands for columns 1 to 6, as the compiler reads it;
-// a tab after a label likewise begins the statement. A "!" after blanks
-// makes a comment line.
-const char* block_line_refusal(const std::string& line) {
-  const std::size_t tab = line.substr(0, 6).find('\t');
-  std::size_t end = line.find_last_not_of(' ') + 1;
-  if (tab != std::string::npos) end += 5 - tab;  // the columns the tab stands for
-  if (end > 72) return "|----Columns 73 on are ignored by FORTRAN. Continue in column 6--------|";
-  const char c = line[0];
-  if (tab == 0 || c == 'C' || c == 'c' || c == '*' || c == '!') return nullptr;
-  for (std::size_t k = 0; k < 5 && k < line.size(); ++k) {
-    const char l = line[k];
-    if (l == '\t') return nullptr;
-    if (l == '!' && line.find_first_not_of(' ') == k) return nullptr;
-    if (l != ' ' && (l < '0' || l > '9')) return "|----Statements begin in column 7; columns 1-5 hold a label------------|";
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-std::vector<std::string> iadd(Session& s, int mode, std::string_view what) {
+std::vector<std::string> iadd(Session& s, int mode, std::string_view what, BlockPlace place) {
   std::vector<std::string> written;
   if (mode != 0) {
     if (mode > s.choices.block_level) return written;
@@ -159,13 +150,16 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what) {
   }
   s.screen << " Remember to begin FORTRAN statements in column 7\n"
            << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
+  BlockLines lines(place);
   for (;;) {
     const Answer a = readln(s, 72, true);
     if (a.blank) return written;
-    if (const char* refusal = block_line_refusal(a.line)) {
-      s.screen << refusal << '\n';
+    if (const auto refusal = lines.refusal(a.line)) {
+      s.screen << refusal->line << '\n';
+      if (!refusal->reason.empty()) say_added(s.screen, refusal->reason);
       continue;
     }
+    lines.taken(a.line);
     s.streams.put(a.line);
     s.constants.user_line(a.line);
     written.push_back(a.line);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/block_lines.h"
+
 namespace talax {
 
 struct Session;
@@ -52,10 +54,10 @@ int inparm(Session& s, std::string_view name, int lo, int hi);
 int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
 // A block of the user's FORTRAN, copied as typed. Mode 0 asks nothing first;
 // modes 2 and 3 ask whether to write one, mode 3 only at block level 3. A
-// line with characters after column 72, or a statement with anything but a
-// label in columns 1 to 5, is refused and not written. Gives back the lines
-// written.
-std::vector<std::string> iadd(Session& s, int mode, std::string_view what);
+// line that would not compile where the block stands, or would change the
+// program around it, is refused with a reason and not written (see
+// BlockLines). Gives back the lines written.
+std::vector<std::string> iadd(Session& s, int mode, std::string_view what, BlockPlace place = BlockPlace::in_routine);
 
 // Two empty screen lines and one blank comment line.
 void spacer(Session& s);

@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <memory>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "dialogue/known_constants.h"
 #include "output/output.h"
 #include "output/picture.h"
+#include "output/stop_signals.h"
 
 namespace talax {
 
@@ -32,12 +34,9 @@ struct OutputFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Thrown when the run is asked to stop by SIGINT or SIGTERM.
+// Thrown when a signal asks the run to stop.
 struct Interrupted : std::runtime_error {
-  explicit Interrupted(int sig)
-      : std::runtime_error(sig == SIGINT ? "interrupted (SIGINT)" : sig == SIGTERM ? "terminated (SIGTERM)"
-                                                                                  : "stopped by a signal"),
-        signal(sig) {}
+  explicit Interrupted(int sig) : std::runtime_error(stop_signal_text(sig)), signal(sig) {}
   int signal;
 };
 
@@ -57,7 +56,7 @@ struct Input {
   // replay file (a replay given at start, which needs no terminal).
   bool pauses_replayed = false;
   std::unique_ptr<std::istream> replay{};
-  std::string typed{};  // the last line read from the terminal, its buffer kept
+  std::string typed{};  // the last line read, from the terminal or the replay file, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one
   bool gui = false;  // GUI mode: marker comments before supplied answers
 };
@@ -77,8 +76,10 @@ struct Names {
   std::vector<std::string> globals;
   // Every FORTRAN name taken so far (parameters, unknowns and their derived
   // names, table functions), in upper case without blanks: no later name
-  // may take one of them.
-  std::set<std::string> taken;
+  // may take one of them. Each with what took it, in the words of the
+  // reason that refuses a later name: "it names the global parameter src",
+  // "the unknown U already names its derivative Ux".
+  std::map<std::string, std::string, std::less<>> taken;
 };
 
 // The output streams, the precision and the labels come from Output.

@@ -1,5 +1,7 @@
 #include "output/disk.h"
 
+#include "output/stop_signals.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,15 +18,32 @@ namespace {
 
 std::string reason_of(int err) { return std::strerror(err); }
 
+bool is_regular(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// How much of a file got out, and up to where it holds whole lines.
+struct Written {
+  std::size_t bytes = 0;
+  std::size_t whole = 0;
+};
+
 // Writes all of `bytes` to `fd`, going on after partial writes. A write
-// that a signal interrupts before it wrote anything fails: only the signals
-// that stop the run are caught, and a screen pipe nobody reads would
-// otherwise hold the run for ever.
-std::string write_all(int fd, std::string_view bytes) {
+// that may wait (a pipe, a terminal) waits only until a signal asks the
+// run to stop, and then fails: a screen pipe nobody reads would otherwise
+// hold the run for ever. A regular file never waits.
+std::string write_all(int fd, bool regular, std::string_view bytes, Written& written) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = regular ? ::write(fd, bytes.data(), bytes.size())
+                              : write_when_ready(fd, bytes.data(), bytes.size());
     if (n < 0) return reason_of(errno);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    const auto k = static_cast<std::size_t>(n);
+    if (const void* end = ::memrchr(bytes.data(), '\n', k)) {
+      written.whole = written.bytes + static_cast<std::size_t>(static_cast<const char*>(end) - bytes.data()) + 1;
+    }
+    written.bytes += k;
+    bytes.remove_prefix(k);
   }
   return "";
 }
@@ -35,28 +54,33 @@ namespace {
 
 class DescriptorFile : public WriteFile {
  public:
-  DescriptorFile(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  DescriptorFile(int fd, bool owned) : fd_(fd), owned_(owned), regular_(is_regular(fd)) {}
   ~DescriptorFile() override {
     if (owned_ && fd_ >= 0) ::close(fd_);
   }
-  std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
+  std::string write(std::string_view bytes) override { return write_all(fd_, regular_, bytes, written_); }
   std::string close() override {
     if (!owned_ || fd_ < 0) return "";
     const int fd = fd_;
     fd_ = -1;
     return ::close(fd) == 0 ? "" : reason_of(errno);
   }
+  void cut_to_whole_lines() override {
+    if (owned_ && fd_ >= 0 && regular_) (void)::ftruncate(fd_, static_cast<off_t>(written_.whole));
+  }
 
  private:
   int fd_;
   bool owned_;
+  bool regular_;
+  Written written_;
 };
 
 class SystemScratch : public ScratchFile {
  public:
   explicit SystemScratch(int fd) : fd_(fd) {}
   ~SystemScratch() override { ::close(fd_); }
-  std::string write(std::string_view bytes) override { return write_all(fd_, bytes); }
+  std::string write(std::string_view bytes) override { return write_all(fd_, true, bytes, written_); }
   // The file is looked at through a window of its pages rather than copied
   // into a buffer: whoever takes a piece (the write of main.f) then copies
   // it once. The window is a few megabytes, whatever the file's size, and
@@ -91,6 +115,7 @@ class SystemScratch : public ScratchFile {
   }
 
   int fd_;
+  Written written_;
 };
 
 std::string directory_of(const std::string& path) {

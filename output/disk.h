@@ -22,6 +22,10 @@ class WriteFile {
   virtual std::string write(std::string_view bytes) = 0;
   // Closes the file; a close can fail too (a full disk may show only there).
   virtual std::string close() = 0;
+  // Cuts the file back to the end of the last whole line that got out,
+  // where it can be: after a failed write, a file of lines then does not
+  // end inside one.
+  virtual void cut_to_whole_lines() {}
 };
 
 // A file of the run's own, written and then read back once from its start.

@@ -19,15 +19,20 @@ FileBuf::~FileBuf() {
   if (!finished_) finish();
 }
 
+bool FileBuf::put(std::string_view bytes) {
+  const std::string reason = file_ ? file_->write(bytes) : "not open";
+  if (reason.empty()) return true;
+  failure_ = "cannot write " + name_ + ": " + reason;
+  if (whole_lines_ && file_) file_->cut_to_whole_lines();
+  return false;
+}
+
 bool FileBuf::drain() {
   const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
   setp(buffer_.get(), buffer_.get() + kPiece);
   if (!failure_.empty()) return false;
   if (n == 0) return true;
-  const std::string reason = file_ ? file_->write(std::string_view(buffer_.get(), n)) : "not open";
-  if (reason.empty()) return true;
-  failure_ = "cannot write " + name_ + ": " + reason;
-  return false;
+  return put(std::string_view(buffer_.get(), n));
 }
 
 FileBuf::int_type FileBuf::overflow(int_type c) {
@@ -49,10 +54,7 @@ std::streamsize FileBuf::xsputn(const char* s, std::streamsize n) {
   // A large piece goes to the file as it is, without a copy.
   if (static_cast<std::size_t>(n) >= kPiece) {
     if (!drain()) return 0;
-    const std::string reason = file_ ? file_->write(std::string_view(s, static_cast<std::size_t>(n))) : "not open";
-    if (reason.empty()) return n;
-    failure_ = "cannot write " + name_ + ": " + reason;
-    return 0;
+    return put(std::string_view(s, static_cast<std::size_t>(n))) ? n : 0;
   }
   std::streamsize done = 0;
   while (done < n) {

@@ -17,6 +17,9 @@ class FileBuf : public std::streambuf {
  public:
   // `name` is how diagnostics call the file ("echo.out", "standard output").
   FileBuf(std::unique_ptr<WriteFile> file, std::string name);
+  // A file of lines (echo.out): when a write fails, the file is cut back to
+  // the end of its last whole line, so it never ends inside one.
+  void keep_whole_lines() { whole_lines_ = true; }
   ~FileBuf() override;
 
   // "cannot write NAME: reason", or empty while every write has succeeded.
@@ -33,12 +36,15 @@ class FileBuf : public std::streambuf {
 
  private:
   bool drain();
+  // Writes `bytes` to the file; false, with the failure kept, when it fails.
+  bool put(std::string_view bytes);
 
   std::unique_ptr<WriteFile> file_;
   std::string name_;
   std::unique_ptr<char[]> buffer_;  // kPiece bytes, not cleared first
   std::string failure_;
   bool finished_ = false;
+  bool whole_lines_ = false;
 };
 
 // The failure of a stream: its FileBuf's text, "cannot write NAME" for any

@@ -40,7 +40,7 @@ void frame_end(Session& s, int loop_label, const std::function<void(Session&)>& 
   {
     StreamScope to(s, Stream::routines);
     mess(s, Show::screen, messages::kFinalBlock);
-    if (ifyes(s)) iadd(s, 0, " ");
+    if (ifyes(s)) iadd(s, 0, " ", BlockPlace::after_routines);
     if (table_functions) table_functions(s);
     mess(s, Show::screen, messages::kClosing);
   }

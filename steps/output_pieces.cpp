@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/names.h"
@@ -67,14 +68,16 @@ void section_title(Session& s) {
 namespace {
 
 // A table function's name must begin with a letter of real type and be a
-// FORTRAN name that nothing in the program uses yet.
+// FORTRAN name that nothing in the program uses yet. It is read whole: a
+// name longer than its 6 columns is refused, not cut.
 std::string function_name(Session& s, const TableFunctionForm& f) {
   for (;;) {
     s.screen << " Function name =\n";
-    const Answer a = readln(s, 6);
-    const bool first_letter = f.let2.substr(0, 40).find(a.line[0]) != std::string_view::npos;
-    if (!a.blank && first_letter && take_function_name(s, a.line, f.reserved)) return a.line;
+    const Answer a = readln(s, 6, true);
+    const auto refused = take_function_name(s, a.line, f.kind, f.let2, f.reserved);
+    if (!refused) return a.line;
     s.screen << "|---- Illegal function name, re-enter in columns 1-6\n";
+    say_added(s.screen, *refused);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/name_refusals.h"
 #include "steps/problem_type.h"
 
 namespace talax {
@@ -46,6 +47,7 @@ struct TableFunctionForm {
   std::string_view let2;  // the first 40 letters may begin the name
   // Names the program uses itself, which a function may not take.
   std::span<const std::string_view> reserved;
+  NameKind kind = kTableFunctionKind;
 };
 void table_functions(Session& s, const TableFunctionForm& f);
 

@@ -200,7 +200,8 @@ void interpolation_functions(Session& s) {
                       .args = "(x,y)",
                       .value = " = dqsvt(fname,iset,work,nwork,kdeg,x,y)",
                       .let2 = kLet2,
-                      .reserved = reserved});
+                      .reserved = reserved,
+                      .kind = {"interpolation function", 6}});
 }
 
 }  // namespace talax::triangles

@@ -250,6 +250,23 @@ void collect(const std::string& text, Shown& shown) {
   }
 }
 
+// The messages after which the screen offers a default ("(Press [RETURN]
+// to default)" or "... to default to 0)") before the next message. The
+// partial derivatives' "to default, if ..." prompts are explained where the
+// class asks whether to type them.
+void defaults_offered(const std::string& screen, std::set<int>& offered) {
+  static const std::regex prompt(R"(\(Press \[RETURN\] to default( to 0)?\)$)");
+  int current = 0;
+  for (const std::string& line : lines_of(screen)) {
+    const auto text = probe_text(line);
+    if (text && text->rfind("MESSAGE ", 0) == 0) {
+      current = std::stoi(text->substr(8));
+    } else if (current != 0 && std::regex_search(rtrim(line), prompt)) {
+      offered.insert(current);
+    }
+  }
+}
+
 std::vector<fs::path> example_scripts() {
   std::vector<fs::path> out;
   for (const auto& e : fs::directory_iterator(fs::path(TALAX_SOURCE_DIR) / "examples")) {
@@ -266,6 +283,7 @@ const std::string kReplayTerminal = "#\n" + std::string(80, '\n');
 TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
   const std::string probe = probe_catalogue();
   Shown shown;
+  std::set<int> offering;  // messages followed by a prompt with a default
   std::map<int, std::set<std::string>> shown_by;  // message -> classes or examples that show it
   int classes = 0;
   for (const ProblemClass& c : problem_classes()) {
@@ -279,6 +297,7 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
     profile.catalogue = probe;
     // The dialogues run on a few threads, each collecting its own seeds.
     std::vector<Shown> found(kThreads);
+    std::vector<std::set<int>> offered(kThreads);
     std::vector<std::string> failed(kThreads);
     std::vector<std::thread> workers;
     for (int t = 0; t < kThreads; ++t) {
@@ -290,6 +309,7 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
           }
           collect(talk.outcome.screen, found[t]);
           collect(talk.outcome.mainf, found[t]);
+          defaults_offered(talk.outcome.screen, offered[t]);
         }
       });
     }
@@ -297,6 +317,7 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
     Shown mine;
     for (int t = 0; t < kThreads; ++t) {
       EXPECT_EQ(failed[t], "") << c.name;
+      offering.insert(offered[t].begin(), offered[t].end());
       for (const auto& [n, count] : found[t]) {
         auto [it, fresh] = mine.emplace(n, count);
         if (!fresh) it->second = std::min(it->second, count);
@@ -321,6 +342,7 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
     Shown mine;
     collect(o.screen, mine);
     collect(o.mainf, mine);
+    defaults_offered(o.screen, offering);
     for (const auto& [n, count] : mine) {
       shown_by[n].insert(script.stem().string());
       auto [it, fresh] = shown.emplace(n, count);
@@ -350,6 +372,16 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
       EXPECT_TRUE(shown.count(l.number)) << "TALAX.SEQ line " << l.at << ": message " << l.number
                                          << " has a name marker but no dialogue of the test shows it";
     }
+  }
+  // A prompt that offers a default follows a text that says what RETURN
+  // keeps there.
+  for (int n : offering) {
+    const auto lines = cat.message(n);
+    const bool says = std::any_of(lines.begin(), lines.end(), [](const CatLine* l) {
+      return l->tag == ' ' && l->text.find("RETURN") != std::string::npos;
+    });
+    EXPECT_TRUE(says) << "message " << n << " is followed by a prompt that offers a default, but its text never "
+                      << "says what RETURN keeps there";
   }
   // The placeholder lies above every message shown.
   ASSERT_FALSE(cat.lines.empty());

@@ -93,7 +93,7 @@ TEST(FortranAnswers, EveryMendOfTheZeroDimensionalDialogueThroughTheBinary) {
   EXPECT_EQ(o.mainf.find("\nQ = 2.0"), std::string::npos);
   EXPECT_TRUE(has_lines(o.mainf, {"      q8zq = 2.0*RK1", "\tq8zr = q8zq"}));
   // 5: an unknown EXP and a parameter SQRT are refused, so the user's SQRT and EXP still compile.
-  EXPECT_TRUE(has_lines(o.screen, {" U1 =", kIllegalVariable, " U1 ="}));
+  EXPECT_TRUE(has_lines(prescribed(o.screen), {" U1 =", kIllegalVariable, " U1 ="}));
   EXPECT_TRUE(screen_has(o, {" Parameter name = (type blank line to terminate)", kIllegalParameter}));
   EXPECT_TRUE(has_lines(o.mainf, {"     & -q8zr*EXP(-U)"}));
 }
@@ -107,7 +107,7 @@ TEST(FortranAnswers, TableFunctionNamesAndCoefficientsOfTheOneDimensionalClasses
     d.table_functions = {"y", "EXP", "DSQRT", "alog10", "TAB", "5", "t.dat", "", "1", "n"};
     const Outcome o = run_binary(d.terminal());
     expect_sound_and_replayed(o, 0);
-    EXPECT_TRUE(has_lines(o.screen, {kIllegalFunction, " Function name =", kIllegalFunction, " Function name =",
+    EXPECT_TRUE(has_lines(prescribed(o.screen), {kIllegalFunction, " Function name =", kIllegalFunction, " Function name =",
                                      kIllegalFunction, " Function name ="}));
     if (method == 2) {
       EXPECT_TRUE(screen_has(o, {kNotExpression, "     ^ expected a constant, a name or ("}));

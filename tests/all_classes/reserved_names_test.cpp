@@ -191,7 +191,7 @@ TEST(OneDTableFunctionNames, AreRefusedWhenTheProgramOrAnEarlierAnswerHasThem) {
                        "y", "tb", "TC", "5", "c.dat", "", "1", "n"};
   const Outcome o = generate(d);
   ASSERT_EQ(o.status, 0);
-  EXPECT_EQ(count_of(o.screen, "|---- Illegal function name, re-enter in columns 1-6\n Function name =\n"), 7);
+  EXPECT_EQ(count_of(prescribed(o.screen), "|---- Illegal function name, re-enter in columns 1-6\n Function name =\n"), 7);
   EXPECT_TRUE(has_lines(o.mainf, {"      function TB    (x)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      function TC    (x)"}));
   EXPECT_EQ(fortran_problems(o.mainf), "");

@@ -133,7 +133,7 @@ TEST(Gen3dTableFunctions, ANameOfIntegerTypeABlankOrTheProgramsOwnIsRefused) {
   d.closing = {"n", "y", "KAPPA", "", "u8z", "TAB", "17", "tab.dat", "", "1", "n"};
   const Outcome o = run(d.text());
   ASSERT_EQ(o.status, 0) << o.diag;
-  EXPECT_EQ(count_of(o.screen, "|---- Illegal function name, re-enter in columns 1-6\n Function name =\n"), 3);
+  EXPECT_EQ(count_of(prescribed(o.screen), "|---- Illegal function name, re-enter in columns 1-6\n Function name =\n"), 3);
   EXPECT_TRUE(has_lines(o.mainf, {"      function TAB   (p1,p2,p3)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      TAB    = dqsvex(fname,iset,work,nwork,kdeg,p1,p2,p3)"}));
   EXPECT_EQ(fortran_problems(o.mainf), "");

@@ -201,5 +201,47 @@ TEST(FortranExpression, EveryRandomExpressionItRefusesGfortranRejects) {
   }
 }
 
+// Constants the compiler rejects by their value or their form, beside
+// their neighbours it takes, each judged by gfortran as well.
+TEST(FortranExpression, ConstantsOutOfRangeAndUnclosedFormsAsGfortranJudgesThem) {
+  const struct {
+    const char* expression;
+    bool refused;
+  } cases[] = {
+      {"[", true},                  {"[1.0", true},           {"SUM([1.0,2.0])", false},
+      {"(/", true},                 {"(/1.0", true},          {"SUM((/1.0,2.0/))", false},
+      {"z''", true},                {"INT(z'')", true},       {"INT(z'G')", true},
+      {"INT(b'102')", true},        {"INT(o'8')", true},      {"INT(z'1F')", false},
+      {"REAL(b'101')", false},      {"0H", true},
+      {"X+00H", true},              {"99999999999", true},    {"2147483648", true},
+      {"-2147483648", true},        {"1.EQ.2147483648", true}, {"2147483647", false},
+      {"0000000000002147483647", false}, {"99999999999_8", false}, {"1E161", true},
+      {"1E39", true},               {"1.E39", true},          {".1E40", true},
+      {"3.40282357E38", true},      {"340282370000000000000000000000000000000.0", true},
+      {"3.4028235E38", false},      {"1.0E-45", false},       {"1D309", true},
+      {"X*1D309", true},            {"SNGL(1D300*0)", false}, {"1Q5000", true},
+  };
+  std::string accepted, refused;
+  std::vector<std::string> refused_list;
+  int k = 0;
+  for (const auto& c : cases) {
+    const auto fault = fortran_expression_fault(c.expression);
+    EXPECT_EQ(fault.has_value(), c.refused) << "[" << c.expression << "]";
+    if (c.refused) {
+      refused_list.push_back(c.expression);
+    } else {
+      accepted += subroutine(k++, c.expression);
+    }
+  }
+  EXPECT_EQ(fortran_problems(accepted), "");
+  std::string all_refused;
+  for (std::size_t i = 0; i < refused_list.size(); ++i) all_refused += subroutine(static_cast<int>(i), refused_list[i]);
+  const std::set<int> errors = error_lines(fortran_problems(all_refused));
+  for (std::size_t i = 0; i < refused_list.size(); ++i) {
+    if (errors.count(static_cast<int>(8 * i + 7))) continue;
+    EXPECT_NE(fortran_problems(subroutine(0, refused_list[i])), "") << "gfortran takes [" << refused_list[i] << "]";
+  }
+}
+
 }  // namespace
 }  // namespace talax::testing

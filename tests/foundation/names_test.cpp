@@ -2,6 +2,7 @@
 // the integer note, the limit of 176, and the parm8z COMMON statement.
 #include <gtest/gtest.h>
 
+#include "dialogue/name_refusals.h"
 #include "dialogue/names.h"
 #include "dialogue/session.h"
 #include "classes/zerod/gen0d_text.h"
@@ -41,7 +42,7 @@ TEST(Varnam, ZeroDimensionalUnknowns) {
     varnam(r.s, kNames, kUnknownCounts, 1);
     std::vector<std::string> screen = {" U1 ="};
     if (!c.name) screen.insert(screen.end(), {kIllegalVariable, " U1 ="});
-    EXPECT_EQ(r.screen_lines(), screen) << c.typed;
+    EXPECT_EQ(r.prescribed_lines(), screen) << c.typed;
     EXPECT_EQ(r.s.names.unknowns, std::vector<std::string>{c.name.value_or("Z")}) << c.typed;
     EXPECT_EQ(r.unread(), c.name ? "Z\n" : "") << c.typed;
   }
@@ -82,7 +83,7 @@ TEST(Globp, ZeroDimensionalParameterNames) {
     if (c.accepted) {
       EXPECT_EQ(r.s.names.globals, std::vector<std::string>{"," + pad(c.typed, 6)}) << c.typed;
     } else {
-      EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{kParameterPrompt, kIllegalParameter, kParameterPrompt}))
+      EXPECT_EQ(r.prescribed_lines(), (std::vector<std::string>{kParameterPrompt, kIllegalParameter, kParameterPrompt}))
           << c.typed;
       EXPECT_TRUE(r.body().empty()) << c.typed;
     }
@@ -179,6 +180,10 @@ namespace {
 
 using namespace unit;
 
+// Every letter may begin a function's name here: the letters are not what
+// these cases test.
+constexpr std::string_view kAnyFirstLetter = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
+
 // Names that would hide a FORTRAN function from the user's own expressions
 // are refused with each prompt's own line, in any case and spelling.
 TEST(IntrinsicNames, RefusedForUnknownsParametersAndFunctions) {
@@ -203,21 +208,21 @@ TEST(IntrinsicNames, RefusedForUnknownsParametersAndFunctions) {
       Rig r(c.typed + "\nZ\n");
       varnam(r.s, gen0d_text::kNames, {50, 52, 14}, 1, UnknownRules{{}, {}, suffixes});
       EXPECT_EQ(r.s.names.unknowns, std::vector<std::string>{c.unknown ? c.typed : "Z"});
-      EXPECT_EQ(r.screen_lines().size(), c.unknown ? 1u : 3u);
+      EXPECT_EQ(r.prescribed_lines().size(), c.unknown ? 1u : 3u);
       if (!c.unknown) {
-        EXPECT_EQ(r.screen_lines()[1], kIllegalVariable);
+        EXPECT_EQ(r.prescribed_lines()[1], kIllegalVariable);
       }
     }
     {
       Rig r(c.typed + "\n" + (c.global ? "1.0\n" : "") + "\n");
       EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), c.global ? 1 : 0);
       if (!c.global) {
-        EXPECT_EQ(r.screen_lines()[1], kIllegalParameter);
+        EXPECT_EQ(r.prescribed_lines()[1], kIllegalParameter);
       }
     }
     {
       Rig r;
-      EXPECT_EQ(take_function_name(r.s, c.typed, {}), c.function);
+      EXPECT_EQ(!take_function_name(r.s, c.typed, kTableFunctionKind, kAnyFirstLetter, {}), c.function);
     }
   }
 }

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -333,6 +336,7 @@ TEST(OutputsBinary, FullDevice) {
     EXPECT_NE(d.file("diag.txt").find("cannot write echo.out: No space left on device"), std::string::npos)
         << d.file("diag.txt");
     EXPECT_NE(d.file("diag.txt").find("main.f was not written"), std::string::npos);
+    EXPECT_EQ(lines_of(d.file("diag.txt")).size(), 1u) << d.file("diag.txt");
     EXPECT_TRUE(d.strays().empty());
   }
   {  // the screen on the full device
@@ -342,8 +346,52 @@ TEST(OutputsBinary, FullDevice) {
     EXPECT_NE(d.file("diag.txt").find("cannot write standard output: No space left on device"), std::string::npos)
         << d.file("diag.txt");
     EXPECT_EQ(d.file("echo.out"), "");  // the first prompt failed: no answer was given
+    EXPECT_EQ(lines_of(d.file("diag.txt")).size(), 1u) << d.file("diag.txt");
     EXPECT_TRUE(d.strays().empty());
   }
+}
+
+// Starts the binary in `d` on its stdin.txt, with standard output on `out`
+// (closed here) and errors in diag.txt; `in_child` runs before the start.
+pid_t start_in(const RunDir& d, int out, const std::function<void()>& in_child) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(d.path().c_str()) != 0) ::_exit(127);
+    const int in = ::open("stdin.txt", O_RDONLY), err = ::open("diag.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
+    ::close(out);
+    in_child();
+    ::execl(TALAX_BINARY, TALAX_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out);
+  return pid;
+}
+
+// A write over the file size limit fails like any failed write: one line,
+// and echo.out cut back to its last whole line.
+TEST(OutputsBinary, FileSizeLimit) {
+  // Refused answers fill echo.out past the 64 KiB limit; main.f stays below.
+  std::vector<std::string> typed = kComplete;
+  typed.insert(typed.begin() + 1, 1200, "x");
+  RunDir d;
+  write_file(d.path() / "stdin.txt", script(typed));
+  const pid_t pid = start_in(d, ::open("/dev/null", O_WRONLY), [] {
+    const rlimit limit{64 << 10, 64 << 10};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(d.file("diag.txt"), "talax: cannot write echo.out: File too large; main.f was not written\n");
+  EXPECT_EQ(d.file("main.f"), kOldMain);
+  const std::string echo = d.file("echo.out");
+  EXPECT_GT(echo.size(), 60000u);
+  std::string whole_lines = "n  \n";
+  while (whole_lines.size() < echo.size()) whole_lines += pad("x", 72) + "\n";
+  EXPECT_TRUE(echo == whole_lines) << "echo.out ends inside a line";
+  EXPECT_TRUE(d.strays().empty());
 }
 
 TEST(OutputsBinary, ClosedStandardDescriptors) {
@@ -411,7 +459,7 @@ const std::vector<std::string> kPrompts = {
     range(0, 20), kYesNo,     kExpression, kExpression, range(0, 1), kYesNo};
 
 TEST(OutputsBinary, SignalInTheMiddleOfADialogue) {
-  for (const int sig : {SIGINT, SIGTERM}) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     Piped p([](const fs::path& dir) {
       write_file(dir / "main.f", kOldMain);
       write_file(dir / "echo.out", kOldEcho);
@@ -435,6 +483,47 @@ TEST(OutputsBinary, SignalInTheMiddleOfADialogue) {
     int dirents = 0;
     for (const auto& e : fs::directory_iterator(p.dir())) dirents += e.path().filename().string()[0] == '.';
     EXPECT_EQ(dirents, 0) << "the new main.f was left behind";
+  }
+}
+
+// A screen pipe that nobody reads holds the run in a write: the first
+// signal ends it all the same.
+TEST(OutputsBinary, SignalWhileTheScreenPipeIsFull) {
+  for (const int sig : {SIGINT, SIGHUP}) {
+    RunDir d;
+    write_file(d.path() / "stdin.txt", nonlinear_0d(60));  // a screen of some 300 kB
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const int room = ::fcntl(p[1], F_GETPIPE_SZ);
+    ASSERT_GT(room, 4096);
+    const pid_t pid = start_in(d, p[1], [&] { ::close(p[0]); });
+    // The pipe full but for the last of its pages: the run waits in a
+    // write, or is about to.
+    for (int held = 0; held <= room - 4096;) {
+      pollfd none{};
+      ::poll(&none, 0, 1);
+      ASSERT_EQ(::ioctl(p[0], FIONREAD, &held), 0);
+    }
+    ::kill(pid, sig);
+    int status = 0;
+    pid_t done = 0;
+    for (int waits = 0; waits < 10000 && done == 0; ++waits) {
+      pollfd none{};
+      ::poll(&none, 0, 1);
+      done = ::waitpid(pid, &status, WNOHANG);
+    }
+    if (done == 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      ::close(p[0]);
+      FAIL() << "the first signal did not end the run";
+    }
+    ::close(p[0]);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
+    EXPECT_EQ(lines_of(d.file("diag.txt")).size(), 1u) << d.file("diag.txt");
+    EXPECT_EQ(d.file("main.f"), kOldMain);
+    EXPECT_TRUE(d.strays().empty());
   }
 }
 

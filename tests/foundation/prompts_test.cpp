@@ -264,6 +264,39 @@ TEST(ReadexLong, ExpressionsAreNeverCut) {
   EXPECT_EQ(fortran_problems(program + "      end\n"), "");
 }
 
+// A comment ends at the end of its line of the program: one that would
+// reach a continuation line stands on comment lines after the statement,
+// which holds the expression alone.
+TEST(ReadexLong, ACommentIsNeverWrittenAsCode) {
+  const std::string note = "! see the notes of 1 May";
+  const struct {
+    std::string typed;
+    std::vector<std::string> written;
+  } cases[] = {
+      {"Uxx+Uyy+Uzz" + std::string(45, ' ') + note,
+       {"      F =", "     & Uxx+Uyy+Uzz", "C     " + note}},
+      {sum_of_ones(99) + " " + note + std::string(60, '.'),
+       {"      F =", "     & " + sum_of_ones(99).substr(0, 65), "     &" + sum_of_ones(99).substr(65),
+        "C     " + (note + std::string(60, '.')).substr(0, 66), "C     " + std::string(18, '.')}},
+      {"'a!b'//S" + std::string(60, ' ') + "//'c'", {"      F =", "     & 'a!b'//S", "     &   //'c'"}},
+      {"Uxx+Uyy ! a short note", {"      F =", "     & Uxx+Uyy ! a short note"}},  // on its own line: kept there
+  };
+  std::string program = "      subroutine t8z(f, uxx, uyy, uzz, s)\n      character*8 f8z, s\n";
+  for (const auto& c : cases) {
+    Rig r(c.typed + "\n");
+    r.s.streams.select(Stream::body);
+    invar(r.s, "F", Blank::refused);
+    std::vector<std::string> body = r.body();
+    for (auto& l : body) l.erase(l.find_last_not_of(' ') + 1);
+    EXPECT_EQ(body, c.written) << c.typed;
+    for (const auto& l : r.body()) {
+      EXPECT_LE(l.size(), 72u) << c.typed;
+      program += (c.typed[0] == '\'' && l.starts_with("      F =") ? "      F8Z =" : l) + "\n";
+    }
+  }
+  EXPECT_EQ(fortran_problems(program + "      end\n"), "");
+}
+
 // An answer longer than 65 columns is logged whole and, replayed, echoed
 // whole; a shorter one is logged and echoed in its 65 columns, as always.
 TEST(ReadexLong, LoggedAndEchoedWhole) {
@@ -394,7 +427,6 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
       {"      q8zq = 2.0", std::nullopt},
       {"10    q8zq = 2.0", std::nullopt},
       {"  10  q8zq = 2.0", std::nullopt},
-      {"     &  + 2.0", std::nullopt},
       {"C a comment", std::nullopt},
       {"c a comment", std::nullopt},
       {"* a comment", std::nullopt},
@@ -436,6 +468,91 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
     EXPECT_EQ(r.screen_lines(), screen) << "[" << c.typed << "]";
     EXPECT_EQ(r.routines(), written) << "[" << c.typed << "]";
     EXPECT_EQ(r.unread(), "") << "[" << c.typed << "]";
+  }
+  EXPECT_EQ(fortran_problems(program), "");
+}
+
+struct ChangingLineCase {
+  std::vector<std::string> before;  // lines of the block taken first
+  std::string typed;
+  const char* reason;  // the start of the reason given, or nullptr: written
+  BlockPlace place = BlockPlace::in_routine;
+};
+
+// Lines that would compile into something else than what was typed, or not
+// at all: a continuation of the program's own statement before the block,
+// labels the compiler or the program would not take, and the end or start
+// of a program unit inside one of the program's routines.
+TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
+  const std::vector<std::string> statement = {"      q8zq = 1.0"};
+  const std::vector<std::string> comment = {"C a comment first"};
+  const char* kContinues = "the first statement line of a block may not continue";
+  const char* kUnit = "END, SUBROUTINE, FUNCTION, PROGRAM, BLOCK DATA and ENTRY";
+  const ChangingLineCase cases[] = {
+      {{}, "     &+1", kContinues},
+      {{}, "\t1+1", kContinues},
+      {{}, "     *5", kContinues},
+      {comment, "     &+1", kContinues},
+      {statement, "     &+1", nullptr},
+      {statement, "\t1+1", nullptr},
+      {statement, "    0&+1", "a continuation line has no label"},
+      {{}, "0", "0 is not a statement label"},
+      {{}, "00000 CONTINUE", "0 is not a statement label"},
+      {{}, "   10", "a label needs a statement"},
+      {{}, "   10 ! a comment", "a label needs a statement"},
+      {{}, "78755 CONTINUE", "the labels from 78753 on"},
+      {{}, "99999 CONTINUE", "the labels from 78753 on"},
+      {{}, "78752 CONTINUE", nullptr},
+      {{}, "      END", kUnit},
+      {{}, "      E N D", kUnit},
+      {{}, "      end subroutine", kUnit},
+      {{}, "      SUBROUTINE MINE(X)", kUnit},
+      {{}, "      FUNCTION F(X)", kUnit},
+      {{}, "      DOUBLE PRECISION FUNCTION F(X)", kUnit},
+      {{}, "      PROGRAM P", kUnit},
+      {{}, "      BLOCK DATA", kUnit},
+      {{}, "      ENTRY E", kUnit},
+      {{}, "\tENTRY E(X)", kUnit},
+      {{}, "      END = 2.0", nullptr},
+      {{}, "      FUNCTIONX = 1.0", nullptr},
+      {{}, "      REAL FUNCTIONX(10)", nullptr},
+      {{}, "      ENTRYX = 2.0", nullptr},
+      {statement, "      IF (q8zq .GT. 0.0) THEN", nullptr},
+      // After the program's last routine the user's own subprograms follow.
+      {{}, "      SUBROUTINE MINE1(X)", nullptr, BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE2(X)"}, "78755 X = 1.0", nullptr, BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE3(X)", "      X = 1.0"}, "      END", nullptr, BlockPlace::after_routines},
+      {{}, "     &+1", kContinues, BlockPlace::after_routines},
+  };
+  std::string program;  // each block taken, in a subroutine of its own, or after one
+  for (const auto& c : cases) {
+    const std::string shown = "[" + c.typed + "]";
+    std::string typed;
+    for (const auto& l : c.before) typed += l + "\n";
+    Rig r(typed + c.typed + "\n\n");
+    r.s.streams.select(Stream::routines);
+    iadd(r.s, 0, "", c.place);
+    std::vector<std::string> written;
+    for (const auto& l : c.before) written.push_back(pad(l, 72));
+    if (!c.reason) written.push_back(pad(c.typed, 72));
+    EXPECT_EQ(r.routines(), written) << shown;
+    const std::vector<std::string> screen = r.screen_lines();
+    if (c.reason) {
+      ASSERT_GE(screen.size(), 4u) << shown;
+      EXPECT_EQ(screen[2], kLabelColumns) << shown;
+      EXPECT_EQ(screen[3].rfind("|     " + std::string(c.reason), 0), 0u) << shown << " " << screen[3];
+    } else {
+      EXPECT_EQ(screen.size(), 2u) << shown;
+      std::string block;
+      for (const auto& l : written) block += l + "\n";
+      const std::string name = "      subroutine t" + std::to_string(program.size()) + "(q8zq)\n";
+      if (c.place == BlockPlace::in_routine) {
+        program += name + block + (block.find("THEN") != std::string::npos ? "      END IF\n" : "") + "      end\n";
+      } else {
+        program += name + "      end\n" + block + (block.find("      END ") == std::string::npos ? "      end\n" : "");
+      }
+    }
+    EXPECT_EQ(r.unread(), "") << shown;
   }
   EXPECT_EQ(fortran_problems(program), "");
 }

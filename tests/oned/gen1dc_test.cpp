@@ -627,7 +627,7 @@ TEST(Gen1dcTableFunctions, RefusedNamesAreAskedAgainWithThePrompt) {
   const Outcome o = generate(d);
   const std::string refused = " Function name =\n|---- Illegal function name, re-enter in columns 1-6\n";
   EXPECT_EQ(count_of(o.screen, refused), 8);
-  EXPECT_EQ(count_of(o.screen, refused + " Function name =\n"), 8);
+  EXPECT_EQ(count_of(prescribed(o.screen), refused + " Function name =\n"), 8);
   EXPECT_TRUE(has_lines(o.mainf, {"", "", "      function TB    (x)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      TB     = dqsv1e(fname,iset,work,nwork,kdeg,x)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      function T2    (x)"}));

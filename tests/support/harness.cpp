@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/entry.h"
+#include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
 #include "output/picture.h"
@@ -150,6 +151,19 @@ std::vector<std::string> trimmed_lines(const std::string& text) {
 std::string script(const std::vector<std::string>& answers) {
   std::string out;
   for (const auto& a : answers) out += a + "\n";
+  return out;
+}
+
+std::string prescribed(const std::string& screen) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < screen.size()) {
+    const auto end = screen.find('\n', at);
+    const std::size_t next = end == std::string::npos ? screen.size() : end + 1;
+    const std::string_view line(screen.data() + at, next - at);
+    if (!line.starts_with(kAddedLead)) out += line;
+    at = next;
+  }
   return out;
 }
 

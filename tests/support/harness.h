@@ -66,6 +66,10 @@ int count_of(const std::string& hay, const std::string& needle);
 // trimming trailing blanks of the lines of hay).
 bool has_lines(const std::string& hay, const std::vector<std::string>& needle);
 
+// The screen with the added lines (a reason after a refusal, a note) left
+// out: the lines the dialogue prescribes.
+std::string prescribed(const std::string& screen);
+
 // The lines of main.f with trailing blanks removed.
 std::vector<std::string> trimmed_lines(const std::string& text);
 

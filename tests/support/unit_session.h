@@ -33,6 +33,8 @@ class Rig {
   }
 
   std::vector<std::string> screen_lines() const { return lines_of(screen.str()); }
+  // The screen without its added lines (reasons, notes).
+  std::vector<std::string> prescribed_lines() const { return lines_of(prescribed(screen.str())); }
   std::vector<std::string> log_lines() const { return lines_of(log.str()); }
   std::vector<std::string> head_lines() const { return lines_of(head.str()); }
   std::vector<std::string> body() { return s.streams.body(); }

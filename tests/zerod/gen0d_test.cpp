@@ -820,7 +820,7 @@ TEST(Gen0dNames, IntegerLettersGetANoteAndTheTablesDecide) {
   const auto screen = trimmed_lines(o.screen);
   EXPECT_EQ(std::count(screen.begin(), screen.end(), "|---- Illegal parameter name, re-enter in columns 1-6"), 4);
   EXPECT_EQ(std::count(screen.begin(), screen.end(), "|---- Illegal variable name, re-enter in columns 1-3"), 6);
-  EXPECT_TRUE(has_lines(o.screen, {"|---- Illegal variable name, re-enter in columns 1-3", " U1 ="}));
+  EXPECT_TRUE(has_lines(prescribed(o.screen), {"|---- Illegal variable name, re-enter in columns 1-3", " U1 ="}));
   EXPECT_TRUE(has_lines(o.mainf, {"      PIX  = uu8z(1, 1)", "      DT  = uu8z(1, 2)", "      X  = uu8z(1, 3)"}));
   EXPECT_TRUE(has_lines(o.mainf, {"      common/parm8z/ pi,N     ,kappa ,DTX"}));
 }

@@ -1,0 +1,200 @@
+#include "dialogue/block_lines.h"
+
+namespace talax {
+
+namespace {
+
+constexpr std::string_view kPastColumn72 =
+    "|----Columns 73 on are ignored by FORTRAN. Continue in column 6--------|";
+constexpr std::string_view kNotAStatement =
+    "|----Statements begin in column 7; columns 1-5 hold a label------------|";
+
+// The first label the program takes for itself; its labels run up to 99999.
+constexpr long kProgramLabels = 78753;
+
+// A fixed-form line taken apart: the label field, whether it continues the
+// statement before it, and the statement text.
+struct Fields {
+  std::string label;      // columns 1 to 5, blanks removed
+  bool continues = false;
+  std::string statement;  // the statement's characters, blanks outside quotes removed, upper case
+  bool comment = false;   // a comment line
+  bool bad_label = false; // columns 1 to 5 hold more than digits and blanks
+};
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The statement text as the compiler reads it, up to a comment.
+std::string squeezed(std::string_view text) {
+  std::string out;
+  char quote = 0;
+  for (const char c : text) {
+    if (quote) {
+      out += c;
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '!') break;
+    if (c == ' ' || c == '\t') continue;
+    if (c == '\'' || c == '"') quote = c;
+    out += upper(c);
+  }
+  return out;
+}
+
+// A leading tab stands for columns 1 to 6, as the compiler reads it, and a
+// tab after a label likewise begins the statement; after such a tab a digit
+// other than 0 marks a continuation line.
+Fields fields_of(const std::string& line) {
+  Fields f;
+  const char c = line.empty() ? ' ' : line[0];
+  if (c == 'C' || c == 'c' || c == '*' || c == '!') {
+    f.comment = true;
+    return f;
+  }
+  std::size_t k = 0;
+  for (; k < 5 && k < line.size() && line[k] != '\t'; ++k) {
+    const char l = line[k];
+    if (l == '!' && line.find_first_not_of(' ') == k) {
+      f.comment = true;
+      return f;
+    }
+    if (l >= '0' && l <= '9') f.label += l;
+    else if (l != ' ') f.bad_label = true;
+  }
+  std::size_t from;
+  if (k < line.size() && line[k] == '\t') {
+    from = k + 1;
+    if (from < line.size() && line[from] >= '1' && line[from] <= '9') {
+      f.continues = true;
+      ++from;
+    }
+  } else {
+    const char mark = line.size() > 5 ? line[5] : ' ';
+    if (mark == '\t') {
+      from = 6;
+    } else {
+      f.continues = mark != ' ' && mark != '0';
+      from = 6;
+    }
+  }
+  f.statement = from < line.size() ? squeezed(std::string_view(line).substr(from)) : "";
+  if (f.statement.empty() && f.label.empty() && !f.continues) f.comment = true;  // blanks and a comment
+  return f;
+}
+
+bool starts(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+
+// Whether the statement assigns: an "=" outside parentheses that is not
+// part of ==, <=, >= or /=.
+bool assigns(std::string_view s) {
+  int depth = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (c == '=' && depth == 0) {
+      const char before = i > 0 ? s[i - 1] : ' ', after = i + 1 < s.size() ? s[i + 1] : ' ';
+      if (after != '=' && before != '=' && before != '<' && before != '>' && before != '/') return true;
+    }
+  }
+  return false;
+}
+
+bool name_start(std::string_view s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
+
+// The rest after a type of a function statement ("REAL", "CHARACTER*(*)",
+// "INTEGER*4", "REAL(8)"), or the statement itself when it has none.
+std::string_view after_type(std::string_view s) {
+  for (const std::string_view type :
+       {"INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"}) {
+    if (!starts(s, type)) continue;
+    std::string_view rest = s.substr(type.size());
+    if (starts(rest, "*(") || starts(rest, "(")) {
+      const auto close = rest.find(')');
+      return close == std::string_view::npos ? s : rest.substr(close + 1);
+    }
+    if (starts(rest, "*")) {
+      std::size_t k = 1;
+      while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
+      return rest.substr(k);
+    }
+    return rest;
+  }
+  return s;
+}
+
+// "FUNCTION F(X, Y)": a name, then names in parentheses or none. A type
+// before it makes the form a declaration as well ("REAL FUNCTIONX(10)"),
+// which a dimension that is a number tells apart.
+bool function_statement(std::string_view s, bool typed) {
+  if (!starts(s, "FUNCTION")) return false;
+  const std::string_view rest = s.substr(8);
+  const auto open = rest.find('(');
+  if (!name_start(rest) || open == std::string_view::npos) return false;
+  if (!typed) return true;
+  for (const char c : rest.substr(open)) {
+    if (c >= '0' && c <= '9') return false;
+  }
+  return true;
+}
+
+// Whether the statement would end the routine the block stands in or open
+// another program unit.
+bool unit_statement(std::string_view s) {
+  if (s.empty() || assigns(s)) return false;
+  if (s == "END") return true;
+  for (const std::string_view unit : {"FUNCTION", "SUBROUTINE", "PROGRAM", "BLOCKDATA", "MODULE"}) {
+    if (starts(s, std::string("END").append(unit))) return true;
+  }
+  for (const std::string_view prefix : {"RECURSIVE", "PURE", "ELEMENTAL"}) {
+    if (starts(s, prefix)) s.remove_prefix(prefix.size());
+  }
+  if (starts(s, "SUBROUTINE") || starts(s, "PROGRAM") || starts(s, "ENTRY") || starts(s, "BLOCKDATA") ||
+      starts(s, "MODULE")) {
+    return true;
+  }
+  const std::string_view rest = after_type(s);
+  return function_statement(rest, rest.size() != s.size());
+}
+
+}  // namespace
+
+std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
+  const std::size_t tab = line.substr(0, 6).find('\t');
+  std::size_t end = line.find_last_not_of(' ') + 1;
+  if (tab != std::string::npos) end += 5 - tab;  // the columns the tab stands for
+  if (end > 72) return BlockRefusal{kPastColumn72, ""};
+  const Fields f = fields_of(line);
+  if (f.comment) return std::nullopt;
+  if (f.bad_label) return BlockRefusal{kNotAStatement, ""};
+  if (f.continues && !has_statement_) {
+    return BlockRefusal{kNotAStatement,
+                        "the first statement line of a block may not continue the statement before it: "
+                        "column 6 stays blank"};
+  }
+  if (f.continues && !f.label.empty()) {
+    return BlockRefusal{kNotAStatement, "a continuation line has no label: columns 1-5 stay blank"};
+  }
+  if (!f.label.empty()) {
+    if (f.label.find_first_not_of('0') == std::string::npos) {
+      return BlockRefusal{kNotAStatement, "0 is not a statement label"};
+    }
+    if (f.statement.empty()) return BlockRefusal{kNotAStatement, "a label needs a statement after it"};
+    if (place_ == BlockPlace::in_routine && std::stol(f.label) >= kProgramLabels) {
+      return BlockRefusal{kNotAStatement, "the labels from 78753 on are the program's own"};
+    }
+  }
+  if (place_ == BlockPlace::in_routine && !f.continues && unit_statement(f.statement)) {
+    return BlockRefusal{kNotAStatement,
+                        "END, SUBROUTINE, FUNCTION, PROGRAM, BLOCK DATA and ENTRY would end the "
+                        "program's routine here or open another"};
+  }
+  return std::nullopt;
+}
+
+void BlockLines::taken(const std::string& line) {
+  if (!fields_of(line).comment) has_statement_ = true;
+}
+
+}  // namespace talax

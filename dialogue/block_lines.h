@@ -1,0 +1,39 @@
+// The check of a line of the user's own FORTRAN block, which is written as
+// typed: a line is refused when it would not compile where it stands or
+// would change the program around it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talax {
+
+// Where the block stands: inside a routine of the program, or after its
+// last routine, where the user's own subprograms may follow.
+enum class BlockPlace { in_routine, after_routines };
+
+// The line of the screen that refuses a block line, and the reason, if any,
+// for the added line after it.
+struct BlockRefusal {
+  std::string_view line;
+  std::string_view reason;
+};
+
+// The lines of one block, checked one after the other: a line that is taken
+// is counted, as the first statement line of a block may not continue the
+// program's statement before it.
+class BlockLines {
+ public:
+  explicit BlockLines(BlockPlace place) : place_(place) {}
+  // Why `line` is refused, or nothing when it is to be written.
+  std::optional<BlockRefusal> refusal(const std::string& line) const;
+  // A line that was written.
+  void taken(const std::string& line);
+
+ private:
+  BlockPlace place_;
+  bool has_statement_ = false;
+};
+
+}  // namespace talax

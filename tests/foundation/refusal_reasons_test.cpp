@@ -1,0 +1,166 @@
+// The reason line after each refusal of the dialogue: one table of (prompt,
+// answer, reason) over every cause, each answer refused at its prompt and
+// its reason the added line right after the refusal line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "classes/zerod/gen0d_text.h"
+#include "dialogue/name_refusals.h"
+#include "dialogue/names.h"
+#include "dialogue/session.h"
+#include "tests/support/unit_session.h"
+
+namespace talax::testing {
+namespace {
+
+using namespace unit;
+
+const std::string kIllegalVariable = "|---- Illegal variable name, re-enter in columns 1-3";
+const std::string kIllegalParameter = "|---- Illegal parameter name, re-enter in columns 1-6";
+
+// The added line after the first occurrence of `refusal`, lead removed; the
+// whole screen when there is none.
+std::string reason_after(const std::vector<std::string>& screen, const std::string& refusal) {
+  for (std::size_t k = 0; k + 1 < screen.size(); ++k) {
+    if (screen[k] != refusal) continue;
+    std::string reason;
+    for (std::size_t j = k + 1; j < screen.size() && screen[j].starts_with("|     "); ++j) {
+      reason += (reason.empty() ? "" : " ") + screen[j].substr(6);
+    }
+    return reason;
+  }
+  std::string all;
+  for (const auto& l : screen) all += l + "\n";
+  return "no refusal in:\n" + all;
+}
+
+struct NameCase {
+  std::vector<std::string> globals;   // global parameters named first, each of value 1.0
+  std::vector<std::string> unknowns;  // unknowns named next
+  std::string refused;                // then the name refused as an unknown
+  std::string reason;
+};
+
+// Unknowns on the 0D tables, with derived names x, xx and n where the case
+// needs them and names the routines use (u8z) or this run uses (rho).
+TEST(RefusalReasons, UnknownNames) {
+  const std::string_view suffixes[] = {"x", "xx", "n"};
+  const std::string_view routine[] = {"u8z", "f   x"};
+  const NameCase cases[] = {
+      {{}, {}, "", "an unknown needs a name: type 1 to 3 characters from column 1"},
+      {{}, {}, "  X", "X begins in column 3; a name begins in column 1"},
+      {{}, {}, "TEMP", "TEMP has 4 characters; an unknown's name has at most 3"},
+      {{}, {}, "TEMPERATURE", "TEMPERATURE has 11 characters; an unknown's name has at most 3"},
+      {{}, {}, "3K", "3K is not a FORTRAN name: a name begins with a letter"},
+      {{}, {}, "_A", "_A is not a FORTRAN name: a name begins with a letter"},
+      {{}, {}, "U-1", "U-1 is not a FORTRAN name: '-' is not a letter, digit or underscore"},
+      {{}, {}, "T", "T cannot name an unknown: one-letter names are A-H, O-S or U-Z"},
+      {{}, {}, "n", "n cannot name an unknown: one-letter names are A-H, O-S or U-Z"},
+      {{}, {}, "IX", "IX cannot name an unknown: names begin with A-H or O-Z"},
+      {{}, {}, "pI", "pI is a name the program uses itself"},
+      {{}, {}, "U8z", "U8z is a name the program uses itself"},
+      {{}, {}, "rho", "rho is a name the program uses itself"},
+      {{}, {}, "EXP", "EXP is a FORTRAN function: an unknown of that name would hide it"},
+      {{}, {}, "Cos", "Cos is a FORTRAN function: an unknown of that name would hide it"},
+      {{}, {}, "TA", "TA would bring its derivative TAn, which is the FORTRAN function TAN"},
+      {{}, {}, "F", "F would bring its derivative Fx, a name the program uses itself"},
+      {{"src"}, {}, "SRC", "SRC is taken: it names the global parameter src"},
+      {{"AX"}, {}, "A", "A would bring its derivative Ax, and AX is taken: it names the global parameter AX"},
+      {{}, {"ab"}, "AB", "AB is taken: it names the unknown ab"},
+      {{}, {"U"}, "UX", "UX is taken: the unknown U already names its derivative Ux"},
+      {{}, {"U"}, "uxx", "uxx is taken: the unknown U already names its derivative Uxx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    std::string script;
+    for (const auto& g : c.globals) script += g + "\n1.0\n";
+    script += "\n";
+    for (const auto& u : c.unknowns) script += u + "\n";
+    script += c.refused + "\nZ\n";
+    Rig r(script);
+    globp(r.s, gen0d_text::kNames, gen0d_text::kGlobalCounts);
+    const UnknownRules rules{routine, {"rho"}, suffixes};
+    varnam(r.s, gen0d_text::kNames, gen0d_text::kUnknownCounts, static_cast<int>(c.unknowns.size()) + 1, rules);
+    EXPECT_EQ(reason_after(r.screen_lines(), kIllegalVariable), c.reason);
+    EXPECT_EQ(r.s.names.unknowns.back(), "Z");
+  }
+}
+
+TEST(RefusalReasons, GlobalParameterNames) {
+  const std::string_view program[] = {"NEQN"};
+  const struct {
+    std::vector<std::string> before;
+    std::string refused, reason;
+  } cases[] = {
+      {{}, "ABCDEFG", "ABCDEFG has 7 characters; a global parameter's name has at most 6"},
+      {{}, "SOURCE12", "SOURCE12 has 8 characters; a global parameter's name has at most 6"},
+      {{}, " A", "A begins in column 2; a name begins in column 1"},
+      {{}, "1X", "1X is not a FORTRAN name: a name begins with a letter"},
+      {{}, "A.B", "A.B is not a FORTRAN name: '.' is not a letter, digit or underscore"},
+      {{}, "T", "T cannot name a global parameter: one-letter names are A-S or U-Z"},
+      {{}, "dT", "dT is a name the program uses itself"},
+      {{}, "neqn", "neqn is a name the program uses itself"},
+      {{}, "N EQN", "N EQN is a name the program uses itself"},
+      {{}, "SQRT", "SQRT is a FORTRAN function: a global parameter of that name would hide it"},
+      {{}, "alog10", "alog10 is a FORTRAN function: a global parameter of that name would hide it"},
+      {{"SRC"}, "src", "src is taken: it names the global parameter SRC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    std::string script;
+    for (const auto& g : c.before) script += g + "\n1.0\n";
+    Rig r(script + c.refused + "\nZ\n1.0\n\n");
+    EXPECT_EQ(globp(r.s, gen0d_text::kNames, gen0d_text::kGlobalCounts, program),
+              static_cast<int>(c.before.size()) + 1);
+    EXPECT_EQ(reason_after(r.screen_lines(), kIllegalParameter), c.reason);
+  }
+}
+
+// Table and interpolation functions: the answer as read whole, the first
+// letter from the 0D table (I to N not allowed).
+TEST(RefusalReasons, FunctionNames) {
+  const std::string_view program[] = {"postpr"};
+  const NameKind interpolation{"interpolation function", 6};
+  const struct {
+    NameKind kind;
+    std::vector<std::string> before;
+    std::string refused, reason;
+  } cases[] = {
+      {kTableFunctionKind, {}, "      ", "a table function needs a name: type 1 to 6 characters from column 1"},
+      {interpolation, {}, "", "an interpolation function needs a name: type 1 to 6 characters from column 1"},
+      {kTableFunctionKind, {}, " F", "F begins in column 2; a name begins in column 1"},
+      {kTableFunctionKind, {}, "TABLE12", "TABLE12 has 7 characters; a table function's name has at most 6"},
+      {kTableFunctionKind, {}, "9ab", "9ab is not a FORTRAN name: a name begins with a letter"},
+      {kTableFunctionKind, {}, "F(X)", "F(X) is not a FORTRAN name: '(' is not a letter, digit or underscore"},
+      {kTableFunctionKind, {}, "KAPPA", "KAPPA cannot name a table function: names begin with A-H or O-Z"},
+      {kTableFunctionKind, {}, "POSTPR", "POSTPR is a name the program uses itself"},
+      {kTableFunctionKind, {}, "dqsv1e", "dqsv1e begins like a library routine (dqsv, qsv or mqsv)"},
+      {kTableFunctionKind, {}, "QSVX", "QSVX begins like a library routine (dqsv, qsv or mqsv)"},
+      {kTableFunctionKind, {}, "EXP", "EXP is a FORTRAN function: a table function of that name would hide it"},
+      {interpolation, {}, "ATAN2", "ATAN2 is a FORTRAN function: an interpolation function of that name would hide it"},
+      {kTableFunctionKind, {"TB"}, "tb", "tb is taken: it names the table function TB"},
+      {interpolation, {"TB"}, "T B", "T B is taken: it names the interpolation function TB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Rig r;
+    for (const auto& b : c.before) EXPECT_FALSE(take_function_name(r.s, b, c.kind, gen0d_text::kNames.let2, program));
+    const auto reason = take_function_name(r.s, c.refused, c.kind, gen0d_text::kNames.let2, program);
+    EXPECT_EQ(reason.value_or("taken"), c.reason);
+  }
+}
+
+// Every reason is one added line that fits 79 columns, for the longest
+// names each cause can show.
+TEST(RefusalReasons, NameReasonsFitOneLine) {
+  Rig r("SOURCE1234\nA.BCDE\nT\nABCDEF\n1.0\nabcdef\nZ\n1.0\n\n");
+  globp(r.s, gen0d_text::kNames, gen0d_text::kGlobalCounts);
+  const auto screen = r.screen_lines();
+  for (const auto& l : screen) EXPECT_LE(l.size(), 79u) << l;
+  EXPECT_EQ(std::count_if(screen.begin(), screen.end(), [](const std::string& l) { return l.starts_with("|     "); }),
+            4);
+}
+
+}  // namespace
+}  // namespace talax::testing
