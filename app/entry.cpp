@@ -1,12 +1,17 @@
 #include "app/entry.h"
 
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "app/registry.h"
 #include "dialogue/added_line.h"
 #include "dialogue/answers.h"
+#include "dialogue/back.h"
 #include "dialogue/catalogue.h"
+#include "dialogue/messages.h"
 #include "dialogue/session.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
@@ -19,15 +24,6 @@ namespace talax {
 
 namespace {
 
-// The menu's messages.
-constexpr int kExampleOffer = 1;   // follow a worked example?
-constexpr int kExampleList = 2;    // which one
-constexpr int kExampleChosen = 3;  // then a pause
-constexpr int kDimension = 4;      // the number of space variables
-constexpr int kMethodOneD = 5;     // collocation or Galerkin in one dimension
-constexpr int kMethodTwoD = 6;     // and in two
-// The closing message, the last one the system shows.
-constexpr int kClosingMessage = 411;
 // The picture of the region, beside main.f.
 constexpr const char* kPictureFile = "region.svg";
 
@@ -39,12 +35,12 @@ void banner(Session& s) {
 }
 
 void example_offer(Session& s) {
-  mess(s, Show::screen, kExampleOffer);
+  mess(s, Show::screen, msg::kExampleOffer);
   if (!ifyes(s)) return;
-  mess(s, Show::screen, kExampleList);
+  mess(s, Show::screen, msg::kExampleList);
   s.choices.example = iread(s, " ", 0, 15);
   if (s.choices.example > 0) {
-    mess(s, Show::both, kExampleChosen);
+    mess(s, Show::both, msg::kExampleChosen);
     paws(s);
   }
 }
@@ -52,12 +48,12 @@ void example_offer(Session& s) {
 // The method question of the dimensions that offer two methods.
 Method method_of(Session& s, int dimension) {
   if (dimension != 1 && dimension != 2) return Method::none;
-  mess(s, Show::screen, dimension == 1 ? kMethodOneD : kMethodTwoD);
+  mess(s, Show::screen, msg::kMethod.choice(dimension));
   return static_cast<Method>(iread(s, " ", 1, 2));
 }
 
 Ending dispatch(Session& s) {
-  mess(s, Show::screen, kDimension);
+  mess(s, Show::screen, msg::kDimension);
   const int dimension = iread(s, " ", 0, 3);
   const ProblemClass* chosen = find_class(dimension, method_of(s, dimension));
   if (!chosen->generate) {
@@ -68,18 +64,29 @@ Ending dispatch(Session& s) {
   return {};
 }
 
-}  // namespace
+// How a run starts afresh after a back: `outputs` starts main.f and
+// echo.out anew (and gives the reason when it cannot), `setup` readies a
+// new session for the files of the run.
+struct Renewal {
+  std::function<std::string()> outputs;
+  std::function<void(Session&)> setup = {};
+};
 
-Ending converse(Session& s) {
+// One run of the dialogue on a session; a back goes through to the caller.
+Ending converse_once(Session& s) {
   try {
     StreamScope to(s, Stream::head);
     banner(s);
     s.choices.example = 0;
     example_offer(s);
-    const Ending ending = dispatch(s);
-    if (ending.status == 0 && s.picture) say_added(s.screen, std::string("The region is drawn in ") + kPictureFile + ".");
+    Ending ending = dispatch(s);
+    if (ending.status == 0 && s.picture) {
+      say_added(s.screen, std::string("The region is drawn in ") + kPictureFile + ".");
+      ending.picture = s.picture;
+    }
     s.stop_if_signalled();
     s.check_outputs();
+    if (ending.status == 0 && !s.streams.failure().empty()) return {1, s.streams.failure()};
     return ending;
   } catch (const InputEnded& e) {
     return {1, e.what()};
@@ -90,6 +97,42 @@ Ending converse(Session& s) {
   }
 }
 
+// The dialogue on `first`, and after each back once more on a new session
+// like it, which reads the kept lines and goes on from there. `owned` holds
+// `first` when it may go once a back has left it, or nothing.
+Ending converse_going_back(Session& first, std::unique_ptr<Session> owned, const Renewal& renew) {
+  Session* s = &first;
+  for (;;) {
+    try {
+      return converse_once(*s);
+    } catch (const GoBack& back) {
+      if (const std::string why = renew.outputs(); !why.empty()) return {1, why};
+      auto next = std::make_unique<Session>(s->input.terminal, s->screen, s->input.log, s->streams.head(),
+                                            s->input.open_replay);
+      carry_back(*s, *next, back.lines);
+      if (renew.setup) renew.setup(*next);
+      owned = std::move(next);
+      s = owned.get();
+    }
+  }
+}
+
+// A back empties the program and the log held in memory.
+std::string restart_in_memory(Session& s) {
+  for (std::ostream* out : {&s.streams.head(), &s.input.log}) {
+    auto* text = dynamic_cast<std::stringbuf*>(out->rdbuf());
+    if (!text) return "cannot go back: main.f and echo.out cannot be started afresh";
+    text->str("");
+  }
+  return "";
+}
+
+}  // namespace
+
+Ending converse(Session& s) {
+  return converse_going_back(s, nullptr, {[&s] { return restart_in_memory(s); }});
+}
+
 int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalogue_name, std::ostream& diag) {
   try {
     if (!catalogue || !*catalogue) {
@@ -97,7 +140,7 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
       return 1;
     }
     s.catalogue.load(*catalogue, catalogue_name);
-    s.catalogue.require_shown(kClosingMessage, catalogue_name);
+    s.catalogue.require_shown(last_message(), catalogue_name);
   } catch (const CatalogueError& e) {
     diag << "talax: " << e.what() << '\n';
     return 1;
@@ -130,7 +173,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);
-    catalogue.require_shown(kClosingMessage, cat.name);
+    catalogue.require_shown(last_message(), cat.name);
   } catch (const CatalogueError& e) {
     c.diag << "talax: " << e.what() << '\n';
     return 1;
@@ -166,31 +209,54 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     c.diag << "talax: cannot create echo.out: " << reason << '\n';
     return 1;
   }
-  const std::string temp = program.temp();
-
-  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), log_name);
-  log_buf.keep_whole_lines();
-  std::ostream head(&head_buf), log(&log_buf);
+  auto head_buf = std::make_unique<FileBuf>(std::move(head_file), program.temp());
+  // echo.out never ends inside a line, even after a failed write.
+  auto log_of = [&](std::unique_ptr<WriteFile> file) {
+    auto buf = std::make_unique<FileBuf>(std::move(file), log_name);
+    buf->keep_whole_lines();
+    return buf;
+  };
+  auto log_buf = log_of(std::move(log_file));
+  std::ostream head(head_buf.get()), log(log_buf.get());
+  // A back starts the new main.f and echo.out afresh.
+  auto afresh = [&]() -> std::string {
+    head_buf->finish();
+    log_buf->finish();
+    std::string why;
+    auto new_head = program.open(why);
+    if (!new_head) return why;
+    head_buf = std::make_unique<FileBuf>(std::move(new_head), program.temp());
+    head.rdbuf(head_buf.get());
+    auto new_log = disk.create(log_name, why);
+    if (!new_log) return "cannot create " + log_name + ": " + why;
+    log_buf = log_of(std::move(new_log));
+    log.rdbuf(log_buf.get());
+    return "";
+  };
+  // What every session of the run is given, the first and each after a back.
+  auto setup = [&](Session& s) {
+    s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
+    s.choices.picture = c.picture;
+  };
   Ending ending;
   std::string picture;  // the SVG text of the region's picture, if the run drew one
   {
-    Session s(c.terminal, c.screen, log, head, c.open_replay);
+    auto first = std::make_unique<Session>(c.terminal, c.screen, log, head, c.open_replay);
+    Session& s = *first;
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
-    s.choices.picture = c.picture;
     if (c.replay_given) replay_from_start(s);
     s.catalogue = std::move(catalogue);
-    s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
-    ending = converse(s);
-    if (ending.status == 0 && !s.streams.failure().empty()) ending = {1, s.streams.failure()};
-    if (ending.status == 0 && s.picture) picture = svg_of(*s.picture);
+    setup(s);
+    ending = converse_going_back(s, std::move(first), {afresh, setup});
+    if (ending.status == 0 && ending.picture) picture = svg_of(*ending.picture);
   }
 
   // Every end of the run: what the screen and echo.out hold is written out.
   c.screen.flush();
   const std::string screen_failure = failure_of(c.screen, "standard output");
-  const std::string log_failure = log_buf.finish();
-  const std::string head_failure = head_buf.finish();
+  const std::string log_failure = log_buf->finish();
+  const std::string head_failure = head_buf->finish();
   // A signal decides how the run ended, whatever failed because of it.
   if (c.stop && *c.stop) ending = {128 + *c.stop, Interrupted(*c.stop).what()};
   for (const std::string* failure : {&screen_failure, &log_failure, &head_failure}) {

@@ -7,7 +7,10 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "output/picture.h"
 
 namespace talax {
 
@@ -24,6 +27,7 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
 struct Ending {
   int status = 0;
   std::string why;
+  std::optional<Picture> picture{};  // the region a complete run drew, if any
 };
 Ending converse(Session& s);
 

@@ -11,13 +11,20 @@ namespace talax {
 
 namespace {
 
+constexpr std::string_view kZeroD[] = {"zerod"};
+constexpr std::string_view kOneDGalerkin[] = {"oned", "gen1dg"};
+constexpr std::string_view kOneDCollocation[] = {"oned", "gen1dc"};
+constexpr std::string_view kTwoDGalerkin[] = {"gen2dg"};
+constexpr std::string_view kTwoDCollocation[] = {"box", "gen2dc"};
+constexpr std::string_view kThreeD[] = {"box", "gen3d"};
+
 constexpr ProblemClass kClasses[] = {
-    {0, Method::none, "gen0d", gen0d, {}},
-    {1, Method::galerkin, "gen1dg", gen1dg, {}},
-    {1, Method::collocation, "gen1dc", gen1dc, {}},
-    {2, Method::galerkin, "gen2dg", gen2dg, {}},
-    {2, Method::collocation, "gen2dc", gen2dc, {}},
-    {3, Method::none, "gen3d", gen3d, {}},
+    {0, Method::none, "gen0d", gen0d, {}, kZeroD},
+    {1, Method::galerkin, "gen1dg", gen1dg, {}, kOneDGalerkin},
+    {1, Method::collocation, "gen1dc", gen1dc, {}, kOneDCollocation},
+    {2, Method::galerkin, "gen2dg", gen2dg, {}, kTwoDGalerkin},
+    {2, Method::collocation, "gen2dc", gen2dc, {}, kTwoDCollocation},
+    {3, Method::none, "gen3d", gen3d, {}, kThreeD},
 };
 
 }  // namespace

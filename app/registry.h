@@ -19,6 +19,9 @@ struct ProblemClass {
   std::string_view name; // the generator's name
   void (*generate)(Session&);  // nullptr: not built yet
   std::string_view absent;     // the line a class that is not built yet shows
+  // The groups of the message table (dialogue/messages.h) whose messages
+  // the class shows, besides those every class may show.
+  std::span<const std::string_view> messages;
 };
 
 std::span<const ProblemClass> problem_classes();

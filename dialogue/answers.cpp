@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include "dialogue/added_line.h"
+#include "dialogue/back.h"
 #include "dialogue/session.h"
 #include "output/short_text.h"
 
@@ -18,14 +20,15 @@ namespace {
 // read as blanks: every reader of answer lines takes a CR at the end of a
 // line for part of its line end, so an answer ending in one could not be
 // logged in a form that replays the same.
-// The line is made in `line`, whose room is reused.
-void columns(const std::string& raw, int n, bool whole, std::string& line) {
+// The line is made in `line`, whose room is reused. Gives how many of its
+// characters come from `raw`: the rest is blank padding.
+std::size_t columns(std::string_view raw, int n, bool whole, std::string& line) {
   const auto width = static_cast<std::size_t>(n);
   if (whole) {
     const auto end = raw.find_last_not_of(" \r");
-    if (end != std::string::npos && end >= width) {
-      line.assign(raw, 0, end + 1);
-      return;
+    if (end != std::string_view::npos && end >= width) {
+      line.assign(raw.substr(0, end + 1));
+      return line.size();
     }
   }
   // The room given back mostly holds an answer of the same width already.
@@ -34,6 +37,7 @@ void columns(const std::string& raw, int n, bool whole, std::string& line) {
   std::memcpy(line.data(), raw.data(), k);
   std::memset(line.data() + k, ' ', width - k);
   if (line.back() == '\r') line.back() = ' ';
+  return k;
 }
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
@@ -105,40 +109,84 @@ bool next_line(std::istream& in, std::string& line) {
 }  // namespace
 
 const std::string& read_terminal_line(Session& s) {
-  s.before_wait();
-  std::string& raw = s.input.typed;
-  if (!next_line(s.input.terminal, raw)) {
-    s.stop_if_signalled();
-    throw InputEnded();
+  for (;;) {
+    s.before_wait();
+    std::string& raw = s.input.typed;
+    if (!next_line(s.input.terminal, raw)) {
+      s.stop_if_signalled();
+      throw InputEnded();
+    }
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (raw.size() < 2 || raw[0] != '#' || raw[1] != '<') return raw;
+    if (const auto lines = lines_to_undo(raw)) throw GoBack{*lines};
+    say_added(s.screen, kBadBack);
   }
-  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-  return raw;
 }
 
-Answer readln(Session& s, int n, bool whole) {
-  s.stop_if_signalled();
-  std::string line = std::move(s.input.spare);
+namespace {
+
+// A run after a back has arrived where the back took it: the screen shows
+// the way there, and the next answer comes from the terminal.
+void arrive(Session& s) {
+  s.input.rerun->arrive();
+  s.input.rerun.reset();
+  s.input.iffile = false;
+}
+
+// The next kept line of a run after a back, made the answer in `line`, GUI
+// mode as it was when the line was first read. False once the kept lines
+// are used up.
+bool kept_answer(Session& s, int n, bool whole, std::string& line, std::size_t& length) {
+  Rerun& rerun = *s.input.rerun;
+  const auto kept = rerun.next();
+  if (!kept) {
+    arrive(s);
+    return false;
+  }
+  length = columns(*kept, n, whole, line);
+  if (rerun.gui_at(rerun.read()) && !s.input.gui) {
+    s.input.gui = true;
+    s.input.record.gui_switched_on();
+  }
+  return true;
+}
+
+// The next answer from the terminal or the replay file, made in `line`.
+std::size_t next_answer(Session& s, int n, bool whole, std::string& line) {
   bool from_file = s.input.iffile;
   for (;;) {
     if (!from_file) {
       s.input.iffile = false;
-      columns(read_terminal_line(s), n, whole, line);
-      if (line[0] != '#') break;
-      if (n > 1 && line[1] == '@') s.input.gui = true;
+      const std::size_t length = columns(read_terminal_line(s), n, whole, line);
+      if (line[0] != '#') return length;
+      if (n > 1 && line[1] == '@') {
+        s.input.gui = true;
+        s.input.record.gui_switched_on();
+      }
     }
     s.input.iffile = true;
     if (replay_line(s) && !s.input.typed.starts_with('#')) {
-      columns(s.input.typed, n, whole, line);
+      const std::size_t length = columns(s.input.typed, n, whole, line);
       say(s.screen, {line, "\n"});
-      break;
+      return length;
     }
     from_file = false;
   }
+}
+
+}  // namespace
+
+Answer readln(Session& s, int n, bool whole) {
+  s.stop_if_signalled();
+  std::string line = std::move(s.input.spare);
+  std::size_t length = 0;
+  if (!s.input.rerun || !kept_answer(s, n, whole, line, length)) length = next_answer(s, n, whole, line);
   // The log takes the line with its line end in one write, made in the
   // line's own room.
   line += '\n';
   say(s.input.log, {line});
   line.pop_back();
+  s.input.record.add(line.data(), length);
   const bool blank = all_blank(line);
   return Answer{std::move(line), blank};
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/messages.h"
+
 namespace talax {
 
 struct Session;
@@ -56,11 +58,11 @@ class Catalogue {
 // columns 1 to 71 removed.
 std::string substitute_names(const std::string& text, const std::vector<std::string>& unknowns);
 
-// Where message n goes: on the screen and as a comment box into the current
+// Where a message goes: on the screen and as a comment box into the current
 // output, on the screen only, or into the program only.
 enum class Show { both = 0, screen = 1, program = 2 };
-void mess(Session& s, Show where, int n);
-// The same with the mode as a number: 1 screen, 2 program, any other both.
+void mess(Session& s, Show where, MessageId m);
+// Message n with the mode as a number: 1 screen, 2 program, any other both.
 void mess(Session& s, int mode, int n);
 
 // The screen pause: always reads the terminal, never the replay file.

@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "dialogue/answers.h"
-#include "dialogue/known_constants.h"
 #include "dialogue/session.h"
+#include "dialogue/value_checks.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -19,15 +19,19 @@ std::string right7(std::string_view name) {
 
 const char* const kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
 
+// An element of a vector or matrix: its label ends in " =".
 Expression element(Session& s, const std::string& label, Blank flag) {
-  s.screen << "  " << label;
-  if (flag == Blank::keeps_default) s.screen << "   (Press [RETURN] to default)";
-  s.screen << '\n';
-  Expression e = readex(s, flag);
-  if (e.blank) return e;
+  const std::string_view element = std::string_view(label).substr(0, label.rfind('='));
+  Expression e;
+  do {
+    s.screen << "  " << label;
+    if (flag == Blank::keeps_default) s.screen << "   (Press [RETURN] to default)";
+    s.screen << '\n';
+    e = readex(s, flag);
+    if (e.blank) return e;
+  } while (!value_accepted(s, element, e.line));
   s.streams.put("      " + label);
   put_expression(s, e);
-  remember_answer(s, label.substr(0, label.find('=')), e.line);
   return e;
 }
 

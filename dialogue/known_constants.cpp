@@ -1,7 +1,6 @@
 #include "dialogue/known_constants.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "dialogue/names.h"
 #include "dialogue/session.h"
@@ -77,8 +76,16 @@ void KnownConstants::set_common(Target t, const Value& v) {
 }
 
 void KnownConstants::set_main(Target t, const Value& v) {
+  if (common(t.name)) return set_common(std::move(t), v);
   hidden_.erase(t.name);
   main_[std::move(t)] = v;
+}
+
+void KnownConstants::declare_common(std::string_view name) { common_names_.emplace(name); }
+
+void KnownConstants::forget_element(const Target& t) {
+  common_.erase(t);
+  main_.erase(t);
 }
 
 void KnownConstants::forget(std::string_view name) {
@@ -154,33 +161,6 @@ Scope scope_here(const Session& s) {
 
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first) {
   return s.constants.evaluate(expression, scope_here(s), first);
-}
-
-void remember_answer(Session& s, std::string_view name, std::string_view expression, Reach reach) {
-  const Scope where = scope_here(s);
-  if (where == Scope::routine && reach == Reach::main_program) return;
-  const auto target = s.constants.target(name, where);
-  if (!target) return;
-  const Evaluation e = evaluate_here(s, expression);
-  const auto v = e.value ? assigned(*e.value, implicit_type(target->name, s.dbl)) : std::nullopt;
-  if (!v) {
-    s.constants.forget(target->name);
-  } else if (reach == Reach::common) {
-    s.constants.set_common(*target, *v);
-  } else {
-    s.constants.set_main(*target, *v);
-  }
-}
-
-void remember_parameter(Session& s, std::string_view name, int value) {
-  if (const auto target = s.constants.target(name, Scope::main_program)) {
-    s.constants.set_main(*target, Value::of_integer(value));
-  }
-}
-
-void remember_pi(Session& s) {
-  const double pi = 4.0 * std::atan(1.0);
-  s.constants.set_common({"PI", {}}, s.dbl ? Value::of_double(pi) : Value::of_real(static_cast<float>(pi)));
 }
 
 }  // namespace talax

@@ -37,10 +37,16 @@ class KnownConstants {
  public:
   // A global parameter or pi: known in every routine from now on.
   void set_common(Target t, const Value& v);
-  // A value of the main program from now on.
+  // A value of the main program from now on; of every routine when its
+  // name is in COMMON.
   void set_main(Target t, const Value& v);
+  // The name is in COMMON /parm8z/: its values are known in every routine.
+  void declare_common(std::string_view name);
+  bool common(std::string_view name) const { return common_names_.count(name) != 0; }
   // The name (every element of it) is no longer known.
   void forget(std::string_view name);
+  // The variable or element is no longer known.
+  void forget_element(const Target& t);
 
   // A line of the user's own FORTRAN: every known name that its statement
   // text holds (blanks do not count, so DO 10 K = 1, N holds K) is no longer
@@ -59,7 +65,7 @@ class KnownConstants {
 
  private:
   std::map<Target, Value> common_, main_;
-  std::set<std::string, std::less<>> hidden_;
+  std::set<std::string, std::less<>> hidden_, common_names_;
 };
 
 struct Session;
@@ -69,18 +75,5 @@ struct Session;
 Scope scope_here(const Session& s);
 // The value of an expression answered at the present prompt.
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first = {});
-
-// An answer the program assigns to `name` where the dialogue writes now:
-// from here on its value is known in the main program, or in every routine
-// as well for a COMMON name, or is no longer known when it cannot be. What
-// a routine assigns to its own variables is not kept.
-enum class Reach { main_program, common };
-void remember_answer(Session& s, std::string_view name, std::string_view expression,
-                     Reach reach = Reach::main_program);
-// A PARAMETER the main program sets to a whole number.
-void remember_parameter(Session& s, std::string_view name, int value);
-// The program's pi, 4.0*atan(1.d0) in the precision of the program, which
-// the main program sets and every routine sees through COMMON.
-void remember_pi(Session& s);
 
 }  // namespace talax

@@ -1,5 +1,6 @@
 #include "dialogue/names.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "dialogue/added_line.h"
@@ -80,6 +81,9 @@ void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const Unkno
 
 int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::string_view> reserved) {
   s.streams.select(Stream::body);
+  // pi = 4.0*atan(1.d0), in the precision of the program.
+  s.constants.declare_common("PI");
+  s.constants.set_common({"PI", {}}, *assigned(Value::of_double(4 * std::atan(1.0)), implicit_type("PI", s.dbl)));
   int count = 0;
   for (;;) {
     s.screen << " Parameter name = (type blank line to terminate)\n";
@@ -97,8 +101,8 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
       s.screen << note << '\n';
       write_comment(s, 2, note);
     }
-    const Expression value = invar(s, name, Blank::refused);
-    remember_answer(s, name, value.line, Reach::common);
+    s.constants.declare_common(fortran_name(name));
+    invar(s, name, Blank::refused);
     s.names.globals.push_back("," + name);
     s.names.taken.emplace(fortran_name(name), taken_by(kParameterKind, name.substr(0, name.find_last_not_of(' ') + 1)));
     if (count == 176) {

@@ -6,8 +6,9 @@
 #include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/fortran_expression.h"
-#include "dialogue/known_constants.h"
+#include "dialogue/names.h"
 #include "dialogue/session.h"
+#include "dialogue/value_checks.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -32,6 +33,7 @@ Expression readex(Session& s, Blank flag, Asked asked) {
                  << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
         continue;
       }
+      note_divisions(s, a.line);
     }
     return Expression{std::move(a.line), a.blank};
   }
@@ -72,12 +74,14 @@ void name_prompt(Session& s, std::string_view name, Blank flag) {
 }  // namespace
 
 Expression invar(Session& s, std::string_view name, Blank flag) {
-  name_prompt(s, name, flag);
-  Expression e = readex(s, flag);
-  if (e.blank) return e;
+  Expression e;
+  do {
+    name_prompt(s, name, flag);
+    e = readex(s, flag);
+    if (e.blank) return e;
+  } while (!value_accepted(s, name, e.line));
   s.streams.put("      " + std::string(name) + " =");
   put_expression(s, e);
-  remember_answer(s, name, e.line);
   return e;
 }
 
@@ -133,10 +137,10 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
     if (allowed(value)) break;
     s.screen << "|---- Illegal input\n";
   }
+  s.constants.set_main({fortran_name(name), {}}, Value::of_integer(value));
   std::string head(name.substr(0, 7));
   head.insert(0, 7 - head.size(), ' ');
   s.streams.put("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));
-  remember_parameter(s, name, value);
   return value;
 }
 
@@ -161,7 +165,6 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
     }
     lines.taken(a.line);
     s.streams.put(a.line);
-    s.constants.user_line(a.line);
     written.push_back(a.line);
   }
 }

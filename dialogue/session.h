@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/back.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/known_constants.h"
 #include "output/output.h"
@@ -59,6 +60,9 @@ struct Input {
   std::string typed{};  // the last line read, from the terminal or the replay file, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one
   bool gui = false;  // GUI mode: marker comments before supplied answers
+  AnswerRecord record{};  // the lines logged so far, for a back
+  // After a back: the kept lines, read before any other answer.
+  std::unique_ptr<Rerun> rerun{};
 };
 
 // What the user chose at the start of the run.

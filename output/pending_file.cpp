@@ -7,6 +7,8 @@ PendingFile::~PendingFile() {
 }
 
 std::unique_ptr<WriteFile> PendingFile::open(std::string& failure) {
+  if (opened_) disk_.remove(temp_);
+  opened_ = false;
   std::string reason;
   auto file = disk_.create_beside(path_, temp_, reason);
   if (!file) {

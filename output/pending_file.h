@@ -19,8 +19,8 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // Creates the new file; nullptr and "cannot create NEW for the new PATH:
-  // reason" when it cannot be made.
+  // Creates the new file, in place of one opened before; nullptr and
+  // "cannot create NEW for the new PATH: reason" when it cannot be made.
   std::unique_ptr<WriteFile> open(std::string& failure);
   // Creates the new file and writes all of `bytes` into it; the failure,
   // or empty.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialogue/messages.h"
 #include "steps/problem_type.h"
 
 namespace talax {
@@ -13,9 +14,9 @@ namespace talax {
 struct Session;
 
 struct DeltaForm {
-  int question;          // whether there are any
-  int count_message;     // before NDEL
-  int amplitude_message; // before the amplitudes
+  Message question;           // whether there are any
+  Message count_message;      // before NDEL
+  Message amplitude_message;  // before the amplitudes
   // The arrays of the positions' coordinates ("XD0", or "XD0" and "YD0").
   // One coordinate is asked for all points at once; several are asked point
   // by point, each point after a spacer.

@@ -10,7 +10,7 @@
 #include "output/printer.h"
 #include "output/short_text.h"
 #include "output/writer.h"
-#include "steps/messages.h"
+#include "dialogue/messages.h"
 #include "steps/steps.h"
 
 namespace talax {
@@ -36,7 +36,7 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) 
   unknown_block(s, f.rows);
 }
 
-void integral_branch(Session& s, int variant, const IntegralForm& f) {
+void integral_branch(Session& s, Variant variant, const IntegralForm& f) {
   print(s, R"(
                           if (i8z.eq.0) then
       yd8z = 0.0
@@ -44,12 +44,12 @@ void integral_branch(Session& s, int variant, const IntegralForm& f) {
   int nint = 0;
   {
     StreamScope to(s, Stream::body);
-    mess(s, Show::both, messages::kIntegralCount);
+    mess(s, Show::both, msg::kIntegralCount);
     if (f.markers) gui(s);
     nint = iread(s, "NINT", 0, 20);
   }
-  integrals(s, {nint, f.interior_message + variant, "the integrals", "INTEGRAL", 1, f.markers});
-  if (f.boundary_message == 0) {
+  integrals(s, {nint, f.interior_message[variant], "the integrals", "INTEGRAL", 1, f.markers});
+  if (f.boundary_message.none()) {
     StreamScope to(s, Stream::body);
     text(s, "nbint = 0");
     return;
@@ -57,10 +57,10 @@ void integral_branch(Session& s, int variant, const IntegralForm& f) {
   int nbint = 0;
   {
     StreamScope to(s, Stream::body);
-    mess(s, Show::both, messages::kBoundaryIntegralCount);
+    mess(s, Show::both, msg::kBoundaryIntegralCount);
     nbint = iread(s, "NBINT", 0, 20);
   }
-  integrals(s, {nbint, f.boundary_message + variant, "the boundary integrals", "BND. INTEGRAL", -1, false});
+  integrals(s, {nbint, f.boundary_message[variant], "the boundary integrals", "BND. INTEGRAL", -1, false});
 }
 
 void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
@@ -81,8 +81,8 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
   const int neqn = p.neqn;
   s.streams.select(Stream::routines);
   text(s, "                    else");
-  const int base = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
-  mess(s, Show::both, base + p.variant());
+  const Message& explanation = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
+  mess(s, Show::both, explanation[p.variant()]);
   iadd(s, 2, "these coefficients");
   print(s, R"(
                 if (j8z.eq.0) then
@@ -131,7 +131,7 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
     StreamScope to(s, Stream::body);
     if (f.lsqfit) text(s, "lsqfit = .false.");
     text(s, "RESTRT = .FALSE.");
-    text(s, f.grid_message == 0 ? "gridid = .true." : "GRIDID = .TRUE.");
+    text(s, f.grid_message.none() ? "gridid = .true." : "GRIDID = .TRUE.");
   } else {
     mess(s, Show::both, eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message);
     iadd(s, 3, "the initial values");
@@ -141,16 +141,16 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
              eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
     }
     StreamScope to(s, Stream::body);
-    if (f.lsqfit && f.fit_message != 0 && transient(p)) {
+    if (f.lsqfit && !f.fit_message.none() && transient(p)) {
       mess(s, Show::both, f.fit_message);
       text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
     } else if (f.lsqfit) {
       text(s, "lsqfit = .false.");
     }
-    mess(s, Show::both, messages::kRestart);
+    mess(s, Show::both, msg::kRestart);
     const bool restart = ifyes(s);
     text(s, restart ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
-    if (f.grid_message == 0) {
+    if (f.grid_message.none()) {
       text(s, "gridid = .true.");
     } else if (restart) {
       mess(s, Show::both, f.grid_message);
@@ -166,9 +166,9 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
 )");
 }
 
-void replacements(Session& s, int variant, const Replacements& f,
+void replacements(Session& s, Variant variant, const Replacements& f,
                   const std::function<std::string(std::size_t, std::size_t)>& name) {
-  mess(s, Show::both, f.message + variant);
+  mess(s, Show::both, f.message[variant]);
   iadd(s, 3, "these variables");
   com(s, Style::plain, f.comment);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {

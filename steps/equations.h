@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "dialogue/coefficients.h"
+#include "dialogue/messages.h"
 #include "steps/problem_type.h"
 
 namespace talax {
@@ -38,11 +39,11 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f);
 // definitions, then the boundary integrals alike, or for a class without
 // them "nbint = 0" in the body. Ends in the routines stream.
 struct IntegralForm {
-  int interior_message;      // the explanation, plus the message variant
-  int boundary_message = 0;  // likewise; 0: the class has no boundary integrals
-  bool markers = false;      // a GUI marker before NINT and each integral
+  Message interior_message;      // the explanation, in variants
+  Message boundary_message = {};  // likewise; none: the class has no boundary integrals
+  bool markers = false;          // a GUI marker before NINT and each integral
 };
-void integral_branch(Session& s, int variant, const IntegralForm& f);
+void integral_branch(Session& s, Variant variant, const IntegralForm& f);
 
 // One kind of partial derivative: the function's label, its selector
 // row_stride * i + row_offset for equation i, the variable as the unknown's
@@ -70,7 +71,7 @@ struct EquationFunction {
   Kind kind;
 };
 struct EquationForm {
-  int eigen_message, steady_message, transient_message;  // plus the message variant
+  Message eigen_message, steady_message, transient_message;  // in variants
   std::span<const EquationFunction> functions;
   bool markers;
   std::string_view eigen_call;
@@ -101,13 +102,14 @@ struct InitialForm {
   // Template of the lines between the parm8z statement and the default
   // value (the library calls that give the point's coordinates), "" for none.
   std::string_view point = {};
-  int eigen_message = 94, steady_message = 95, transient_message = 96;
-  // Whether the grid stays the same after a restart; 0: the class asks
+  Message eigen_message = msg::kStartEigen, steady_message = msg::kStartSteady,
+          transient_message = msg::kStartTransient;
+  // Whether the grid stays the same after a restart; none: the class asks
   // nothing and writes "gridid = .true." after the restart setting.
-  int grid_message = 97;
-  // The LSQFIT question of a time-dependent problem when `lsqfit`; 0: never
-  // asked, "lsqfit = .false." is written for every problem.
-  int fit_message = 158;
+  Message grid_message = msg::kSameGridAfterRestart;
+  // The LSQFIT question of a time-dependent problem when `lsqfit`; none:
+  // never asked, "lsqfit = .false." is written for every problem.
+  Message fit_message = msg::kLeastSquaresFit;
 };
 void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f);
 
@@ -115,12 +117,12 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f);
 // block, the comment, and for each unknown, quantity by quantity, the
 // question whether to replace it for postprocessing.
 struct Replacements {
-  int message;  // plus the message variant
+  Message message;  // in variants
   std::string_view comment;
   std::span<const std::string_view> arrays;  // UPRINT and the others
 };
 // `name(j, q)` is the name of quantity q of unknown j (both 0-based).
-void replacements(Session& s, int variant, const Replacements& f,
+void replacements(Session& s, Variant variant, const Replacements& f,
                   const std::function<std::string(std::size_t, std::size_t)>& name);
 
 }  // namespace talax

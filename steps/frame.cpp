@@ -2,28 +2,26 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
-#include "dialogue/known_constants.h"
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
-#include "steps/messages.h"
+#include "dialogue/messages.h"
 
 namespace talax {
 
 void frame_start(Session& s, std::string_view title) {
   com(s, Style::plain, title);
-  mess(s, Show::both, messages::kPrecision);
+  mess(s, Show::both, msg::kPrecision);
   s.dbl = ifyes(s);
   prec(s);
-  remember_pi(s);
   line(s, "      parameter (neqnmx=$n$)", {{"n", ifmt(99, 4)}});
   s.streams.select(Stream::body);
 }
 
 int problem_loop_head(Session& s) {
-  mess(s, Show::both, messages::kProblemCount);
+  mess(s, Show::both, msg::kProblemCount);
   text(s, "NPROB = 1");
   invar(s, "NPROB", Blank::keeps_default);
   const int label = state(s);
@@ -32,17 +30,17 @@ int problem_loop_head(Session& s) {
 }
 
 void block_level_question(Session& s) {
-  mess(s, Show::screen, messages::kBlockLevel);
+  mess(s, Show::screen, msg::kBlockLevel);
   s.choices.block_level = ifyes(s) ? 3 : 2;
 }
 
 void frame_end(Session& s, int loop_label, const std::function<void(Session&)>& table_functions) {
   {
     StreamScope to(s, Stream::routines);
-    mess(s, Show::screen, messages::kFinalBlock);
+    mess(s, Show::screen, msg::kFinalBlock);
     if (ifyes(s)) iadd(s, 0, " ", BlockPlace::after_routines);
     if (table_functions) table_functions(s);
-    mess(s, Show::screen, messages::kClosing);
+    mess(s, Show::screen, msg::kClosing);
   }
   {
     StreamScope to(s, Stream::body);

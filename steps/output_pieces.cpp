@@ -10,7 +10,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
-#include "steps/messages.h"
+#include "dialogue/messages.h"
 
 namespace talax {
 
@@ -23,7 +23,7 @@ void saved_sets(Session& s, const ProblemSettings& p) {
 )");
     return;
   }
-  mess(s, Show::both, messages::kSavedSets);
+  mess(s, Show::both, msg::kSavedSets);
   print(s, R"(
       ISET1 = 0
       ISET2 = NSAVE
@@ -33,7 +33,7 @@ void saved_sets(Session& s, const ProblemSettings& p) {
 }
 
 void view_angles(Session& s) {
-  mess(s, Show::both, messages::kView);
+  mess(s, Show::both, msg::kView);
   print(s, R"(
       VLON = 45.0
       VLAT = 45.0
@@ -42,7 +42,7 @@ void view_angles(Session& s) {
   invar(s, "VLON", Blank::keeps_default);
 }
 
-void default_pair(Session& s, int message, std::string_view first, std::string_view second) {
+void default_pair(Session& s, MessageId message, std::string_view first, std::string_view second) {
   mess(s, Show::both, message);
   text(s, "$name$ = 0.0", {{"name", std::string(first)}});
   text(s, "$name$ = 0.0", {{"name", std::string(second)}});
@@ -50,9 +50,9 @@ void default_pair(Session& s, int message, std::string_view first, std::string_v
   invar(s, second, Blank::keeps_default);
 }
 
-void value_range(Session& s, int message) { default_pair(s, message, "UMIN", "UMAX"); }
+void value_range(Session& s, MessageId message) { default_pair(s, message, "UMIN", "UMAX"); }
 
-bool yes_no_setting(Session& s, int message, std::string_view name) {
+bool yes_no_setting(Session& s, MessageId message, std::string_view name) {
   mess(s, Show::both, message);
   const bool yes = ifyes(s);
   text(s, "$name$ = $v$", {{"name", std::string(name)}, {"v", yes ? ".TRUE." : ".FALSE."}});
@@ -60,7 +60,7 @@ bool yes_no_setting(Session& s, int message, std::string_view name) {
 }
 
 void section_title(Session& s) {
-  mess(s, Show::both, messages::kTitle);
+  mess(s, Show::both, msg::kTitle);
   text(s, "TITLE = ' ' ");
   instr(s, "TITLE", Blank::keeps_default);
 }
@@ -84,7 +84,7 @@ std::string function_name(Session& s, const TableFunctionForm& f) {
 }  // namespace
 
 void table_functions(Session& s, const TableFunctionForm& f) {
-  mess(s, Show::screen, messages::kTableFunctionOffer);
+  mess(s, Show::screen, msg::kTableFunctionOffer);
   for (bool more = ifyes(s); more; more = ifyes(s)) {
     mess(s, Show::screen, f.intro_message);
     const std::string name = function_name(s, f);
@@ -101,17 +101,17 @@ void table_functions(Session& s, const TableFunctionForm& f) {
     text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
     mess(s, Show::both, f.fname_message);
     instr(s, "FNAME", Blank::refused);
-    mess(s, Show::both, messages::kTableSet);
+    mess(s, Show::both, msg::kTableSet);
     text(s, "ISET = 1");
     invar(s, "ISET", Blank::keeps_default);
-    mess(s, Show::both, messages::kTableDegree);
+    mess(s, Show::both, msg::kTableDegree);
     iread(s, "KDEG", 1, 3);
     line(s, "      $name$$value$", {{"name", name}, {"value", s.lib(f.value)}});
     print(s, R"(
       return
       end
 )");
-    mess(s, Show::screen, messages::kAnotherTableFunction);
+    mess(s, Show::screen, msg::kAnotherTableFunction);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/messages.h"
 #include "dialogue/name_refusals.h"
 #include "steps/problem_type.h"
 
@@ -23,24 +24,24 @@ void view_angles(Session& s);
 
 // Two limits of a plot after their explanation, message `message`, both
 // 0.0 by default, with which the library chooses them.
-void default_pair(Session& s, int message, std::string_view first, std::string_view second);
+void default_pair(Session& s, MessageId message, std::string_view first, std::string_view second);
 
 // The range of a plot's values after its explanation, message `message`;
 // RETURN keeps the range 0 to 0, with which the library chooses it.
-void value_range(Session& s, int message);
+void value_range(Session& s, MessageId message);
 
 // A yes/no setting after its explanation: "NAME = .TRUE." or "NAME = .FALSE.".
-bool yes_no_setting(Session& s, int message, std::string_view name);
+bool yes_no_setting(Session& s, MessageId message, std::string_view name);
 
 // The title of a section, blank on RETURN.
 void section_title(Session& s);
 
 // Functions whose values the library interpolates from a data file.
 struct TableFunctionForm {
-  int intro_message;      // before each name (129, 409, 339)
-  int nwork_message;      // before NWORK
+  Message intro_message;  // before each name
+  Message nwork_message;  // before NWORK
   int nwork_min;          // the least NWORK the library works with
-  int fname_message;      // before FNAME
+  Message fname_message;  // before FNAME
   std::string_view args;  // "(x)", "(p1,p2,p3)"
   // The value line after the name: " = dqsv1e(fname,iset,work,nwork,kdeg,x)".
   std::string_view value;

@@ -6,7 +6,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
-#include "steps/messages.h"
+#include "dialogue/messages.h"
 
 namespace talax {
 
@@ -21,7 +21,7 @@ struct Block {
   }
   // The linearity question, and the LINEAR assignment where the class has one.
   bool linearity() const {
-    mess(s, galerkin() ? Show::screen : Show::both, messages::kLinear);
+    mess(s, galerkin() ? Show::screen : Show::both, msg::kLinear);
     const bool linear = ifyes(s);
     if (!galerkin()) text(s, linear ? "LINEAR = .TRUE." : "LINEAR = .FALSE.");
     return linear;
@@ -31,7 +31,7 @@ struct Block {
 void eigenvalue(const Block& b) {
   Session& s = b.s;
   com(s, Style::plain, "   *******EIGENVALUE PROBLEM");
-  mess(s, Show::both, messages::kEigenvalueProblem);
+  mess(s, Show::both, msg::kEigenvalueProblem);
   paws(s);
   print(s, R"(
       ITYPE = 3
@@ -45,10 +45,10 @@ C      P8Z = 0.0
       crankn = .false.
       noupdt = .true.
 )");
-  mess(s, Show::both, messages::kComplexEigenvalue);
+  mess(s, Show::both, msg::kComplexEigenvalue);
   if (ifyes(s)) {
     text(s, "EVCMPX = .TRUE.");
-    mess(s, Show::both, messages::kComplexEstimate);
+    mess(s, Show::both, msg::kComplexEstimate);
     print(s, R"(
       EV0R = 0.0
       EV0I = 0.0
@@ -57,12 +57,12 @@ C      P8Z = 0.0
     invar(s, "EV0I", Blank::keeps_default);
   } else {
     text(s, "EVCMPX = .FALSE.");
-    mess(s, Show::both, messages::kRealEstimate);
+    mess(s, Show::both, msg::kRealEstimate);
     text(s, "EV0R = 0.0");
     b.marker();
     invar(s, "EV0R", Blank::keeps_default);
   }
-  mess(s, Show::both, messages::kEigenvalueSteps);
+  mess(s, Show::both, msg::kEigenvalueSteps);
   text(s, "NSTEPS = 25");
   invar(s, "NSTEPS", Blank::keeps_default);
 }
@@ -73,14 +73,15 @@ bool time_dependent(const Block& b) {
 C        *******TIME-DEPENDENT PROBLEM
       itype = 2
 )");
-  mess(s, Show::both, messages::kTimeInterval);
+  mess(s, Show::both, msg::kTimeInterval);
   text(s, "T0 = 0.0");
+  s.constants.set_main({"T0", {}}, *assigned(Value::of_real(0), implicit_type("T0", s.dbl)));
   b.marker();
   invar(s, "T0", Blank::keeps_default);
   b.marker();
   invar(s, "TF", Blank::refused);
   const bool linear = b.linearity();
-  mess(s, Show::both, messages::kAdaptive);
+  mess(s, Show::both, msg::kAdaptive);
   const bool adaptive = ifyes(s);
   b.marker();
   if (adaptive) {
@@ -89,28 +90,28 @@ C        *******TIME-DEPENDENT PROBLEM
       TOLER(1) = 0.01
 )");
     invar(s, "TOLER(1)", Blank::keeps_default);
-    if (linear) mess(s, Show::program, messages::kNoUpdate);
+    if (linear) mess(s, Show::program, msg::kNoUpdate);
     text(s, "NOUPDT = .FALSE.");
-    mess(s, Show::both, messages::kAdaptiveSteps);
+    mess(s, Show::both, msg::kAdaptiveSteps);
   } else {
     print(s, R"(
       ADAPT = .FALSE.
       TOLER(1) = 0.01
 )");
     if (linear) {
-      mess(s, Show::both, messages::kNoUpdate);
+      mess(s, Show::both, msg::kNoUpdate);
       const bool noupdt = ifyes(s);
       b.marker();
       text(s, noupdt ? "NOUPDT = .TRUE." : "NOUPDT = .FALSE.");
     } else {
       text(s, "NOUPDT = .FALSE.");
     }
-    mess(s, Show::both, messages::kTimeSteps);
+    mess(s, Show::both, msg::kTimeSteps);
   }
   b.marker();
   invar(s, "NSTEPS", Blank::refused);
   text(s, "dt = (tf-t0)/max(nsteps,1)");
-  mess(s, Show::both, b.variant == BlockVariant::zero_d ? messages::kCrankNicolsonZeroD : messages::kCrankNicolson);
+  mess(s, Show::both, b.variant == BlockVariant::zero_d ? msg::kCrankNicolsonZeroD : msg::kCrankNicolson);
   text(s, ifyes(s) ? "CRANKN = .TRUE." : "CRANKN = .FALSE.");
   return linear;
 }
@@ -132,7 +133,7 @@ C        Number of Newton iterations
       NSTEPS = 1
 )");
   } else {
-    mess(s, Show::both, messages::kNewtonIterations);
+    mess(s, Show::both, msg::kNewtonIterations);
     text(s, "NSTEPS = 15");
     invar(s, "NSTEPS", Blank::keeps_default);
   }
@@ -144,7 +145,7 @@ C        Number of Newton iterations
 ProblemSettings problem_type_block(Session& s, BlockVariant variant) {
   const Block b{s, variant};
   ProblemSettings p;
-  mess(s, Show::screen, messages::kProblemType);
+  mess(s, Show::screen, msg::kProblemType);
   p.type = static_cast<ProblemType>(iread(s, " ", 1, 3));
   switch (p.type) {
     case ProblemType::eigen:
@@ -159,7 +160,7 @@ ProblemSettings problem_type_block(Session& s, BlockVariant variant) {
       break;
   }
   StreamScope to(s, Stream::head);
-  mess(s, Show::both, messages::kEquationCount);
+  mess(s, Show::both, msg::kEquationCount);
   p.neqn = inparm(s, "NEQN", 1, 99);
   return p;
 }

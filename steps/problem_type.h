@@ -3,13 +3,15 @@
 // ending with the number of equations.
 #pragma once
 
+#include "dialogue/messages.h"
+
 namespace talax {
 
 struct Session;
 
 enum class ProblemType { steady = 1, transient = 2, eigen = 3 };
 
-// The 0D block; the collocation classes ask Crank-Nicolson with message 65;
+// The 0D block; the collocation classes ask Crank-Nicolson with their own message;
 // the Galerkin classes also write no LINEAR assignment, show the linearity
 // question on the screen only and write no GUI markers.
 enum class BlockVariant { zero_d, collocation, galerkin };
@@ -18,9 +20,9 @@ struct ProblemSettings {
   ProblemType type = ProblemType::steady;
   bool linear = true;
   int neqn = 1;
-  // min(NEQN - 1, 3): which of four consecutive messages explains a block of
-  // coefficients, for one, two, three, and four or more equations.
-  int variant() const { return neqn - 1 < 3 ? neqn - 1 : 3; }
+  // Which variant of a message explains a block of coefficients: for one,
+  // two, three, and four or more equations.
+  Variant variant() const { return variant_for(neqn); }
 };
 
 // Starts and ends in the body stream.

@@ -10,7 +10,7 @@
 #include "output/printer.h"
 #include "output/short_text.h"
 #include "output/writer.h"
-#include "steps/messages.h"
+#include "dialogue/messages.h"
 
 namespace talax {
 
@@ -30,7 +30,7 @@ bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced) {
   if (!p.linear && differenced) {
     fdiff = true;
   } else if (!p.linear) {
-    mess(s, Show::both, messages::kFiniteDifferences);
+    mess(s, Show::both, msg::kFiniteDifferences);
     fdiff = ifyes(s);
   }
   text(s, fdiff ? "FDIFF = .TRUE." : "FDIFF = .FALSE.");
@@ -49,7 +49,7 @@ C        SET TO 1 FOR AUTOMATIC ALLOCATION
 void saved_solutions(Session& s, const ProblemSettings& p, const std::function<bool(int)>& fits) {
   if (p.type == ProblemType::transient) {
     StreamScope to(s, Stream::head);
-    mess(s, Show::both, messages::kSavedSolutions);
+    mess(s, Show::both, msg::kSavedSolutions);
     inparm_where(s, "NSAVE", 1, 10000, fits);
     return;
   }

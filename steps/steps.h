@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/messages.h"
 #include "steps/problem_type.h"
 
 namespace talax {
@@ -62,7 +63,7 @@ void unknown_lines(Session& s, std::size_t j, int rows);
 // the first is written as a commented model.
 struct IntegralSet {
   int count;
-  int message;
+  MessageId message;
   std::string_view subject;
   std::string_view label;
   int sign;

@@ -210,7 +210,7 @@ void u8z(Run& r) {
                   .eigen_message = r.b.msg.eigen_initial,
                   .steady_message = r.b.msg.steady_initial,
                   .transient_message = r.b.msg.transient_initial,
-                  .grid_message = messages::kSameGrid});
+                  .grid_message = msg::box::kSameGrid});
 }
 
 void periodicity(Run& r) {
@@ -243,11 +243,11 @@ C        of UI,UI1,... from the previous iteration or time step
   print(s, r.b.normal_call);
   derivatives_of_unknowns(r, r.b.gb_derivatives_call, "", true);
   text(s, "if (j8z.eq.0) gd8z = 0.0");
-  mess(s, Show::both, r.b.msg.boundary + r.p.variant());
+  mess(s, Show::both, r.b.msg.boundary[r.p.variant()]);
   for (int face = 1; face <= 2 * r.b.dims; ++face) {
     const int d = (face - 1) / 2;
     line(s, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
-    mess(s, Show::both, messages::kFace + face);
+    mess(s, Show::both, msg::box::kFace.choice(face));
     std::string_view note;
     if (r.b.periodic[r.iperdc][d]) {
       s.screen << "\n   IPERDC = " << ifmt(r.iperdc, 1) << ", so periodic boundary conditions set automatically\n";
@@ -374,7 +374,7 @@ void table_functions_of(Run& r) {
   table_functions(r.s, {.intro_message = r.b.msg.function_intro,
                         .nwork_message = r.b.msg.function_nwork,
                         .nwork_min = r.b.nwork_min,
-                        .fname_message = messages::kFunctionFile,
+                        .fname_message = msg::kDataFile,
                         .args = r.b.function_args,
                         .value = r.b.function_value,
                         .let2 = r.b.names.let2,
@@ -387,7 +387,7 @@ bool Run::output_fits(long double points, long double sets) const {
   return declarable(s, points * 4 * p.neqn * sets);
 }
 
-void output_variable(Run& r, int message, int per, bool parts) {
+void output_variable(Run& r, MessageId message, int per, bool parts) {
   Session& s = r.s;
   mess(s, Show::both, message);
   iread(s, "IVAR", 1, per * r.neqn());
@@ -413,7 +413,7 @@ void saved_set_loop(Run& r, std::string_view call) {
 void line_plots(Run& r, const LinePlots& f) {
   Session& s = r.s;
   com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
-  output_variable(r, f.ivar_message + r.p.variant(), f.per, f.ivar_parts);
+  output_variable(r, f.ivar_message[r.p.variant()], f.per, f.ivar_parts);
   mess(s, Show::screen, f.choice_message);
   int offered = 0;
   for (const LineChoice& c : f.choices) {
@@ -428,7 +428,7 @@ void line_plots(Run& r, const LinePlots& f) {
     invec(s, f.directions[d].values, 1, count, Blank::refused);
   }
   if (!c.time) saved_sets(s, r.p);
-  value_range(r, f.range_head, messages::kScale);
+  value_range(r, f.range_head, msg::kScale);
   section_title(s);
   // One label per loop, drawn in order; the outermost loop takes the last.
   std::vector<int> labels(c.constant.size() + (c.time ? 0 : 1));
@@ -447,7 +447,7 @@ void line_plots(Run& r, const LinePlots& f) {
   for (int l : labels) loop_end(r, l);
 }
 
-void value_range(Run& r, std::string_view head, int message) {
+void value_range(Run& r, std::string_view head, MessageId message) {
   print(r.s, head);
   talax::value_range(r.s, message);
 }
@@ -457,7 +457,7 @@ void generate(Session& s, const Box& b) {
   open_program(r);
   transformation(r);
   grids(r);
-  mess(s, Show::both, messages::kSolver);
+  mess(s, Show::both, msg::box::kSolver);
   iread(s, "ISOLVE", 1, 3);
   r.p = problem_type_block(s, BlockVariant::collocation);
   unknowns(r);

@@ -26,37 +26,24 @@ struct Session;
 
 namespace box {
 
-// Catalogue messages both box classes show.
-namespace messages {
-inline constexpr int kScale = 126;          // UMIN, UMAX of a section plot
-inline constexpr int kNoDistortion = 260;   // NODIST
-inline constexpr int kContourLevels = 261;  // UMIN, UMAX of a contour plot
-inline constexpr int kFillIn = 262;         // FILLIN
-inline constexpr int kArrowLengths = 267;   // VR1MAG, VR2MAG
-inline constexpr int kFunctionFile = 278;   // FNAME of a table function
-inline constexpr int kSolver = 282;         // ISOLVE
-inline constexpr int kSameGrid = 307;       // GRIDID after a restart
-inline constexpr int kFace = 312;           // plus the face number
-}  // namespace messages
-
 // The catalogue messages a box class shows where the two classes differ.
 struct Messages {
-  int globals;             // before the global parameters
-  int itrans;              // the transformation
-  int grids;               // the grid lines
-  int unknowns;            // the names of the unknowns
-  int integrals;           // explanation of the integrals, plus the variant
-  int boundary_integrals;  // plus the variant
-  int eigen, steady, transient;                          // the equations, plus the variant
-  int eigen_initial, steady_initial, transient_initial;  // the initial values
-  int iperdc;            // the periodicity
-  int boundary;          // the boundary conditions, plus the variant
-  int output_modifier;   // pmod8z, plus the variant
-  int output_grid;       // NP1, NP2 (and NP3)
-  int output_bounds;     // P1A, P1B ... of a rectangular output grid
-  int output_points;     // output points the user writes
-  int function_intro;    // before a table function's name
-  int function_nwork;    // before its NWORK
+  Message globals;             // before the global parameters
+  Message itrans;              // the transformation
+  Message grids;               // the grid lines
+  Message unknowns;            // the names of the unknowns
+  Message integrals;           // explanation of the integrals, in variants
+  Message boundary_integrals;  // in variants
+  Message eigen, steady, transient;                          // the equations, in variants
+  Message eigen_initial, steady_initial, transient_initial;  // the initial values
+  Message iperdc;            // the periodicity
+  Message boundary;          // the boundary conditions, in variants
+  Message output_modifier;   // pmod8z, in variants
+  Message output_grid;       // NP1, NP2 (and NP3)
+  Message output_bounds;     // P1A, P1B ... of a rectangular output grid
+  Message output_points;     // output points the user writes
+  Message function_intro;    // before a table function's name
+  Message function_nwork;    // before its NWORK
 };
 
 // One value of an unknown copied out of uu8z: the piece after the name
@@ -214,10 +201,10 @@ void generate(Session& s, const Box& b);
 // Pieces of the output menus.
 // IVAR: message `message`, quantities `per` per unknown; with `parts` the
 // program also computes the value number and the unknown of IVAR.
-void output_variable(Run& r, int message, int per, bool parts = true);
+void output_variable(Run& r, MessageId message, int per, bool parts = true);
 // The range of the plotted values after `head` (the lines that find the
 // bounds of IVAR), explained by message `message`.
-void value_range(Run& r, std::string_view head, int message);
+void value_range(Run& r, std::string_view head, MessageId message);
 // A plot of each saved set in the chosen range (label from `state`).
 void saved_set_loop(Run& r, std::string_view call);
 // The saved-set loop's head and end with a given label.
@@ -235,15 +222,15 @@ struct SectionDirection {
 struct LineChoice {
   std::string_view comment;     // "   P1 IS VARIABLE"
   int ics;                      // written as ics8z
-  int message;                  // explains the choice
+  MessageId message;            // explains the choice
   bool time;                    // T is variable: no saved-set loop, no ISET
   std::span<const int> constant;  // directions (0-based) whose values are asked
 };
 struct LinePlots {
-  int ivar_message;  // plus the variant
+  Message ivar_message;  // in variants
   int per;           // quantities per unknown
   bool ivar_parts;   // the value number and unknown of IVAR are computed
-  int choice_message;
+  Message choice_message;
   // The choices; those with `time` come last and are offered for
   // time-dependent problems only.
   std::span<const LineChoice> choices;

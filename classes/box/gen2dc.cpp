@@ -18,10 +18,9 @@ namespace {
 
 using namespace gen2dc_text;
 using box::Run;
-namespace msg = box::messages;
 
 // The quantities of the output grid: three per unknown.
-void quantity(Run& r) { box::output_variable(r, kQuantity + r.p.variant(), 3); }
+void quantity(Run& r) { box::output_variable(r, msg::gen2dc::kQuantity[r.p.variant()], 3); }
 
 void tabular_output(Run& r) {
   com(r.s, Style::plain, "   *******TABULAR OUTPUT");
@@ -45,7 +44,7 @@ void contour_plots(Run& r) {
   com(r.s, Style::plain, "   *******CONTOUR PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
-  yes_no_setting(r.s, msg::kNoDistortion, "NODIST");
+  yes_no_setting(r.s, msg::kDistortion, "NODIST");
   box::value_range(r, kRangeHead, msg::kContourLevels);
   yes_no_setting(r.s, msg::kFillIn, "FILLIN");
   section_title(r.s);
@@ -56,12 +55,12 @@ void contour_plots(Run& r) {
 void vector_plots(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******VECTOR PLOTS");
-  mess(s, Show::both, kVectorComponents + r.p.variant());
+  mess(s, Show::both, msg::gen2dc::kVectorComponents[r.p.variant()]);
   iread(s, "IVAR1", 1, 3 * r.neqn());
   iread(s, "IVAR2", 1, 3 * r.neqn());
   print(s, kVectorComponents2);
   saved_sets(s, r.p);
-  yes_no_setting(s, msg::kNoDistortion, "NODIST");
+  yes_no_setting(s, msg::kDistortion, "NODIST");
   print(s, kVectorMagnitudes);
   default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
   section_title(s);
@@ -74,16 +73,16 @@ constexpr int kP2[] = {1};
 constexpr int kP1[] = {0};
 constexpr int kP1P2[] = {0, 1};
 constexpr box::LineChoice kLineChoices[] = {
-    {"   P1 IS VARIABLE", 1, kAlongP1, false, kP2},
-    {"   P2 IS VARIABLE", 2, kAlongP2, false, kP1},
-    {"   T IS VARIABLE", 4, kAgainstT, true, kP1P2},
+    {"   P1 IS VARIABLE", 1, msg::gen2dc::kAlongP1, false, kP2},
+    {"   P2 IS VARIABLE", 2, msg::gen2dc::kAlongP2, false, kP1},
+    {"   T IS VARIABLE", 4, msg::gen2dc::kAgainstT, true, kP1P2},
 };
 
 void line_plots(Run& r) {
-  box::line_plots(r, {.ivar_message = kQuantity,
+  box::line_plots(r, {.ivar_message = msg::gen2dc::kQuantity,
                       .per = 3,
                       .ivar_parts = true,
-                      .choice_message = kSectionChoice,
+                      .choice_message = msg::gen2dc::kSectionChoice,
                       .choices = kLineChoices,
                       .directions = box::kDirections,
                       .range_head = kRangeHead,
@@ -104,7 +103,7 @@ void output_menu(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::body);
   for (;;) {
-    mess(s, Show::screen, kMenu);
+    mess(s, Show::screen, msg::gen2dc::kOutputMenu);
     switch (iread_where(s, " ", 0, r.np2 == 0 ? 1 : 5, [&r](int a) { return writable(r, a); })) {
       case 0: return;
       case 1: tabular_output(r); break;

@@ -24,36 +24,27 @@ inline constexpr NameCounts kGlobalCounts{46, 52, 26};
 inline constexpr NameCounts kUnknownCounts{32, 40, 8};
 
 inline constexpr box::Messages kMessages{
-    .globals = 279,
-    .itrans = 280,
-    .grids = 281,
-    .unknowns = 283,
-    .integrals = 284,
-    .boundary_integrals = 288,
-    .eigen = 292,
-    .steady = 296,
-    .transient = 300,
-    .eigen_initial = 304,
-    .steady_initial = 305,
-    .transient_initial = 306,
-    .iperdc = 308,
-    .boundary = 309,
-    .output_modifier = 319,
-    .output_grid = 323,
-    .output_bounds = 325,
-    .output_points = 324,
-    .function_intro = 339,
-    .function_nwork = 340,
+    .globals = msg::gen2dc::kGlobals,
+    .itrans = msg::gen2dc::kTransformation,
+    .grids = msg::gen2dc::kGrids,
+    .unknowns = msg::gen2dc::kUnknowns,
+    .integrals = msg::gen2dc::kIntegrals,
+    .boundary_integrals = msg::gen2dc::kBoundaryIntegrals,
+    .eigen = msg::gen2dc::kEquationsEigen,
+    .steady = msg::gen2dc::kEquationsSteady,
+    .transient = msg::gen2dc::kEquationsTransient,
+    .eigen_initial = msg::gen2dc::kStartEigen,
+    .steady_initial = msg::gen2dc::kStartSteady,
+    .transient_initial = msg::gen2dc::kStartTransient,
+    .iperdc = msg::gen2dc::kPeriodicity,
+    .boundary = msg::gen2dc::kBoundary,
+    .output_modifier = msg::gen2dc::kReplacements,
+    .output_grid = msg::gen2dc::kOutputGrid,
+    .output_bounds = msg::gen2dc::kOutputBounds,
+    .output_points = msg::gen2dc::kOutputPoints,
+    .function_intro = msg::gen2dc::kTableFunction,
+    .function_nwork = msg::gen2dc::kTableWork,
 };
-
-// The output section's own messages: the menu, IVAR (plus the variant), the
-// vector components (plus the variant), the cross-section choice and the
-// values of each choice.
-inline constexpr int kMenu = 326;
-inline constexpr int kQuantity = 327;
-inline constexpr int kVectorComponents = 331;
-inline constexpr int kSectionChoice = 335;
-inline constexpr int kAlongP1 = 336, kAlongP2 = 337, kAgainstT = 338;
 
 inline constexpr std::string_view kDimensions =
     "dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid),p1out8z(0:np1,0:np2),p2out8z(0:np1,0:np2),"

@@ -38,10 +38,10 @@ constexpr int kP1P3[] = {0, 2};
 constexpr int kP1P2[] = {0, 1};
 constexpr int kP1P2P3[] = {0, 1, 2};
 constexpr box::LineChoice kLineChoices[] = {
-    {"   P1 IS VARIABLE", 1, kLineValues + 1, false, kP2P3},
-    {"   P2 IS VARIABLE", 2, kLineValues + 2, false, kP1P3},
-    {"   P3 IS VARIABLE", 3, kLineValues + 3, false, kP1P2},
-    {"   T IS VARIABLE", 4, kLineValues + 4, true, kP1P2P3},
+    {"   P1 IS VARIABLE", 1, msg::gen3d::kLineValues.choice(1), false, kP2P3},
+    {"   P2 IS VARIABLE", 2, msg::gen3d::kLineValues.choice(2), false, kP1P3},
+    {"   P3 IS VARIABLE", 3, msg::gen3d::kLineValues.choice(3), false, kP1P2},
+    {"   T IS VARIABLE", 4, msg::gen3d::kLineValues.choice(4), true, kP1P2P3},
 };
 
 // The output section of the three-dimensional program: sections of constant
@@ -53,9 +53,9 @@ struct Output3d {
 
   Session& s() { return r.s; }
 
-  void ivar() { box::output_variable(r, kQuantity + r.p.variant(), 4); }
+  void ivar() { box::output_variable(r, msg::gen3d::kQuantity[r.p.variant()], 4); }
 
-  void range(int message) { box::value_range(r, kRangeHead, message); }
+  void range(MessageId message) { box::value_range(r, kRangeHead, message); }
 
   // The direction of constant sections and their values; returns ics and
   // ITPLOT (0 when not asked).
@@ -65,18 +65,18 @@ struct Output3d {
   };
   Section section(bool markers, bool itplot) {
     Session& s = this->s();
-    mess(s, Show::screen, kSectionChoice);
+    mess(s, Show::screen, msg::gen3d::kSectionChoice);
     const int ics = iread(s, " ", 1, 3);
     const std::string p = "P" + std::to_string(ics);
     com(s, Style::plain, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
     text(s, "ics8z = $k$", {{"k", std::to_string(ics)}});
-    mess(s, Show::both, kSectionValues + ics);
+    mess(s, Show::both, msg::gen3d::kSectionValues.choice(ics));
     if (markers) gui(s);
     const int count = iread(s, "N" + p + "VALS", 1, 100);
     invec(s, p + "CROSS", 1, count, Blank::refused);
     int plot = 0;
     if (itplot) {
-      mess(s, Show::both, kPlotAxes + ics);
+      mess(s, Show::both, msg::gen3d::kPlotAxes.choice(ics));
       plot = iread(s, "ITPLOT", -1, 2);
     }
     return {ics, plot};
@@ -92,7 +92,7 @@ struct Output3d {
       {
         StreamScope to(s, Stream::routines);
         line(s, "                if (ical8z.eq.$n$) then", {{"n", num(ical, 4)}});
-        mess(s, Show::both, kAxisQuantities + sec.ics);
+        mess(s, Show::both, msg::gen3d::kAxisQuantities.choice(sec.ics));
         iadd(s, 3, "A1 and A2");
         for (int i = 1; i <= 2; ++i) {
           if (markers) gui(s);
@@ -100,7 +100,7 @@ struct Output3d {
         }
         text(s, "          endif");
       }
-      mess(s, Show::both, kAxisLimits);
+      mess(s, Show::both, msg::gen3d::kAxisLimits);
     }
     print(s, R"(
       A1MIN = 0.0
@@ -142,11 +142,11 @@ struct Output3d {
     ivar();
     saved_sets(s, r.p);
     view_angles(s);
-    mess(s, Show::both, kContourCount);
+    mess(s, Show::both, msg::gen3d::kContourCount);
     text(s, "NC = 4");
     invar(s, "NC", Blank::keeps_default);
-    yes_no_setting(s, kSolid, "SOLID");
-    range(kSurfaceLevels);
+    yes_no_setting(s, msg::gen3d::kSolid, "SOLID");
+    range(msg::gen3d::kSurfaceLevels);
     section_title(s);
     box::saved_set_loop(r,
                         "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,"
@@ -160,7 +160,7 @@ struct Output3d {
     const Section sec = section(true, false);
     saved_sets(s, r.p);
     view_angles(s);
-    range(box::messages::kScale);
+    range(msg::kScale);
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvlo(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,ics8z,ix8z,"
@@ -174,9 +174,9 @@ struct Output3d {
     const Section sec = section(true, true);
     axis(sec, true);
     saved_sets(s, r.p);
-    yes_no_setting(s, box::messages::kNoDistortion, "NODIST");
-    range(box::messages::kContourLevels);
-    yes_no_setting(s, box::messages::kFillIn, "FILLIN");
+    yes_no_setting(s, msg::kDistortion, "NODIST");
+    range(msg::kContourLevels);
+    yes_no_setting(s, msg::kFillIn, "FILLIN");
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvln(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,ics8z,ix8z,"
@@ -188,7 +188,7 @@ struct Output3d {
     com(s, Style::plain, "   *******CROSS-SECTION VECTOR PLOTS");
     const Section sec = section(false, true);
     axis(sec, false);
-    mess(s, Show::both, kVectorComponents + r.p.variant());
+    mess(s, Show::both, msg::gen3d::kVectorComponents[r.p.variant()]);
     for (std::string_view name : {"IVAR1", "IVAR2", "IVAR3"}) iread(s, name, 1, 4 * r.neqn());
     print(s, R"(
       ivar1a8z = mod(ivar1-1,4)+1
@@ -199,19 +199,19 @@ struct Output3d {
       ivar3b8z = (ivar3-1)/4+1
 )");
     saved_sets(s, r.p);
-    yes_no_setting(s, box::messages::kNoDistortion, "NODIST");
+    yes_no_setting(s, msg::kDistortion, "NODIST");
     print(s, R"(
 C
       a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))
       a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))
 )");
-    default_pair(s, box::messages::kArrowLengths, "VR1MAG", "VR2MAG");
+    default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
     print(s, R"(
 C
       a3low = amin8z(ivar3)
       a3high = amax8z(ivar3)
 )");
-    default_pair(s, kUnderArrows, "VR3MIN", "VR3MAX");
+    default_pair(s, msg::gen3d::kUnderArrows, "VR3MIN", "VR3MAX");
     section_title(s);
     section_loops(sec.ics,
                   "call dqsvlq(uout(0,0,0,ivar1a8z,ivar1b8z,is8z),uout(0,0,0,ivar2a8z,ivar2b8z,is8z),uout(0,0,0,"
@@ -220,10 +220,10 @@ C
   }
 
   void line_plots() {
-    box::line_plots(r, {.ivar_message = kQuantity,
+    box::line_plots(r, {.ivar_message = msg::gen3d::kQuantity,
                         .per = 4,
                         .ivar_parts = false,
-                        .choice_message = kLineChoice,
+                        .choice_message = msg::gen3d::kLineChoice,
                         .choices = kLineChoices,
                         .directions = box::kDirections,
                         .range_head = kRangeHead,
@@ -244,7 +244,7 @@ C
   void menu() {
     Session& s = this->s();
     for (;;) {
-      mess(s, Show::screen, kOutputMenu);
+      mess(s, Show::screen, msg::gen3d::kOutputMenu);
       switch (iread_where(s, " ", 0, r.np2 == 0 ? 1 : 6, [this](int a) { return writable(a); })) {
         case 0: return;
         case 1: table(); break;
@@ -355,26 +355,7 @@ constexpr box::Box kGen3d{
     .title = kTitle,
     .dimensions = kDimensions,
     .output_common = kOutputCommon,
-    .msg = {.globals = 341,
-            .itrans = 342,
-            .grids = 343,
-            .unknowns = 344,
-            .integrals = 345,
-            .boundary_integrals = 349,
-            .eigen = 353,
-            .steady = 357,
-            .transient = 361,
-            .eigen_initial = 365,
-            .steady_initial = 366,
-            .transient_initial = 367,
-            .iperdc = 368,
-            .boundary = 369,
-            .output_modifier = 373,
-            .output_grid = 377,
-            .output_bounds = 379,
-            .output_points = 378,
-            .function_intro = 409,
-            .function_nwork = 410},
+    .msg = kMessages,
     .names = kNames,
     .global_counts = kGlobalCounts,
     .unknown_counts = kUnknownCounts,

@@ -13,22 +13,28 @@ namespace talax::gen3d_text {
 
 inline constexpr std::string_view kTitle = "*** 3D PROBLEM SOLVED ***";
 
-// Messages of the output section; those of a direction are a base plus the
-// direction (ics), those of several unknowns a base plus the variant.
-inline constexpr int kOutputMenu = 380;
-inline constexpr int kQuantity = 381;          // plus the variant
-inline constexpr int kContourCount = 385;      // NC
-inline constexpr int kSolid = 386;             // SOLID
-inline constexpr int kSurfaceLevels = 387;     // UMIN, UMAX of contour surfaces
-inline constexpr int kSectionChoice = 388;     // ics
-inline constexpr int kSectionValues = 388;     // plus ics: NP1VALS, P1CROSS ...
-inline constexpr int kPlotAxes = 391;          // plus ics: ITPLOT
-inline constexpr int kAxisQuantities = 394;    // plus ics: A1, A2
-inline constexpr int kAxisLimits = 398;        // A1MIN ... A2MAX
-inline constexpr int kVectorComponents = 399;  // plus the variant
-inline constexpr int kUnderArrows = 403;       // VR3MIN, VR3MAX
-inline constexpr int kLineChoice = 404;
-inline constexpr int kLineValues = 404;        // plus the variable direction
+inline constexpr box::Messages kMessages{
+    .globals = msg::gen3d::kGlobals,
+    .itrans = msg::gen3d::kTransformation,
+    .grids = msg::gen3d::kGrids,
+    .unknowns = msg::gen3d::kUnknowns,
+    .integrals = msg::gen3d::kIntegrals,
+    .boundary_integrals = msg::gen3d::kBoundaryIntegrals,
+    .eigen = msg::gen3d::kEquationsEigen,
+    .steady = msg::gen3d::kEquationsSteady,
+    .transient = msg::gen3d::kEquationsTransient,
+    .eigen_initial = msg::gen3d::kStartEigen,
+    .steady_initial = msg::gen3d::kStartSteady,
+    .transient_initial = msg::gen3d::kStartTransient,
+    .iperdc = msg::gen3d::kPeriodicity,
+    .boundary = msg::gen3d::kBoundary,
+    .output_modifier = msg::gen3d::kReplacements,
+    .output_grid = msg::gen3d::kOutputGrid,
+    .output_bounds = msg::gen3d::kOutputBounds,
+    .output_points = msg::gen3d::kOutputPoints,
+    .function_intro = msg::gen3d::kTableFunction,
+    .function_nwork = msg::gen3d::kTableWork,
+};
 
 inline constexpr NameTables kNames{
     "ABCDEFGHOQRSUVWabcdefghoqrsuvwIJKLMNPijklmnp",

@@ -48,7 +48,7 @@ void pdes8z(Run& r) {
 void periodicity(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::body);
-  mess(s, Show::both, kPeriodicityMessage);
+  mess(s, Show::both, msg::gen1dc::kPeriodicity);
   gui(s);
   r.periodic = iread(s, "IPERDC", 0, 1) == 1;
 }
@@ -63,10 +63,10 @@ void gb8z(Run& r) {
   text(s, "none = dqsvlx(2)");
   unknown_block(s, 2);
   text(s, "if (j8z.eq.0) gd8z = 0.0");
-  mess(s, Show::both, kBoundaryMessage + r.p.variant());
+  mess(s, Show::both, msg::gen1dc::kBoundary[r.p.variant()]);
   for (int end = 1; end <= 2; ++end) {
     line(s, "            if (ifac8z.eq.$l$) then", {{"l", ifmt(end, 2)}});
-    mess(s, Show::both, kEndpointMessage + end);
+    mess(s, Show::both, msg::gen1dc::kEndpoint.choice(end));
     if (r.periodic) {
       s.screen << "\n   IPERDC = " << ifmt(1, 1) << ", so periodic boundary conditions set automatically\n";
       paws(s);
@@ -105,13 +105,13 @@ void pmod8z(Run& r) {
 void gen1dc(Session& s) {
   Run r{s, {}};
   const int loop =
-      oned::open_program(s, kProgram, {kGlobalsMessage, true, kNames, kGlobalCounts, oned_names::kCollocation},
-                         {.message = kGridMessage, .min_lines = 2, .markers = true});
+      oned::open_program(s, kProgram, {msg::gen1dc::kGlobals, true, kNames, kGlobalCounts, oned_names::kCollocation},
+                         {.message = msg::gen1dc::kGrid, .min_lines = 2, .markers = true});
   r.p = problem_type_block(s, BlockVariant::collocation);
   std::vector<std::string> extra;
   if (r.eigen()) extra.push_back("rho");
   oned::name_unknowns(
-      s, {kUnknownsMessage, kNames, kUnknownCounts, oned_names::kCollocationRoutines, oned_names::kCollocationSuffixes},
+      s, {msg::gen1dc::kUnknowns, kNames, kUnknownCounts, oned_names::kCollocationRoutines, oned_names::kCollocationSuffixes},
       r.p.neqn, extra);
   r.fdiff = fdiff_question(s, r.p);
   pdes8z(r);
@@ -121,7 +121,7 @@ void gen1dc(Session& s) {
   pmod8z(r);
   oned::work_arrays(s);
   oned::close_program(s, r.p, loop,
-                      {kSolver, kOutputVariableMessage, kDummies, kPostprocessor, kNames.let2, oned_names::kCollocation});
+                      {kSolver, msg::gen1dc::kOutputVariable, kDummies, kPostprocessor, kNames.let2, oned_names::kCollocation});
 }
 
 }  // namespace talax

@@ -35,28 +35,16 @@ C        of UI,UIx,UIxx from the previous iteration or time step
       common /dqsv11/normx
 )";
 
-// The class's messages; those explaining a block of coefficients are the
-// first of four, for one to four or more equations.
-inline constexpr int kGlobalsMessage = 135;
-inline constexpr int kGridMessage = 136;
-inline constexpr int kUnknownsMessage = 137;
-inline constexpr int kFitMessage = 158;          // LSQFIT
-inline constexpr int kPeriodicityMessage = 159;  // IPERDC
-inline constexpr int kBoundaryMessage = 160;     // plus the message variant
-inline constexpr int kEndpointMessage = 163;     // plus 1 or 2 for the left or right end
-inline constexpr int kOutputVariableMessage = 170;  // IVAR, plus the message variant
-
-// pdes8z: the integrals explained by 138 + v, the boundary integrals by
-// 142 + v, the equations by 146 + v (eigenvalue), 150 + v (steady-state)
-// or 154 + v (time-dependent).
-inline constexpr IntegralForm kIntegrals{.interior_message = 138, .boundary_message = 142, .markers = true};
+// pdes8z: the integrals and the boundary integrals, with GUI markers.
+inline constexpr IntegralForm kIntegrals{
+    .interior_message = msg::gen1dc::kIntegrals, .boundary_message = msg::gen1dc::kBoundaryIntegrals, .markers = true};
 
 // u8z: the LSQFIT question for a time-dependent problem.
-inline constexpr InitialForm kInitialValues{.markers = true, .lsqfit = true, .fit_message = kFitMessage};
+inline constexpr InitialForm kInitialValues{.markers = true, .lsqfit = true, .fit_message = msg::kLeastSquaresFit};
 
-// pmod8z: UPRINT and UXPRINT, explained by 166 + v.
+// pmod8z: UPRINT and UXPRINT.
 inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "UXPRINT"};
-inline constexpr Replacements kReplacements{166, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", kReplacedArrays};
+inline constexpr Replacements kReplacements{msg::gen1dc::kReplacements, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", kReplacedArrays};
 
 inline constexpr oned::EquationHead kEquationHead{
     .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
@@ -76,7 +64,7 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"F", 1, 0, "xx", 3, 0},
 };
 inline constexpr EquationForm kEquations{
-    146, 150, 154, kEquationFunctions, true, kEigenCall, kEquationPartials};
+    msg::gen1dc::kEquationsEigen, msg::gen1dc::kEquationsSteady, msg::gen1dc::kEquationsTransient, kEquationFunctions, true, kEigenCall, kEquationPartials};
 
 // dG/dU and dG/dUx.
 inline constexpr oned::Partial kBoundaryPartials[] = {

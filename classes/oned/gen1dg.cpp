@@ -40,7 +40,9 @@ struct Run {
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  mess(s, Show::both, r.eigen() ? kSymmetryEigenMessage : r.p.type == ProblemType::steady ? kSymmetrySteadyMessage : kSymmetryTransientMessage);
+  mess(s, Show::both, r.eigen()                           ? msg::gen1dg::kSymmetryEigen
+                      : r.p.type == ProblemType::steady ? msg::gen1dg::kSymmetrySteady
+                                                        : msg::gen1dg::kSymmetryTransient);
   text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
 }
 
@@ -50,7 +52,7 @@ void pdes8z(Run& r) {
   Session& s = r.s;
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
-  delta_functions(s, r.p, {kDeltaOffer, kDeltaCountMessage, kDeltaAmplitudeMessage, kDeltaCoordinates});
+  delta_functions(s, r.p, {msg::gen1dg::kDeltaOffer, msg::gen1dg::kDeltaCount, msg::gen1dg::kDeltaAmplitude, kDeltaCoordinates});
   oned::coefficient_branch(s, r.p, r.derivatives(), kEquations);
 }
 
@@ -71,7 +73,7 @@ void endpoint_settings(Run& r) {
 
 // The explanation of the conditions at one end: shown where they are asked,
 // only copied into the program under two comments where they are not.
-void endpoint_explanation(Session& s, bool asked, const Endpoint& end, int explanation, bool pause,
+void endpoint_explanation(Session& s, bool asked, const Endpoint& end, MessageId explanation, bool pause,
                           const std::string_view (&not_asked)[2]) {
   if (!asked) {
     com(s, Style::plain, not_asked[0]);
@@ -95,13 +97,13 @@ void fb8z(Run& r) {
   parm8z(s);
   text(s, "fb8z = 0.0");
   if (r.eigen()) {
-    mess(s, Show::both, kNoFixedConditionsMessage);
+    mess(s, Show::both, msg::kEigenNoFixed);
     paws(s);
   } else {
     for (int e = 0; e < 2; ++e) {
       const Endpoint& end = kEndpoints[e];
       text(s, end.fixed_opening);
-      endpoint_explanation(s, r.fixed[e], end, kFixedConditionsMessage + r.p.variant(), false, end.not_fixed);
+      endpoint_explanation(s, r.fixed[e], end, msg::gen1dg::kFixedConditions[r.p.variant()], false, end.not_fixed);
       for (int i = 1; i <= neqn; ++i) {
         vecfun(s, "FB", i, neqn, i, "fb8z", r.fixed[e] ? Kind::default_zero : Kind::silent, "i8z");
       }
@@ -123,7 +125,7 @@ void gb8z(Run& r) {
     const Endpoint& end = kEndpoints[e];
     const bool free = !r.fixed[e];
     text(s, end.free_opening);
-    endpoint_explanation(s, free, end, kFreeConditionsMessage + r.p.variant(), true, end.not_free);
+    endpoint_explanation(s, free, end, msg::gen1dg::kFreeConditions[r.p.variant()], true, end.not_free);
     oned::boundary_functions(s, {.label = "GB",
                                  .kind = free ? Kind::default_zero : Kind::silent,
                                  .markers = false,
@@ -172,9 +174,9 @@ std::span<const std::string_view> program_names() {
 
 void gen1dg(Session& s) {
   Run r{s, {}};
-  const int loop = oned::open_program(s, kProgram, {kGlobalsMessage, false, kNames, kGlobalCounts, program_names()},
-                                      {.message = kGridMessage, .min_lines = 3, .markers = false});
-  mess(s, Show::both, kDegreeMessage);
+  const int loop = oned::open_program(s, kProgram, {msg::gen1dg::kGlobals, false, kNames, kGlobalCounts, program_names()},
+                                      {.message = msg::gen1dg::kGrid, .min_lines = 3, .markers = false});
+  mess(s, Show::both, msg::gen1dg::kDegree);
   iread(s, "IDEG", 1, 4);
   r.p = problem_type_block(s, BlockVariant::galerkin);
   // rho in an eigenvalue problem, and a10 ... of the output modifier.
@@ -182,7 +184,7 @@ void gen1dg(Session& s) {
   if (r.eigen()) extra.push_back("rho");
   for (int j = 10; j <= r.p.neqn; ++j) extra.push_back("a" + std::to_string(j));
   oned::name_unknowns(
-      s, {kUnknownsMessage, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
+      s, {msg::gen1dg::kUnknowns, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
       extra);
   symmetry(r);
   r.fdiff = fdiff_question(s, r.p);
@@ -193,7 +195,7 @@ void gen1dg(Session& s) {
   fb8z(r);
   gb8z(r);
   pmod8z(r);
-  oned::close_program(s, r.p, loop, {kSolver, kOutputVariableMessage, kDummies, kPostprocessor, kNames.let2, program_names()});
+  oned::close_program(s, r.p, loop, {kSolver, msg::gen1dg::kOutputVariable, kDummies, kPostprocessor, kNames.let2, program_names()});
 }
 
 }  // namespace talax

@@ -36,31 +36,13 @@ C        of UI,UIx from the previous iteration or time step
       common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z
 )";
 
-// The class's messages; those explaining a block of coefficients or
-// conditions are the first of four, for one to four or more equations.
-inline constexpr int kGlobalsMessage = 62;
-inline constexpr int kGridMessage = 63;
-inline constexpr int kDegreeMessage = 64;  // IDEG
-inline constexpr int kUnknownsMessage = 66;
-inline constexpr int kSymmetryEigenMessage = 67;
-inline constexpr int kSymmetrySteadyMessage = 68;
-inline constexpr int kSymmetryTransientMessage = 69;
-inline constexpr int kDeltaOffer = 79;                // point sources?
-inline constexpr int kDeltaCountMessage = 80;         // NDEL and XD0
-inline constexpr int kDeltaAmplitudeMessage = 81;     // DELAMP
-inline constexpr int kNoFixedConditionsMessage = 100; // fb8z of an eigenvalue problem, then a pause
-inline constexpr int kFixedConditionsMessage = 102;   // plus the message variant
-inline constexpr int kFreeConditionsMessage = 107;    // plus the message variant
-inline constexpr int kOutputVariableMessage = 119;    // IVAR, plus the message variant
+// pdes8z: the integrals and the boundary integrals; no GUI markers.
+inline constexpr IntegralForm kIntegrals{
+    .interior_message = msg::gen1dg::kIntegrals, .boundary_message = msg::gen1dg::kBoundaryIntegrals, .markers = false};
 
-// pdes8z: the integrals explained by 70 + v, the boundary integrals by
-// 75 + v, the equations by 82 + v (eigenvalue), 86 + v (steady-state) or
-// 90 + v (time-dependent); no GUI markers.
-inline constexpr IntegralForm kIntegrals{.interior_message = 70, .boundary_message = 75, .markers = false};
-
-// pmod8z: UPRINT and APRINT, explained by 111 + v.
+// pmod8z: UPRINT and APRINT.
 inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "APRINT"};
-inline constexpr Replacements kReplacements{111, "   DEFINE UPRINT(*),APRINT(*) HERE:", kReplacedArrays};
+inline constexpr Replacements kReplacements{msg::gen1dg::kReplacements, "   DEFINE UPRINT(*),APRINT(*) HERE:", kReplacedArrays};
 
 // u8z: no least-squares fit, no GUI markers.
 inline constexpr InitialForm kInitialValues{.markers = false, .lsqfit = false};
@@ -92,7 +74,7 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"A", 2, 0, "x", 2, 0},
 };
 inline constexpr EquationForm kEquations{
-    82, 86, 90, kEquationFunctions, false, kEigenCall, kEquationPartials};
+    msg::gen1dg::kEquationsEigen, msg::gen1dg::kEquationsSteady, msg::gen1dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials};
 
 // dGB/dU and dGB/dUx, selected by k and 100 + k.
 inline constexpr oned::Partial kBoundaryPartials[] = {
@@ -102,10 +84,10 @@ inline constexpr oned::Partial kBoundaryPartials[] = {
 
 // What each endpoint asks in the main program and says in fb8z and gb8z.
 struct Endpoint {
-  int setting_message;  // whether the end is fixed
+  Message setting_message;  // whether the end is fixed
   std::string_view fixed_true, fixed_false;
   std::string_view arc, arc_if_fixed;  // the endpoint's arc, negative when fixed
-  int message;                         // shown before the conditions that are asked
+  Message message;                     // shown before the conditions that are asked
   std::string_view subject;
   std::string_view fixed_opening;  // fb8z
   std::string_view free_opening;   // gb8z
@@ -113,12 +95,12 @@ struct Endpoint {
   std::string_view not_free[2];    // gb8z, when the end is fixed
 };
 inline constexpr Endpoint kEndpoints[] = {
-    {98,
+    {msg::gen1dg::kLeftFixed,
      "FIXL = .TRUE.",
      "FIXL = .FALSE.",
      "ixarc(1) = 1",
      "if (fixl) ixarc(1) = -1",
-     101,
+     msg::gen1dg::kLeftConditions,
      "the boundary conditions (left endpoint only)",
      "          if (iarc8z.eq.-1) then",
      "          if (iarc8z.eq.1) then",
@@ -126,12 +108,12 @@ inline constexpr Endpoint kEndpoints[] = {
       "   IF FIXL CHANGED TO .TRUE., USE MODEL BELOW TO DEFINE BCs"},
      {"   FIXL=.TRUE., SO NO FREE BCs AT LEFT ENDPOINT.",
       "   IF FIXL CHANGED TO .FALSE., USE MODEL BELOW TO DEFINE BCs"}},
-    {99,
+    {msg::gen1dg::kRightFixed,
      "FIXR = .TRUE.",
      "FIXR = .FALSE.",
      "ixarc(2) = 2",
      "if (fixr) ixarc(2) = -2",
-     106,
+     msg::gen1dg::kRightConditions,
      "the boundary conditions (right endpoint only)",
      "          if (iarc8z.eq.-2) then",
      "          if (iarc8z.eq.2) then",

@@ -9,7 +9,7 @@
 #include "output/printer.h"
 #include "steps/frame.h"
 #include "steps/library.h"
-#include "steps/messages.h"
+#include "dialogue/messages.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 #include "classes/oned/oned_names.h"
@@ -59,20 +59,20 @@ long double output_grid(Session& s) {
   long long intervals = 0;
   {
     StreamScope to(s, Stream::head);
-    mess(s, Show::both, kOutputGridMessage);
+    mess(s, Show::both, msg::oned::kOutputGrid);
     nx = iread(s, " ", -10000, 10000);
     intervals = nx > 0 ? nx : -static_cast<long long>(nx);
     line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(intervals, 10)}});
   }
   if (nx > 0) {
-    mess(s, Show::both, kEvenPointsMessage);
+    mess(s, Show::both, msg::oned::kEvenPoints);
     print(s, kEvenOutputGrid);
     invar(s, "XA", Blank::keeps_default);
     invar(s, "XB", Blank::keeps_default);
     text(s, "call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)");
   } else {
     text(s, "npts8z = nx+1");
-    mess(s, Show::both, kOwnPointsMessage);
+    mess(s, Show::both, msg::oned::kOwnPoints);
     iadd(s, 0, " ");
   }
   return intervals + 1.0L;
@@ -80,21 +80,21 @@ long double output_grid(Session& s) {
 
 // The output variable of a section: an unknown (odd IVAR) or its second
 // quantity (even IVAR), equation by equation.
-void output_variable(Session& s, std::string_view heading, int message) {
+void output_variable(Session& s, std::string_view heading, MessageId message) {
   com(s, Style::plain, heading);
   mess(s, Show::both, message);
   iread(s, "IVAR", 1, 2 * neqn_of(s));
 }
 
 // The range of a plot's values, then its title.
-void range_and_title(Session& s, int range_message) {
+void range_and_title(Session& s, MessageId range_message) {
   value_range(s, range_message);
   section_title(s);
 }
 
 void section_loop_end(Session& s, int label) { line(s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
 
-void tabular_output(Session& s, const ProblemSettings& p, int ivar_message) {
+void tabular_output(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   output_variable(s, "   *******TABULAR OUTPUT", ivar_message);
   print(s, R"(
       ivara8z = mod(ivar-1,2)+1
@@ -111,9 +111,9 @@ void tabular_output(Session& s, const ProblemSettings& p, int ivar_message) {
 
 // Kind 1 plots against x, one curve per saved set; kind 2 (time-dependent
 // problems only) against t, one curve per chosen point XCROSS.
-void line_plots(Session& s, const ProblemSettings& p, int ivar_message) {
+void line_plots(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   output_variable(s, "   *******LINE PLOTS", ivar_message);
-  mess(s, Show::screen, kPlotKindMessage);
+  mess(s, Show::screen, msg::oned::kPlotKind);
   const bool against_x = iread(s, " ", 1, transient(p) ? 2 : 1) == 1;
   if (against_x) {
     print(s, R"(
@@ -126,7 +126,7 @@ C        X IS VARIABLE
 C        T IS VARIABLE
       ics8z = 2
 )");
-    mess(s, Show::both, kCrossingPointsMessage);
+    mess(s, Show::both, msg::oned::kCrossingPoints);
     const int nxvals = iread(s, "NXVALS", 1, 100);
     invec(s, "XCROSS", 1, nxvals, Blank::refused);
   }
@@ -135,7 +135,7 @@ C
       alow = amin8z(ivar)
       ahigh = amax8z(ivar)
 )");
-  range_and_title(s, kLineRangeMessage);
+  range_and_title(s, msg::kScale);
   const int label = state(s);
   if (against_x) {
     text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
@@ -149,21 +149,21 @@ C
   section_loop_end(s, label);
 }
 
-void surface_plot(Session& s, int ivar_message) {
+void surface_plot(Session& s, MessageId ivar_message) {
   output_variable(s, "   *******SURFACE PLOT", ivar_message);
   view_angles(s);
-  range_and_title(s, messages::kPlotRange);
+  range_and_title(s, msg::kValueRange);
   text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
 
 // Output sections until the answer 0.
-void output_options(Session& s, const ProblemSettings& p, int ivar_message) {
+void output_options(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   // Statement labels have 5 columns: a table or a line plot, whose loop
   // takes one, is refused once 99999 has been taken; a surface plot takes
   // none.
   const auto fits = [&s](int choice) { return s.labels_left() >= (choice == 1 || choice == 2 ? 1 : 0); };
   for (;;) {
-    mess(s, Show::screen, kOutputChoiceMessage);
+    mess(s, Show::screen, msg::oned::kOutputChoice);
     switch (iread_where(s, " ", 0, transient(p) ? 3 : 2, fits)) {
       case 0:
         return;
@@ -201,10 +201,10 @@ void postprocessor(Session& s, const Postprocessor& f) {
 // Functions of x whose values the library interpolates from a data file.
 void x_table_functions(Session& s, const Closing& f) {
   const auto reserved = joined({oned_names::kShared, f.program_names, oned_names::kTableFunction});
-  table_functions(s, {.intro_message = kTableFunctionName,
-                      .nwork_message = kTableWorkMessage,
+  table_functions(s, {.intro_message = msg::oned::kTableFunction,
+                      .nwork_message = msg::oned::kTableWork,
                       .nwork_min = 5,
-                      .fname_message = kTableFileMessage,
+                      .fname_message = msg::oned::kTableFile,
                       .args = "(x)",
                       .value = " = dqsv1e(fname,iset,work,nwork,kdeg,x)",
                       .let2 = f.let2,
@@ -268,7 +268,7 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   text(s, "deallocate (iwrk8z,rwrk8z)");
   convergence_tests(s, p, loop_label);
   print(s, kRestartAndPostprocessor);
-  output_options(s, p, f.ivar_message + p.variant());
+  output_options(s, p, f.ivar_message[p.variant()]);
   StreamScope routines(s, Stream::routines);
   empty_routines(s, f.dummies);
   postprocessor(s, f.postprocessor);

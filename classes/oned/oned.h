@@ -38,7 +38,7 @@ struct Program {
 // The global parameters, after their explanation: they may take none of
 // the names both classes use nor the class's own `program_names`.
 struct Globals {
-  int message;
+  Message message;
   bool markers;  // a GUI marker before them
   NameTables names;
   NameCounts counts;
@@ -47,7 +47,7 @@ struct Globals {
 
 // The grid lines XGRID(1) to XGRID(NXGRID), NXGRID from `min_lines` up.
 struct Grid {
-  int message;
+  Message message;
   int min_lines;
   bool markers;  // GUI markers before NXGRID, XGRID(1) and XGRID(NXGRID)
 };
@@ -69,7 +69,7 @@ void work_arrays(Session& s);
 // The names of the unknowns, checked against the names of the routines that
 // copy them and, for each unknown, its derived names.
 struct Unknowns {
-  int message;
+  Message message;
   NameTables names;
   NameCounts counts;
   std::span<const std::string_view> routine_names;  // of the routines that copy them
@@ -113,7 +113,7 @@ struct Postprocessor {
 // What differs in the close of the program.
 struct Closing {
   Solver solver;
-  int ivar_message;  // explains IVAR, plus the message variant
+  Message ivar_message;  // explains IVAR, in variants
   std::span<const EmptyRoutine> dummies;
   Postprocessor postprocessor;
   std::string_view let2;                            // first letters of a table function's name

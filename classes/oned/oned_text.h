@@ -8,18 +8,6 @@
 
 namespace talax::oned_text {
 
-// Messages both classes show (besides the shared ones of steps/messages.h).
-inline constexpr int kOutputGridMessage = 115;      // NX
-inline constexpr int kOwnPointsMessage = 116;       // output points of a user block
-inline constexpr int kEvenPointsMessage = 117;      // XA and XB
-inline constexpr int kOutputChoiceMessage = 118;
-inline constexpr int kPlotKindMessage = 124;        // against x or against t
-inline constexpr int kCrossingPointsMessage = 125;  // NXVALS and XCROSS
-inline constexpr int kLineRangeMessage = 126;       // UMIN and UMAX of a line plot
-inline constexpr int kTableFunctionName = 129;
-inline constexpr int kTableWorkMessage = 130;       // NWORK
-inline constexpr int kTableFileMessage = 131;       // FNAME
-
 // Between the class's dimension statement and its logical statement.
 inline constexpr std::string_view kDeclarations = R"(
 C      dimension xres8z(nxp8z),ures8z(neqn,nxp8z)

@@ -47,14 +47,17 @@ void unknowns(Run& r) {
   }
   static const std::vector<std::string_view> reserved =
       joined({triangles_names::kRoutines, triangles_names::kMainArrays});
-  mess(s, Show::screen, msg::kUnknowns);
+  mess(s, Show::screen, msg::gen2dg::kUnknowns);
   varnam(s, kUnknownNames, kUnknownCounts, r.p.neqn,
          UnknownRules{reserved, std::move(extra), triangles_names::kSuffixes});
 }
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  yes_no_setting(s, (r.eigen() ? msg::kSymmetryEigen : r.transient() ? msg::kSymmetryTransient : msg::kSymmetrySteady) + r.p.variant(), "SYMM");
+  const Message& symmetry = r.eigen()       ? msg::gen2dg::kSymmetryEigen
+                           : r.transient() ? msg::gen2dg::kSymmetryTransient
+                                           : msg::gen2dg::kSymmetrySteady;
+  yes_no_setting(s, symmetry[r.p.variant()], "SYMM");
 }
 
 // The output points: an NX by NY grid over the rectangle XA..XB, YA..YB
@@ -64,7 +67,7 @@ void output_grid(Run& r) {
   Session& s = r.s;
   {
     StreamScope head(s, Stream::head);
-    mess(s, Show::both, msg::kOutputPoints);
+    mess(s, Show::both, msg::gen2dg::kOutputPoints);
     // A count is refused when uout could no longer be declared with the
     // least of the counts still to come (NY = 0, two saved sets).
     const int nx = inparm_where(s, "NX", 1, 10000, [&r](int n) { return r.output_fits(n + 1.0L, 2); });
@@ -73,11 +76,11 @@ void output_grid(Run& r) {
   }
   if (r.ny == 0) {
     text(s, "npts8z = nx+1");
-    mess(s, Show::both, msg::kUserPoints);
+    mess(s, Show::both, msg::gen2dg::kUserPoints);
     iadd(s, 0, " ");
     return;
   }
-  mess(s, Show::both, msg::kOutputRectangle);
+  mess(s, Show::both, msg::gen2dg::kOutputRectangle);
   print(s, kOutputRectangle, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqRectangle : kXyRectangle)}});
   for (std::string_view name : {"XA", "XB", "YA", "YB"}) invar(s, name, Blank::keeps_default);
   text(s, "call dqsvx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)");
@@ -99,7 +102,7 @@ void gen2dg(Session& s) {
   print(s, library::kProblemCommon);
   print(s, kCommonsLast);
   const int loop = problem_loop_head(s);
-  mess(s, Show::both, msg::kGlobals);
+  mess(s, Show::both, msg::gen2dg::kGlobals);
   globp(s, kGlobalNames, kGlobalCounts, program_names());
   block_level_question(s);
   triangles::region(r);

@@ -30,56 +30,6 @@ inline constexpr NameCounts kUnknownCounts{28, 40, 40};
 inline constexpr NameTables kGlobalNames{kLet1.substr(4), kLet2, kForb};
 inline constexpr NameCounts kGlobalCounts{36, 52, 80};
 
-// The catalogue messages of the class, by what they explain. Where four
-// consecutive messages explain a block for one, two, three, and four or
-// more unknowns, the number is the first of them.
-namespace msg {
-inline constexpr int kGlobals = 174;
-inline constexpr int kTriangulation = 175;   // INTRI, on the screen
-inline constexpr int kXyGrid = 176;
-inline constexpr int kXyArcs = 177;
-inline constexpr int kMapping = 178;
-inline constexpr int kPqGrid = 179;
-inline constexpr int kPqArcs = 180;
-inline constexpr int kVertices = 181;
-inline constexpr int kTriangles = 182;
-inline constexpr int kCurvedArcs = 183;      // whether to define one, on the screen
-inline constexpr int kArcNumber = 184;
-inline constexpr int kArcByFormulas = 185;   // formulas or points, on the screen
-inline constexpr int kArcFormulas = 186;
-inline constexpr int kArcPoints = 187;
-inline constexpr int kAnotherArc = 188;      // on the screen
-inline constexpr int kTriangleCount = 189;
-inline constexpr int kDensity = 190;
-inline constexpr int kAdaptive = 191;
-inline constexpr int kShape = 192;
-inline constexpr int kSolver = 193;
-inline constexpr int kDegree = 194;
-inline constexpr int kUnknowns = 195;        // on the screen
-inline constexpr int kSymmetryEigen = 196, kSymmetrySteady = 200, kSymmetryTransient = 204;
-inline constexpr int kIntegrals = 208, kBoundaryIntegrals = 212;
-inline constexpr int kDeltaQuestion = 216, kDeltaPoints = 217, kDeltaAmplitudes = 218;
-inline constexpr int kEquationsEigen = 219, kEquationsSteady = 223, kEquationsTransient = 227;
-inline constexpr int kStartEigen = 231, kStartSteady = 232, kStartTransient = 233;
-inline constexpr int kFixedQuestion = 234, kFixedArc = 235, kFixedConditions = 236, kAnotherFixedArc = 240;
-inline constexpr int kFreeQuestion = 241, kFreeArc = 242, kFreeConditions = 243, kAnotherFreeArc = 247;
-inline constexpr int kEigenNoFixed = 100;    // shared with the 1D Galerkin class
-inline constexpr int kReplacements = 248;
-inline constexpr int kOutputPoints = 252, kUserPoints = 253, kOutputRectangle = 254;
-inline constexpr int kOutputMenu = 255;      // on the screen
-inline constexpr int kQuantity = 256;
-inline constexpr int kPlotRange = 126;       // shared with the other classes' plots
-inline constexpr int kDistortion = 260, kContourLevels = 261, kFillIn = 262;
-inline constexpr int kVectorQuantities = 263, kArrowLengths = 267;
-inline constexpr int kCrossSections = 268;   // on the screen
-inline constexpr int kYCross = 269, kXCross = 270, kTimePoints = 271;
-// Only two or more unknowns have a stress field, so its messages are
-// 272 to 274: this base plus the message variant, which is then 1 to 3.
-inline constexpr int kStressQuantities = 271;
-inline constexpr int kStressScale = 275;
-inline constexpr int kFunctionName = 276, kWorkLength = 277, kFileName = 278;
-}  // namespace msg
-
 inline constexpr std::string_view kTitle = "*** 2D PROBLEM SOLVED (GALERKIN METHOD) ***";
 
 // The main program's declarations and first assignments.

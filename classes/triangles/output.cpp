@@ -49,7 +49,7 @@ void output_quantities(Run& r, std::initializer_list<std::string_view> names) {
 void output_variable(Run& r) { output_quantities(r, {"IVAR"}); }
 
 // The plot's values from UMIN to UMAX, by default those of the quantity.
-void values(Session& s, int message) {
+void values(Session& s, MessageId message) {
   print(s, R"(
 C
       alow = amin8z(ivar)
@@ -73,7 +73,7 @@ void saved_set_loop(Session& s, std::string_view call) {
 void table(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******TABULAR OUTPUT");
-  mess(s, Show::both, msg::kQuantity + r.p.variant());
+  mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   output_variable(r);
   saved_sets(s, r.p);
   section_title(s);
@@ -83,11 +83,11 @@ void table(Run& r) {
 void surface(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******SURFACE PLOT");
-  mess(s, Show::both, msg::kQuantity + r.p.variant());
+  mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   output_variable(r);
   saved_sets(s, r.p);
   view_angles(s);
-  values(s, msg::kPlotRange);
+  values(s, msg::kScale);
   section_title(s);
   saved_set_loop(s,
                  "call dqsvld(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,inrg8z,title,vlon,vlat,umin,umax,"
@@ -97,7 +97,7 @@ void surface(Run& r) {
 void contour(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******CONTOUR PLOT");
-  mess(s, Show::both, msg::kQuantity + r.p.variant());
+  mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   output_variable(r);
   saved_sets(s, r.p);
   distortion(s);
@@ -118,7 +118,7 @@ void magnitudes(Session& s, std::string_view tpl) {
 void vector_field(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******VECTOR FIELD PLOT");
-  mess(s, Show::both, msg::kVectorQuantities + r.p.variant());
+  mess(s, Show::both, msg::gen2dg::kVectorQuantities[r.p.variant()]);
   output_quantities(r, {"IVARX", "IVARY"});
   saved_sets(s, r.p);
   distortion(s);
@@ -145,29 +145,29 @@ int cross_values(Session& s, std::string_view count, std::string_view values) {
 void cross_sections(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
-  mess(s, Show::both, msg::kQuantity + r.p.variant());
+  mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   iread(s, "IVAR", 1, quantities(r));
-  mess(s, Show::screen, msg::kCrossSections);
+  mess(s, Show::screen, msg::gen2dg::kCrossSections);
   const int choice = iread(s, " ", 1, r.transient() ? 3 : 2);
   if (choice == 1) {
     com(s, Style::plain, "   X IS VARIABLE");
     text(s, "ics8z = 1");
-    mess(s, Show::both, msg::kYCross);
+    mess(s, Show::both, msg::gen2dg::kYCross);
     cross_values(s, "NYVALS", "YCROSS");
   } else if (choice == 2) {
     com(s, Style::plain, "   Y IS VARIABLE");
     text(s, "ics8z = 2");
-    mess(s, Show::both, msg::kXCross);
+    mess(s, Show::both, msg::gen2dg::kXCross);
     cross_values(s, "NXVALS", "XCROSS");
   } else {
     com(s, Style::plain, "   T IS VARIABLE");
     text(s, "ics8z = 3");
-    mess(s, Show::both, msg::kTimePoints);
+    mess(s, Show::both, msg::gen2dg::kTimePoints);
     cross_values(s, "NXVALS", "XCROSS");
     cross_values(s, "NYVALS", "YCROSS");
   }
   if (choice <= 2) saved_sets(s, r.p);
-  values(s, msg::kPlotRange);
+  values(s, msg::kScale);
   section_title(s);
   const std::string inner = ifmt(state(s), 5), outer = ifmt(state(s), 5);
   const Vars labels = {{"inner", inner}, {"outer", outer}};
@@ -208,7 +208,7 @@ $outer$ continue
 void stress_field(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******STRESS FIELD PLOT");
-  mess(s, Show::both, msg::kStressQuantities + r.p.variant());
+  mess(s, Show::both, msg::gen2dg::kStressQuantities[r.p.variant()]);
   output_quantities(r, {"IVAR11", "IVAR22", "IVAR12"});
   saved_sets(s, r.p);
   distortion(s);
@@ -218,7 +218,7 @@ void stress_field(Run& r) {
       a12m8z = max(abs(amin8z(ivar12)),abs(amax8z(ivar12)))
       astrmx = max(a11m8z,a22m8z)+a12m8z
 )");
-  mess(s, Show::both, msg::kStressScale);
+  mess(s, Show::both, msg::gen2dg::kStressScale);
   text(s, "STRMAX = 0.0");
   invar(s, "STRMAX", Blank::keeps_default);
   section_title(s);
@@ -239,7 +239,7 @@ void output_options(Run& r) {
   // is refused (the cross-sections take two, every other form one).
   const auto fits = [&s](int choice) { return choice == 0 || s.labels_left() >= (choice == 5 ? 2 : 1); };
   for (;;) {
-    mess(s, Show::screen, msg::kOutputMenu);
+    mess(s, Show::screen, msg::gen2dg::kOutputMenu);
     switch (iread_where(s, " ", 0, highest, fits)) {
       case 0: return;
       case 1: table(r); break;

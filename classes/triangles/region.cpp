@@ -22,16 +22,14 @@
 
 namespace talax::triangles {
 
-namespace msg = gen2dg_text::msg;
-
 namespace {
 
 // A rectangle of grid lines in two directions, as option 1 (X, Y) and
 // option 2 (P, Q) give them.
 struct GridPair {
-  int message;                       // before the grid lines
-  char first, second;                // the directions' letters
-  int arc_message;                   // before the arc numbers of the sides
+  Message message;      // before the grid lines
+  char first, second;   // the directions' letters
+  Message arc_message;  // before the arc numbers of the sides
 };
 
 std::string lower(char c) { return std::string(1, static_cast<char>(c - 'A' + 'a')); }
@@ -118,7 +116,7 @@ void xy_grid(Run& r) {
       end
 )");
   }
-  grid_pair(r, {msg::kXyGrid, 'X', 'Y', msg::kXyArcs});
+  grid_pair(r, {msg::gen2dg::kXyGrid, 'X', 'Y', msg::gen2dg::kXyArcs});
 }
 
 // The region is the image of a P-Q rectangle under the user's mapping; each
@@ -138,7 +136,7 @@ void pq_grid(Run& r) {
       x = p
       y = q
 )");
-    mess(s, Show::both, msg::kMapping);
+    mess(s, Show::both, msg::gen2dg::kMapping);
     const std::vector<std::string> block = iadd(s, 3, "X and Y");
     const Expression x = invar(s, "X", Blank::keeps_default);
     const Expression y = invar(s, "Y", Blank::keeps_default);
@@ -160,19 +158,19 @@ void pq_grid(Run& r) {
       end
 )");
   }
-  grid_pair(r, {msg::kPqGrid, 'P', 'Q', msg::kPqArcs});
+  grid_pair(r, {msg::gen2dg::kPqGrid, 'P', 'Q', msg::gen2dg::kPqArcs});
 }
 
 // One curved arc of xy8z: its number, then its points as formulas X(S),
 // Y(S) over S0..SF, or as a table of points.
 ArcAnswers arc(Session& s, std::set<std::string>& unknown) {
   ArcAnswers a;
-  mess(s, Show::both, msg::kArcNumber);
+  mess(s, Show::both, msg::gen2dg::kArcNumber);
   a.number = iread(s, "IARC", -10000, 10000);
   text(s, "          if (iarc8z.eq.iarc) then");
-  mess(s, Show::screen, msg::kArcByFormulas);
+  mess(s, Show::screen, msg::gen2dg::kArcByFormulas);
   if (ifyes(s)) {
-    mess(s, Show::both, msg::kArcFormulas);
+    mess(s, Show::both, msg::gen2dg::kArcFormulas);
     const std::vector<std::string> block = iadd(s, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
     text(s, "     if (i8z.eq.0) then");
     const Expression s0 = invar(s, "S0", Blank::keeps_default);
@@ -184,7 +182,7 @@ ArcAnswers arc(Session& s, std::set<std::string>& unknown) {
     a.curve = formulas_of(s, block, {{"X", x, ""}, {"Y", y, ""}});
     text(s, "     endif");
   } else {
-    mess(s, Show::both, msg::kArcPoints);
+    mess(s, Show::both, msg::gen2dg::kArcPoints);
     iadd(s, 3, "PXY (on this arc only)");
     text(s, "     if (i8z.eq.1) then");
     const int npts = iread(s, "NPTS", 2, 1000);
@@ -204,7 +202,7 @@ void user_triangulation(Run& r) {
     StreamScope head(s, Stream::head);
     text(s, "parameter (nxgrid=0,nygrid=0,npgrid=0,nqgrid=0)");
   }
-  mess(s, Show::both, msg::kVertices);
+  mess(s, Show::both, msg::gen2dg::kVertices);
   text(s, "call dqsvwx(vxy,2*nv0,0)");
   int nv0, nt0;
   {
@@ -213,7 +211,7 @@ void user_triangulation(Run& r) {
     nv0 = inparm(s, "NV0", 4, 10000);
   }
   r.region.vertices = points_of(s, inmat(s, "VXY", 1, 2, 1, nv0, Blank::keeps_default), "VXY", r.region.unknown);
-  mess(s, Show::both, msg::kTriangles);
+  mess(s, Show::both, msg::gen2dg::kTriangles);
   {
     StreamScope head(s, Stream::head);
     com(s, Style::box, "NT0 = number of triangles in initial triangulation");
@@ -240,10 +238,10 @@ void user_triangulation(Run& r) {
       x = 0.0
       y = 0.0
 )");
-    mess(s, Show::screen, msg::kCurvedArcs);
+    mess(s, Show::screen, msg::gen2dg::kCurvedArcs);
     for (bool more = ifyes(s); more; more = ifyes(s)) {
       r.region.arcs.push_back(arc(s, r.region.unknown));
-      mess(s, Show::screen, msg::kAnotherArc);
+      mess(s, Show::screen, msg::gen2dg::kAnotherArc);
     }
     print(s, R"(
       return
@@ -261,17 +259,17 @@ void density(Session& s) {
   open_routine(s, "subroutine dis8z(x,y,ktri,triden,shape)");
   text(s, "logical adapt");
   parm8z(s);
-  mess(s, Show::both, msg::kDensity);
+  mess(s, Show::both, msg::gen2dg::kDensity);
   text(s, "TRIDEN = 1.0");
   iadd(s, 3, "TRIDEN and SHAPE");
   invar(s, "TRIDEN", Blank::keeps_default);
-  yes_no_setting(s, msg::kAdaptive, "ADAPT");
+  yes_no_setting(s, msg::gen2dg::kAdaptive, "ADAPT");
   print(s, R"(
 C
       EXAG = 1.5
       if (adapt) triden = dqsvgr2(x,y,triden**(1.0/exag))**exag
 )");
-  mess(s, Show::both, msg::kShape);
+  mess(s, Show::both, msg::gen2dg::kShape);
   text(s, "SHAPE = 1.0");
   invar(s, "SHAPE", Blank::keeps_default);
   print(s, R"(
@@ -285,7 +283,7 @@ C
 void region(Run& r) {
   Session& s = r.s;
   com(s, Style::plain, "   *******INITIAL TRIANGULATION OPTION");
-  mess(s, Show::screen, msg::kTriangulation);
+  mess(s, Show::screen, msg::gen2dg::kTriangulation);
   r.intri = static_cast<Intri>(iread(s, "INTRI", 1, 3));
   com(s, Style::plain, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE talax.tri");
   text(s, "IOTRI = 0");
@@ -294,12 +292,12 @@ void region(Run& r) {
     case Intri::pq_grid: pq_grid(r); break;
     case Intri::user: user_triangulation(r); break;
   }
-  mess(s, Show::both, msg::kTriangleCount);
+  mess(s, Show::both, msg::gen2dg::kTriangleCount);
   iread(s, "NTF", static_cast<int>(r.least_triangles), 10000);
   density(s);
-  mess(s, Show::both, msg::kSolver);
+  mess(s, Show::both, msg::gen2dg::kSolver);
   iread(s, "ISOLVE", 1, 4);
-  mess(s, Show::both, msg::kDegree);
+  mess(s, Show::both, msg::gen2dg::kDegree);
   static constexpr int kNoDegree[] = {0};
   iread_except(s, "IDEG", -4, 4, kNoDegree);
 }

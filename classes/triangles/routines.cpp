@@ -46,7 +46,7 @@ void routine_end(Session& s) {
 
 // With no arcs of a sign defined, the opening of a block of conditions
 // that the user may complete later, under the explanation of its lines.
-void arc_model(Session& s, std::string_view sign, int explanation) {
+void arc_model(Session& s, std::string_view sign, MessageId explanation) {
   print(s, R"(
 C        NO BOUNDARY CONDITIONS DEFINED ON $sign$ ARCS.
 C        TO ADD BCs FOR $sign$ ARCS, USE BLOCK BELOW AS MODEL
@@ -71,10 +71,13 @@ void pdes8z(Run& r) {
   if (r.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   copies(s, kEquationCopies);
-  integral_branch(s, r.p.variant(), {.interior_message = msg::kIntegrals, .boundary_message = msg::kBoundaryIntegrals, .markers = false});
-  delta_functions(s, r.p, {msg::kDeltaQuestion, msg::kDeltaPoints, msg::kDeltaAmplitudes, kDeltaCoordinates});
+  integral_branch(s, r.p.variant(),
+                  {.interior_message = msg::gen2dg::kIntegrals,
+                   .boundary_message = msg::gen2dg::kBoundaryIntegrals,
+                   .markers = false});
+  delta_functions(s, r.p, {msg::gen2dg::kDeltaQuestion, msg::gen2dg::kDeltaPoints, msg::gen2dg::kDeltaAmplitudes, kDeltaCoordinates});
   coefficient_branch(s, r.p, r.derivatives(),
-                     {msg::kEquationsEigen, msg::kEquationsSteady, msg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
+                     {msg::gen2dg::kEquationsEigen, msg::gen2dg::kEquationsSteady, msg::gen2dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
 }
 
 // The conditions U = FB on the arcs with negative numbers; an eigenvalue
@@ -85,21 +88,21 @@ void fb8z(Run& r) {
   open_routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");
-  const int explanation = msg::kFixedConditions + r.p.variant();
+  const MessageId explanation = msg::gen2dg::kFixedConditions[r.p.variant()];
   if (r.eigen()) {
     mess(s, Show::both, msg::kEigenNoFixed);
   } else {
-    mess(s, Show::screen, msg::kFixedQuestion);
+    mess(s, Show::screen, msg::gen2dg::kFixedQuestion);
     if (ifyes(s)) {
       do {
-        mess(s, Show::both, msg::kFixedArc);
+        mess(s, Show::both, msg::gen2dg::kFixedArc);
         iread(s, "IARC", -10000, -1);
         text(s, "          if (iarc8z.eq.iarc) then");
         mess(s, Show::both, explanation);
         iadd(s, 3, "the boundary conditions (on this arc only)");
         for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::default_zero, "i8z");
         text(s, "          endif");
-        mess(s, Show::screen, msg::kAnotherFixedArc);
+        mess(s, Show::screen, msg::gen2dg::kAnotherFixedArc);
       } while (ifyes(s));
     } else {
       arc_model(s, "NEGATIVE", explanation);
@@ -122,7 +125,7 @@ void gb8z(Run& r) {
   text(s, "zero(f8z) = bign8z*f8z");
   copies(s, kBoundaryCopies);
   text(s, "if (j8z.eq.0) gd8z = 0.0");
-  const int explanation = msg::kFreeConditions + r.p.variant();
+  const MessageId explanation = msg::gen2dg::kFreeConditions[r.p.variant()];
   const auto functions = [&](bool asked) {
     boundary_functions(s, {.label = "GB",
                            .kind = asked ? Kind::default_zero : Kind::silent,
@@ -133,16 +136,16 @@ void gb8z(Run& r) {
                            .note = ""});
     text(s, "          endif");
   };
-  mess(s, Show::screen, msg::kFreeQuestion);
+  mess(s, Show::screen, msg::gen2dg::kFreeQuestion);
   if (ifyes(s)) {
     do {
-      mess(s, Show::both, msg::kFreeArc);
+      mess(s, Show::both, msg::gen2dg::kFreeArc);
       iread(s, "IARC", 1, 999);
       text(s, "          if (iarc8z.eq.iarc) then");
       mess(s, Show::both, explanation);
       iadd(s, 3, "the boundary conditions (on this arc only)");
       functions(true);
-      mess(s, Show::screen, msg::kAnotherFreeArc);
+      mess(s, Show::screen, msg::gen2dg::kAnotherFreeArc);
     } while (ifyes(s));
   } else {
     arc_model(s, "POSITIVE", explanation);
@@ -166,7 +169,7 @@ void pmod8z(Run& r) {
   print(s, kOutputModifierCommons);
   parm8z(s);
   copies(s, kOutputModifierCopies);
-  replacements(s, r.p.variant(), {msg::kReplacements, "   DEFINE UPRINT(*),APRINT(*),BPRINT(*) HERE:", kReplacedArrays},
+  replacements(s, r.p.variant(), {msg::gen2dg::kReplacements, "   DEFINE UPRINT(*),APRINT(*),BPRINT(*) HERE:", kReplacedArrays},
                [&](std::size_t j, std::size_t q) {
                  return q == 0 ? s.names.unknowns[j] : quantity_name(q == 1 ? 'A' : 'B', j, r.p.neqn);
                });
@@ -182,9 +185,9 @@ void problem_routines(Run& r) {
                  {.markers = false,
                   .lsqfit = false,
                   .heading = "function u8z(i8z,x,y,ktri,t0)",
-                  .eigen_message = msg::kStartEigen,
-                  .steady_message = msg::kStartSteady,
-                  .transient_message = msg::kStartTransient});
+                  .eigen_message = msg::gen2dg::kStartEigen,
+                  .steady_message = msg::gen2dg::kStartSteady,
+                  .transient_message = msg::gen2dg::kStartTransient});
   fb8z(r);
   gb8z(r);
   pmod8z(r);
@@ -193,10 +196,10 @@ void problem_routines(Run& r) {
 void interpolation_functions(Session& s) {
   static const std::vector<std::string_view> reserved =
       joined({triangles_names::kProgram, galerkin_names::kA, galerkin_names::kB, triangles_names::kFunction});
-  table_functions(s, {.intro_message = msg::kFunctionName,
-                      .nwork_message = msg::kWorkLength,
+  table_functions(s, {.intro_message = msg::gen2dg::kFunctionName,
+                      .nwork_message = msg::gen2dg::kWorkLength,
                       .nwork_min = 10,
-                      .fname_message = msg::kFileName,
+                      .fname_message = msg::kDataFile,
                       .args = "(x,y)",
                       .value = " = dqsvt(fname,iset,work,nwork,kdeg,x,y)",
                       .let2 = kLet2,

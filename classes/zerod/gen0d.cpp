@@ -12,7 +12,7 @@
 #include "output/writer.h"
 #include "steps/frame.h"
 #include "steps/library.h"
-#include "steps/messages.h"
+#include "dialogue/messages.h"
 #include "classes/zerod/gen0d_text.h"
 #include "output/printer.h"
 #include "steps/problem_type.h"
@@ -29,7 +29,7 @@ using namespace gen0d_text;
 struct Run {
   Session& s;
   ProblemSettings p;
-  int v = 0;
+  Variant v = Variant::one;
   bool fdiff = false;
   bool eigen() const { return p.type == ProblemType::eigen; }
   bool transient() const { return p.type == ProblemType::transient; }
@@ -73,11 +73,11 @@ void pmod8z(Run& r) {
 void output_choices(Run& r) {
   Session& s = r.s;
   for (;;) {
-    mess(s, Show::screen, kOutputChoiceMessage);
+    mess(s, Show::screen, msg::zerod::kOutputChoice);
     const int choice = iread(s, " ", 0, r.transient() ? 2 : 1);
     if (choice == 0) return;
     com(s, Style::plain, choice == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    mess(s, Show::both, kOutputVariableMessage + r.v);
+    mess(s, Show::both, msg::zerod::kOutputVariable[r.v]);
     iread(s, "IVAR", 1, r.p.neqn);
     if (choice == 1) {
       section_title(s);
@@ -88,7 +88,7 @@ void output_choices(Run& r) {
 C        T IS VARIABLE
       ics8z = 2
 )");
-    value_range(s, messages::kPlotRange);
+    value_range(s, msg::kValueRange);
     section_title(s);
     print(s, R"(
       is8z = 0
@@ -121,7 +121,7 @@ void gen0d(Session& s) {
   print(s, library::kProblemCommon);
   text(s, "pi = 4.0*atan(1.d0)");
   const int loop = problem_loop_head(s);
-  mess(s, Show::both, kGlobalsMessage);
+  mess(s, Show::both, msg::zerod::kGlobals);
   gui(s);
   globp(s, kNames, kGlobalCounts, kProgramNames);
   block_level_question(s);
@@ -130,7 +130,7 @@ C
       xgrid(1) = 0.0
 )");
   r.p = problem_type_block(s, BlockVariant::zero_d);
-  mess(s, Show::screen, kUnknownsMessage);
+  mess(s, Show::screen, msg::zerod::kUnknowns);
   UnknownRules rules{kRoutineNames, {}, {}};
   if (r.eigen()) rules.extra.push_back("rho");
   varnam(s, kNames, kUnknownCounts, r.p.neqn, rules);

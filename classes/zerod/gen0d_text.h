@@ -2,6 +2,7 @@
 // commented example of the postprocessor.
 #pragma once
 
+#include "dialogue/messages.h"
 #include "dialogue/names.h"
 #include "output/writer.h"
 #include "steps/library.h"
@@ -50,19 +51,11 @@ inline constexpr std::string_view kRoutineNames[] = {
     "uprint", "uxp8z", "sint", "bint", "slim8z", "blim8z",
 };
 
-// pmod8z: UPRINT alone, explained by 49 + v.
+// pmod8z: UPRINT alone.
 inline constexpr std::string_view kReplacedArrays[] = {"UPRINT"};
-inline constexpr Replacements kReplacements{49, "   DEFINE UPRINT(*) HERE:", kReplacedArrays};
+inline constexpr Replacements kReplacements{msg::zerod::kReplacements, "   DEFINE UPRINT(*) HERE:", kReplacedArrays};
 
-// Messages of the class's own steps.
-inline constexpr int kUnknownsMessage = 26;
-inline constexpr int kGlobalsMessage = 9;
-inline constexpr int kOutputChoiceMessage = 54;
-inline constexpr int kOutputVariableMessage = 55;  // plus the message variant
-
-// pdes8z: one copy of each unknown, no boundary integrals; the integrals
-// explained by 29 + v, the equations by 33 + v (eigenvalue), 37 + v
-// (steady-state) or 41 + v (time-dependent).
+// pdes8z: one copy of each unknown, no boundary integrals.
 inline constexpr std::string_view kEquationCommons = R"(
 C        un8z(1,I) hold the (rarely used) values
 C        of UI from the previous iteration or time step
@@ -74,24 +67,23 @@ inline constexpr EquationHead kEquationHead{
     .real_names = "uu8z(3,neqnmx)",
     .rows = 1,
 };
-inline constexpr IntegralForm kIntegrals{.interior_message = 29};
+inline constexpr IntegralForm kIntegrals{.interior_message = msg::zerod::kIntegrals};
 // F of equation i, selected by i, and dF/dU_k by 3k - 2.
 inline constexpr EquationFunction kEquationFunctions[] = {{"F", 1, 0, Kind::required}};
 inline constexpr Partial kEquationPartials[] = {{"F", 1, 0, "", 3, -2}};
 inline constexpr EquationForm kEquations{
-    33, 37, 41, kEquationFunctions, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", kEquationPartials};
+    msg::zerod::kEquationsEigen, msg::zerod::kEquationsSteady, msg::zerod::kEquationsTransient, kEquationFunctions, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", kEquationPartials};
 
-// u8z: the initial values explained by 45 (eigenvalue), 46 (steady-state)
-// or 47 (time-dependent); lsqfit is always false and the grid the same.
+// u8z: lsqfit is always false and the grid the same.
 inline constexpr InitialForm kInitialValues{
     .markers = true,
     .lsqfit = true,
     .heading = "function u8z(i8z,x8z,t0)",
-    .eigen_message = 45,
-    .steady_message = 46,
-    .transient_message = 47,
-    .grid_message = 0,
-    .fit_message = 0,
+    .eigen_message = msg::zerod::kStartEigen,
+    .steady_message = msg::zerod::kStartSteady,
+    .transient_message = msg::zerod::kStartTransient,
+    .grid_message = {},
+    .fit_message = {},
 };
 
 inline constexpr std::string_view kDeclarations = R"(

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "app/registry.h"
+#include "dialogue/messages.h"
 #include "dialogue/prompts.h"
 #include "tests/support/harness.h"
 #include "tests/support/scripted_user.h"
@@ -157,8 +158,42 @@ TEST(ShippedCatalogue, LayoutNumbersTagsPlaceholderAndTerminator) {
     }
   }
   // The highest number is never shown: it is the placeholder after every
-  // message the classes use (411 is the last of them).
-  EXPECT_GT(c.lines.back().number, 411) << "the placeholder above the last message in use is missing";
+  // message of the table.
+  EXPECT_GT(c.lines.back().number, last_message()) << "the placeholder above the last message in use is missing";
+}
+
+// The message of the table that a number belongs to, or nullptr.
+const Message* table_message(int n) {
+  for (const Message& m : all_messages()) {
+    if (std::find(m.numbers.begin(), m.numbers.end(), n) != m.numbers.end()) return &m;
+  }
+  return nullptr;
+}
+
+// The table declares each number and each name once, in ascending order, and
+// each number has text in the shipped catalogue; each group of messages
+// belongs to a class of the registry.
+TEST(MessageTable, EachNumberOnceWithItsTextAndEachGroupOfAClass) {
+  const Shipped cat = parse(shipped_text());
+  std::set<std::string_view> names, groups;
+  int previous = 0;
+  for (const Message& m : all_messages()) {
+    EXPECT_TRUE(names.insert(m.name).second) << m.name << " is declared twice";
+    if (!m.group().empty()) groups.insert(m.group());
+    for (int n : m.numbers) {
+      if (n == 0) continue;
+      EXPECT_GT(n, previous) << m.name << ": the numbers ascend and none comes twice";
+      previous = n;
+      const auto lines = cat.message(n);
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const CatLine* l) { return l->tag == ' '; }))
+          << m.name << ": the catalogue has no text for message " << n;
+    }
+  }
+  EXPECT_EQ(previous, last_message());
+  for (const ProblemClass& c : problem_classes()) {
+    for (std::string_view g : c.messages) groups.erase(g);
+  }
+  for (std::string_view g : groups) ADD_FAILURE() << "no class of the registry shows the messages of " << g;
 }
 
 // The text of each message as one string per tag (the untagged text, and
@@ -324,12 +359,21 @@ TEST(ShippedCatalogue, EveryMessageAClassShowsExistsAndNamesOnlyNamedUnknowns) {
       }
     }
     for (const auto& [n, count] : mine) {
+      // Every message shown is one of the table, of the class's own groups
+      // or of those every class may show.
+      const Message* m = table_message(n);
+      if (!m) {
+        ADD_FAILURE() << c.name << " shows message " << n << ", which the table does not declare";
+      } else if (!m->group().empty()) {
+        EXPECT_NE(std::find(c.messages.begin(), c.messages.end(), m->group()), c.messages.end())
+            << c.name << " shows " << m->name << " (" << n << ") of another class";
+      }
       shown_by[n].insert(std::string(c.name));
       auto [it, fresh] = shown.emplace(n, count);
       if (!fresh) it->second = std::min(it->second, count);
     }
     // Every class shows the precision question and the closing message.
-    EXPECT_TRUE(mine.count(7) && mine.count(411)) << c.name;
+    EXPECT_TRUE(mine.count(msg::kPrecision.number()) && mine.count(msg::kClosing.number())) << c.name;
     std::cout << c.name << ": " << kDialoguesPerClass << " dialogues show " << mine.size() << " messages:";
     for (const auto& [n, count] : mine) std::cout << ' ' << n;
     std::cout << '\n';

@@ -1,0 +1,34 @@
+// The values whose meaning the library fixes (grid lines that increase,
+// vertex numbers of a triangle, the step between saved sets ...), checked
+// where an expression answer assigns one: a value that is known and
+// certainly wrong is refused and asked again; an unknown value is taken.
+// An accepted answer may get a note (an integer name given a fraction), and
+// its value is kept where later answers and checks need it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogue/constant_value.h"
+#include "dialogue/known_constants.h"
+
+namespace talax {
+
+struct Session;
+
+// Why the value `stored` (the answer `typed` converted to the type of its
+// name) may not be given to `t` where the dialogue stands now, or nothing.
+std::optional<std::string> value_refusal(const Session& s, const Target& t, const Value& typed, const Value& stored);
+
+// The answer `line` to the prompt for `prompt_name` ("XGRID(NXGRID)",
+// "IABC(2,1)", "K"): false, after the line "|---- Illegal input" and the
+// reason, when its value is certainly wrong; otherwise true, after any note
+// on the value, with the value kept for what follows.
+bool value_accepted(Session& s, std::string_view prompt_name, std::string_view line);
+
+// The notes on an expression answer: each division of known integers that
+// drops a fraction.
+void note_divisions(Session& s, std::string_view line);
+
+}  // namespace talax
