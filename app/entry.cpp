@@ -158,7 +158,7 @@ namespace {
 int put_picture(PendingFile& drawn, const std::string& written, std::ostream& diag) {
   const std::string failure = written.empty() ? drawn.commit() : written;
   if (failure.empty()) return 0;
-  diag << "talax: " << failure << "; main.f was written, " << drawn.path() << " was not\n";
+  diag << "talax: " << failure << "; main.f was written, " << drawn.shown() << " was not\n";
   return 1;
 }
 
@@ -169,7 +169,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   Catalogue catalogue;
   try {
     if (!cat.stream || !*cat.stream) {
-      c.diag << "talax: cannot open the message catalogue " << cat.name << '\n' << cat.advice;
+      c.diag << "talax: cannot open the message catalogue " << cat.name << (cat.why.empty() ? "" : ": ") << cat.why
+             << '\n' << cat.advice;
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);
@@ -180,14 +181,24 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
   cat.stream.reset();
 
-  const std::string mainf = "main.f", log_name = "echo.out", kept_log = "echo.out~";
-  for (const std::string& name : {mainf, log_name}) {
-    if (const std::string why = disk.replaceable(name); !why.empty()) {
-      c.diag << "talax: cannot replace " << name << ": " << why << '\n';
-      return 1;
-    }
+  // One run at a time in a directory: a second one would write main.f and
+  // echo.out of two different runs.
+  const std::string mainf = "main.f", log_shown = "echo.out";
+  if (const std::string why = disk.lock_directory(mainf); !why.empty()) {
+    c.diag << "talax: cannot start: " << why << '\n';
+    return 1;
   }
-  PendingFile program(disk, mainf);
+  // The files the names lead to: a link to a file is followed, and stays.
+  const std::string main_file = disk.target(mainf), log_name = disk.target(log_shown), kept_log = log_name + "~";
+  if (const std::string why = disk.replaceable(main_file); !why.empty()) {
+    c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
+    return 1;
+  }
+  if (const std::string why = disk.writable(log_name); !why.empty()) {
+    c.diag << "talax: cannot replace " << log_shown << ": " << why << '\n';
+    return 1;
+  }
+  PendingFile program(disk, main_file, mainf);
   std::string reason;
   auto head_file = program.open(reason);
   if (!head_file) {
@@ -212,7 +223,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   auto head_buf = std::make_unique<FileBuf>(std::move(head_file), program.temp());
   // echo.out never ends inside a line, even after a failed write.
   auto log_of = [&](std::unique_ptr<WriteFile> file) {
-    auto buf = std::make_unique<FileBuf>(std::move(file), log_name);
+    auto buf = std::make_unique<FileBuf>(std::move(file), log_shown);
     buf->keep_whole_lines();
     return buf;
   };
@@ -228,14 +239,14 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     head_buf = std::make_unique<FileBuf>(std::move(new_head), program.temp());
     head.rdbuf(head_buf.get());
     auto new_log = disk.create(log_name, why);
-    if (!new_log) return "cannot create " + log_name + ": " + why;
+    if (!new_log) return "cannot create " + log_shown + ": " + why;
     log_buf = log_of(std::move(new_log));
     log.rdbuf(log_buf.get());
     return "";
   };
   // What every session of the run is given, the first and each after a back.
   auto setup = [&](Session& s) {
-    s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
+    s.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); });
     s.choices.picture = c.picture;
   };
   Ending ending;
@@ -265,7 +276,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   if (ending.status == 0) {
     // The picture goes into its new file before main.f takes its place, and
     // takes the place of the earlier picture after it.
-    PendingFile drawn(disk, kPictureFile);
+    PendingFile drawn(disk, disk.target(kPictureFile), kPictureFile);
     const std::string picture_failure = picture.empty() ? "" : drawn.write(picture);
     const std::string why = program.commit();
     if (why.empty()) return picture.empty() ? 0 : put_picture(drawn, picture_failure, c.diag);

@@ -12,7 +12,7 @@ std::unique_ptr<WriteFile> PendingFile::open(std::string& failure) {
   std::string reason;
   auto file = disk_.create_beside(path_, temp_, reason);
   if (!file) {
-    failure = "cannot create " + temp_ + " for the new " + path_ + ": " + reason;
+    failure = "cannot create " + temp_ + " for the new " + shown_ + ": " + reason;
     return nullptr;
   }
   opened_ = true;
@@ -32,7 +32,7 @@ std::string PendingFile::write(std::string_view bytes) {
 
 std::string PendingFile::commit() {
   const std::string why = disk_.rename(temp_, path_);
-  if (!why.empty()) return "cannot put " + temp_ + " in the place of " + path_ + ": " + why;
+  if (!why.empty()) return "cannot put " + temp_ + " in the place of " + shown_ + ": " + why;
   opened_ = false;
   return "";
 }
