@@ -100,6 +100,8 @@ TEST(LineEditing, EditsAndRecallsAnswersAtATerminal) {
   // file; the terminal gets them without the blanks.
   EXPECT_NE(t.screen().find("   WELCOME."), std::string::npos) << t.screen();
   EXPECT_EQ(t.screen().find(" \r\n"), std::string::npos) << t.screen();
+  // The editor shows no prompt of its own before the answer.
+  EXPECT_EQ(t.screen().find(kYesNo + "\r\n?"), std::string::npos) << t.screen();
   t.type("ab" + kLeft + "X\r");
   ASSERT_TRUE(t.wait_for(kWhat)) << t.screen();
   t.type(kUp + "\r");  // the answer before, recalled
