@@ -146,7 +146,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   Catalogue catalogue;
   try {
     if (!cat.stream || !*cat.stream) {
-      c.diag << "talax: cannot open the message catalogue " << cat.name << '\n' << cat.advice;
+      c.diag << "talax: cannot open the message catalogue " << cat.name << (cat.why.empty() ? "" : ": ") << cat.why
+             << '\n' << cat.advice;
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);
@@ -157,15 +158,25 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
   cat.stream.reset();
 
-  const std::string mainf = "main.f", log_name = "echo.out", kept_log = "echo.out~";
-  for (const std::string& name : {mainf, log_name}) {
-    if (const std::string why = disk.replaceable(name); !why.empty()) {
-      c.diag << "talax: cannot replace " << name << ": " << why << '\n';
-      return 1;
-    }
+  // One run at a time in a directory: a second one would write main.f and
+  // echo.out of two different runs.
+  const std::string mainf = "main.f", log_shown = "echo.out";
+  if (const std::string why = disk.lock_directory(mainf); !why.empty()) {
+    c.diag << "talax: cannot start: " << why << '\n';
+    return 1;
+  }
+  // The files the names lead to: a link to a file is followed, and stays.
+  const std::string main_file = disk.target(mainf), log_name = disk.target(log_shown), kept_log = log_name + "~";
+  if (const std::string why = disk.replaceable(main_file); !why.empty()) {
+    c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
+    return 1;
+  }
+  if (const std::string why = disk.writable(log_name); !why.empty()) {
+    c.diag << "talax: cannot replace " << log_shown << ": " << why << '\n';
+    return 1;
   }
   std::string temp, reason;
-  auto head_file = disk.create_beside(mainf, temp, reason);
+  auto head_file = disk.create_beside(main_file, temp, reason);
   if (!head_file) {
     c.diag << "talax: cannot create " << temp << " for the new " << mainf << ": " << reason << '\n';
     return 1;
@@ -191,7 +202,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   auto head_buf = std::make_unique<FileBuf>(std::move(head_file), temp);
   // echo.out never ends inside a line, even after a failed write.
   auto log_of = [&](std::unique_ptr<WriteFile> file) {
-    auto buf = std::make_unique<FileBuf>(std::move(file), log_name);
+    auto buf = std::make_unique<FileBuf>(std::move(file), log_shown);
     buf->keep_whole_lines();
     return buf;
   };
@@ -203,17 +214,17 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     disk.remove(temp);
     log_buf->finish();
     std::string why;
-    auto new_head = disk.create_beside(mainf, temp, why);
+    auto new_head = disk.create_beside(main_file, temp, why);
     if (!new_head) return "cannot create " + temp + " for the new " + mainf + ": " + why;
     head_buf = std::make_unique<FileBuf>(std::move(new_head), temp);
     head.rdbuf(head_buf.get());
     auto new_log = disk.create(log_name, why);
-    if (!new_log) return "cannot create " + log_name + ": " + why;
+    if (!new_log) return "cannot create " + log_shown + ": " + why;
     log_buf = log_of(std::move(new_log));
     log.rdbuf(log_buf.get());
     return "";
   };
-  auto setup = [&](Session& s) { s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); }); };
+  auto setup = [&](Session& s) { s.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); }); };
   Ending ending;
   {
     auto first = std::make_unique<Session>(c.terminal, c.screen, log, head, c.open_replay);
@@ -237,7 +248,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     if (ending.status == 0 && !failure->empty()) ending = {1, *failure};
   }
   if (ending.status == 0) {
-    const std::string why = disk.rename(temp, mainf);
+    const std::string why = disk.rename(temp, main_file);
     if (why.empty()) return 0;
     ending = {1, "cannot put " + temp + " in the place of " + mainf + ": " + why};
   }

@@ -33,6 +33,7 @@ struct CatalogueFile {
   std::unique_ptr<std::istream> stream;
   std::string name = "TALAX.SEQ";
   std::string advice{};  // when there is none: where the run looked and what to do
+  std::string why{};     // why the one there cannot be read
 };
 
 // The console of a run and what the program knows about it.

@@ -90,8 +90,10 @@ Outcome run_binary(const std::string& terminal, const std::optional<std::string>
   o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   o.screen = read_file((dir / "screen.txt").string());
   o.diag = read_file((dir / "diag.txt").string());
-  o.echo = fs::exists(dir / "echo.out") ? read_file((dir / "echo.out").string()) : "<missing>";
-  o.mainf = fs::exists(dir / "main.f") ? read_file((dir / "main.f").string()) : "<missing>";
+  // Only regular files are read: a FIFO would never end.
+  std::error_code ec;
+  o.echo = fs::is_regular_file(dir / "echo.out", ec) ? read_file((dir / "echo.out").string()) : "<missing>";
+  o.mainf = fs::is_regular_file(dir / "main.f", ec) ? read_file((dir / "main.f").string()) : "<missing>";
   fs::remove_all(dir);
   return o;
 }
@@ -186,8 +188,10 @@ Outcome run_program_in(const fs::path& dir, const std::string& program, const st
   o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   o.screen = read_file((io.path / "screen.txt").string());
   o.diag = read_file((io.path / "diag.txt").string());
-  o.echo = fs::exists(dir / "echo.out") ? read_file((dir / "echo.out").string()) : "<missing>";
-  o.mainf = fs::exists(dir / "main.f") ? read_file((dir / "main.f").string()) : "<missing>";
+  // Only regular files are read: a FIFO would never end.
+  std::error_code ec;
+  o.echo = fs::is_regular_file(dir / "echo.out", ec) ? read_file((dir / "echo.out").string()) : "<missing>";
+  o.mainf = fs::is_regular_file(dir / "main.f", ec) ? read_file((dir / "main.f").string()) : "<missing>";
   return o;
 }
 
