@@ -42,6 +42,39 @@ std::size_t columns(std::string_view raw, int n, bool whole, std::string& line) 
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
+// The longest line taken, far above the longest answer: the rest of a
+// longer line is read to its end and not kept, so that no input, not even
+// one without a line end, holds more memory than this.
+constexpr std::size_t kLongestLine = std::size_t{1} << 16;
+
+enum class Read { line, too_long, ended };
+
+// std::getline on the stream's buffer itself: a line up to its '\n', or
+// the last line without one.
+Read next_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  using traits = std::char_traits<char>;
+  bool over = false;
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == traits::eof()) {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return over ? Read::too_long : line.empty() ? Read::ended : Read::line;
+    }
+    if (c == '\n') return over ? Read::too_long : Read::line;
+    if (line.size() < kLongestLine) {
+      line += static_cast<char>(c);
+    } else {
+      over = true;
+    }
+  }
+}
+
+void refuse_too_long(Session& s) {
+  say_added(s.screen, "a line of more than 65536 characters is not taken: the next line is read");
+}
+
 // The next line of the replay file, opened on first use, read into the
 // room of the last answer line; false at its end or when it cannot be opened.
 bool replay_line(Session& s) {
@@ -50,7 +83,13 @@ bool replay_line(Session& s) {
     s.input.replay = s.input.open_replay ? s.input.open_replay() : nullptr;
   }
   std::string& raw = s.input.typed;
-  if (!s.input.replay || !std::getline(*s.input.replay, raw)) return false;
+  for (;;) {
+    if (!s.input.replay) return false;
+    const Read got = next_line(*s.input.replay, raw);
+    if (got == Read::ended) return false;
+    if (got == Read::line) break;
+    refuse_too_long(s);
+  }
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
   return true;
 }
@@ -87,34 +126,18 @@ void say(std::ostream& out, std::initializer_list<std::string_view> pieces) {
   put(line, n);
 }
 
-namespace {
-
-// std::getline on the terminal's buffer itself: a line up to its '\n', or
-// the last line without one; false when the input has ended before it.
-bool next_line(std::istream& in, std::string& line) {
-  line.clear();
-  std::streambuf* buf = in.rdbuf();
-  using traits = std::char_traits<char>;
-  for (;;) {
-    const int c = buf->sbumpc();
-    if (c == traits::eof()) {
-      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-      return !line.empty();
-    }
-    if (c == '\n') return true;
-    line += static_cast<char>(c);
-  }
-}
-
-}  // namespace
-
 const std::string& read_terminal_line(Session& s) {
   for (;;) {
     s.before_wait();
     std::string& raw = s.input.typed;
-    if (!next_line(s.input.terminal, raw)) {
+    const Read got = next_line(s.input.terminal, raw);
+    if (got == Read::ended) {
       s.stop_if_signalled();
       throw InputEnded();
+    }
+    if (got == Read::too_long) {
+      refuse_too_long(s);
+      continue;
     }
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (raw.size() < 2 || raw[0] != '#' || raw[1] != '<') return raw;
