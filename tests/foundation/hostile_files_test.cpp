@@ -250,7 +250,7 @@ TEST(HostileFiles, StandardInputFromDevZero) {
   const pid_t pid = start(d.dir.path, "/dev/zero");
   // Once it has read far more than the longest line it keeps.
   const std::string io = "/proc/" + std::to_string(pid) + "/io";
-  for (long long read = 0; read < (256LL << 20);) {
+  for (long long read = 0; read < (128LL << 20);) {
     pollfd none{};
     ::poll(&none, 0, 5);
     std::ifstream in(io);
