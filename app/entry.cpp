@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/registry.h"
+#include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/back.h"
 #include "dialogue/catalogue.h"
@@ -14,12 +15,17 @@
 #include "dialogue/session.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
+#include "output/pending_file.h"
+#include "output/picture.h"
 #include "output/printer.h"
 #include "output/writer.h"
 
 namespace talax {
 
 namespace {
+
+// The picture of the region, beside main.f.
+constexpr const char* kPictureFile = "region.svg";
 
 void banner(Session& s) {
   const std::string stars(26, '*');
@@ -73,7 +79,11 @@ Ending converse_once(Session& s) {
     banner(s);
     s.choices.example = 0;
     example_offer(s);
-    const Ending ending = dispatch(s);
+    Ending ending = dispatch(s);
+    if (ending.status == 0 && s.picture) {
+      say_added(s.screen, std::string("The region is drawn in ") + kPictureFile + ".");
+      ending.picture = s.picture;
+    }
     s.stop_if_signalled();
     s.check_outputs();
     if (ending.status == 0 && !s.streams.failure().empty()) return {1, s.streams.failure()};
@@ -141,6 +151,19 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
   return ending.status;
 }
 
+namespace {
+
+// The picture of a complete run put in place of the earlier one; when it
+// cannot be, main.f stands and the run says so and ends with status 1.
+int put_picture(PendingFile& drawn, const std::string& written, std::ostream& diag) {
+  const std::string failure = written.empty() ? drawn.commit() : written;
+  if (failure.empty()) return 0;
+  diag << "talax: " << failure << "; main.f was written, " << drawn.shown() << " was not\n";
+  return 1;
+}
+
+}  // namespace
+
 int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   // A run that cannot start changes no file.
   Catalogue catalogue;
@@ -175,10 +198,11 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     c.diag << "talax: cannot replace " << log_shown << ": " << why << '\n';
     return 1;
   }
-  std::string temp, reason;
-  auto head_file = disk.create_beside(main_file, temp, reason);
+  PendingFile program(disk, main_file, mainf);
+  std::string reason;
+  auto head_file = program.open(reason);
   if (!head_file) {
-    c.diag << "talax: cannot create " << temp << " for the new " << mainf << ": " << reason << '\n';
+    c.diag << "talax: " << reason << '\n';
     return 1;
   }
   // The log of the run before is kept, so that a start by mistake does
@@ -186,7 +210,6 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   if (disk.holds_bytes(log_name)) {
     if (const std::string why = disk.rename(log_name, kept_log); !why.empty()) {
       head_file->close();
-      disk.remove(temp);
       c.diag << "talax: cannot keep the last " << log_name << " as " << kept_log << ": " << why << '\n';
       return 1;
     }
@@ -194,12 +217,10 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   auto log_file = disk.create(log_name, reason);
   if (!log_file) {
     head_file->close();
-    disk.remove(temp);
     c.diag << "talax: cannot create echo.out: " << reason << '\n';
     return 1;
   }
-
-  auto head_buf = std::make_unique<FileBuf>(std::move(head_file), temp);
+  auto head_buf = std::make_unique<FileBuf>(std::move(head_file), program.temp());
   // echo.out never ends inside a line, even after a failed write.
   auto log_of = [&](std::unique_ptr<WriteFile> file) {
     auto buf = std::make_unique<FileBuf>(std::move(file), log_shown);
@@ -211,12 +232,11 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   // A back starts the new main.f and echo.out afresh.
   auto afresh = [&]() -> std::string {
     head_buf->finish();
-    disk.remove(temp);
     log_buf->finish();
     std::string why;
-    auto new_head = disk.create_beside(main_file, temp, why);
-    if (!new_head) return "cannot create " + temp + " for the new " + mainf + ": " + why;
-    head_buf = std::make_unique<FileBuf>(std::move(new_head), temp);
+    auto new_head = program.open(why);
+    if (!new_head) return why;
+    head_buf = std::make_unique<FileBuf>(std::move(new_head), program.temp());
     head.rdbuf(head_buf.get());
     auto new_log = disk.create(log_name, why);
     if (!new_log) return "cannot create " + log_shown + ": " + why;
@@ -224,8 +244,13 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     log.rdbuf(log_buf.get());
     return "";
   };
-  auto setup = [&](Session& s) { s.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); }); };
+  // What every session of the run is given, the first and each after a back.
+  auto setup = [&](Session& s) {
+    s.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); });
+    s.choices.picture = c.picture;
+  };
   Ending ending;
+  std::string picture;  // the SVG text of the region's picture, if the run drew one
   {
     auto first = std::make_unique<Session>(c.terminal, c.screen, log, head, c.open_replay);
     Session& s = *first;
@@ -235,6 +260,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     s.catalogue = std::move(catalogue);
     setup(s);
     ending = converse_going_back(s, std::move(first), {afresh, setup});
+    if (ending.status == 0 && ending.picture) picture = svg_of(*ending.picture);
   }
 
   // Every end of the run: what the screen and echo.out hold is written out.
@@ -248,11 +274,14 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     if (ending.status == 0 && !failure->empty()) ending = {1, *failure};
   }
   if (ending.status == 0) {
-    const std::string why = disk.rename(temp, main_file);
-    if (why.empty()) return 0;
-    ending = {1, "cannot put " + temp + " in the place of " + mainf + ": " + why};
+    // The picture goes into its new file before main.f takes its place, and
+    // takes the place of the earlier picture after it.
+    PendingFile drawn(disk, disk.target(kPictureFile), kPictureFile);
+    const std::string picture_failure = picture.empty() ? "" : drawn.write(picture);
+    const std::string why = program.commit();
+    if (why.empty()) return picture.empty() ? 0 : put_picture(drawn, picture_failure, c.diag);
+    ending = {1, why};
   }
-  disk.remove(temp);
   // One line says why, however many outputs failed with it.
   c.diag << "talax: " << ending.why << "; " << mainf << " was not written\n";
   return ending.status;

@@ -98,6 +98,7 @@ int main(int argc, char* argv[]) {
   auto answer_buffered = [&input, &editor] { return !editor && input.line_buffered(); };
   talax::Console console{terminal, screen, std::cerr, open_replay, answer_buffered, talax::stop_flag()};
   console.replay_given = options.replay.has_value();
+  console.picture = options.picture;
   const auto disk = talax::system_disk();
   return talax::run_program(*disk, console, find_catalogue(executable));
 }

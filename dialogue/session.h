@@ -9,6 +9,8 @@
 #include <ostream>
 #include <memory>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "dialogue/catalogue.h"
 #include "dialogue/known_constants.h"
 #include "output/output.h"
+#include "output/picture.h"
 #include "output/stop_signals.h"
 
 namespace talax {
@@ -66,6 +69,7 @@ struct Input {
 struct Choices {
   int example = 0;      // the worked example followed, 0 for none
   int block_level = 2;  // 3: the extra user-written blocks are offered
+  bool picture = true;  // the region a class defines is drawn
 };
 
 // The names the user's answers have brought into the program.
@@ -110,6 +114,9 @@ struct Session : Output {
   Names names;
   // The constants known where the dialogue writes now.
   KnownConstants constants;
+  // The picture of the region, drawn by a class that defines one when the
+  // run asks for it.
+  std::optional<Picture> picture{};
 
  private:
   [[noreturn]] void throw_output_failure() const;

@@ -279,8 +279,9 @@ TEST(BackCases, CountsOfLines) {
   for (const char* none : {"#<0", "#<x", "#<1x", "#<-2", "#<1 2", "#<+3"}) EXPECT_EQ(lines_to_undo(none), std::nullopt) << none;
 }
 
-// On disk a back leaves no file behind but main.f and echo.out, as the
-// first run wrote them; through the binary too.
+// On disk a back leaves no file behind but main.f, echo.out and the
+// picture of the region, as the first run wrote them; through the binary
+// too.
 TEST(BackCases, LeavesOnlyTheFilesOfTheRun) {
   const Conversation c = first_with_pauses();
   const FirstRun r(c);
@@ -295,9 +296,10 @@ TEST(BackCases, LeavesOnlyTheFilesOfTheRun) {
   Console console{in, screen, diag, [] { return std::unique_ptr<std::istream>(); }};
   ASSERT_EQ(run_program(disk, console, {std::make_unique<std::istringstream>(fixture_catalogue()), "TALAX.SEQ"}), 0)
       << diag.str();
-  EXPECT_EQ(disk.files.size(), 2u);
+  EXPECT_EQ(disk.files.size(), 3u);
   EXPECT_EQ(disk.files["main.f"], c.outcome.mainf);
   EXPECT_EQ(disk.files["echo.out"], c.outcome.echo);
+  EXPECT_EQ(disk.files["region.svg"], c.outcome.picture);
 
   const TempDir dir;
   write_file((dir.path / "TALAX.SEQ").string(), fixture_catalogue());
@@ -305,7 +307,7 @@ TEST(BackCases, LeavesOnlyTheFilesOfTheRun) {
   expect_first_run(o, c);
   int files = 0;
   for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir.path)) ++files;
-  EXPECT_EQ(files, 3);  // TALAX.SEQ, main.f, echo.out
+  EXPECT_EQ(files, 4);  // TALAX.SEQ, main.f, echo.out, region.svg
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/scripted_user.h"
 
+#include "output/picture.h"
+
 #include <algorithm>
 #include <cctype>
 #include <deque>
@@ -14,6 +16,7 @@
 
 #include "app/entry.h"
 #include "dialogue/session.h"
+#include "output/picture.h"
 
 namespace talax::testing {
 
@@ -512,6 +515,7 @@ Conversation converse(unsigned seed, const UserProfile& profile) {
   c.outcome.echo = log.str();
   c.outcome.mainf = head.str();
   c.outcome.diag = diag.str();
+  if (s.picture) c.outcome.picture = svg_of(*s.picture);
   return c;
 }
 
