@@ -31,12 +31,6 @@ void resume_editing(EditLine* el) {
   el_wset(el, EL_REFRESH);
 }
 
-// The dialogue prints its prompts itself: the line is edited below them.
-extern "C" wchar_t* no_prompt(EditLine*) {
-  static wchar_t empty[] = L"";
-  return empty;
-}
-
 // One byte of standard input as one character of the line: the bytes of
 // an answer come back as they were typed, in any encoding, and a signal
 // that asks the run to stop ends the read.
@@ -71,7 +65,6 @@ class LineEditor : public std::streambuf {
     history_w(history_, &ev, H_SETSIZE, 10000);
     history_w(history_, &ev, H_SETUNIQUE, 1);
     el_wset(el_, EL_EDITOR, L"emacs");
-    el_wset(el_, EL_PROMPT, no_prompt);
     el_wset(el_, EL_HIST, history_w, history_);
     el_wset(el_, EL_CLIENTDATA, const_cast<std::sig_atomic_t*>(stop_));
     el_wset(el_, EL_GETCFN, read_byte);
