@@ -246,7 +246,13 @@ class Page {
   // A label over the drawing, on a white halo that keeps it readable where
   // it crosses lines.
   std::string label(const Picture::Label& l) const {
-    const Flat f = at(l.at);
+    Flat f = at(l.at);
+    if (l.toward) {
+      constexpr double kAside = 16;
+      const Flat t = at(*l.toward);
+      const double d = std::hypot(t.u - f.u, t.v - f.v);
+      if (d > 2 * kAside) f = {f.u + (t.u - f.u) * kAside / d, f.v + (t.v - f.v) * kAside / d};
+    }
     return halo(f.u, f.v + 4, l.text, "middle") +
            text_at(f.u, f.v + 4, l.text, class_of(l.kind), "12", "middle", colour_of(l.tone));
   }
