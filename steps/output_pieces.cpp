@@ -15,7 +15,7 @@
 namespace talax {
 
 void saved_sets(Session& s, const ProblemSettings& p) {
-  if (p.type != ProblemType::transient) {
+  if (!p.transient()) {
     print(s, R"(
       ISET1 = 1
       ISET2 = NSAVE

@@ -47,7 +47,7 @@ C        SET TO 1 FOR AUTOMATIC ALLOCATION
 }
 
 void saved_solutions(Session& s, const ProblemSettings& p, const std::function<bool(int)>& fits) {
-  if (p.type == ProblemType::transient) {
+  if (p.transient()) {
     StreamScope to(s, Stream::head);
     mess(s, Show::both, msg::kSavedSolutions);
     inparm_where(s, "NSAVE", 1, 10000, fits);
@@ -69,11 +69,11 @@ bool declarable(const Session& s, long double values) {
 
 void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
   const std::string l = ifmt(loop_label, 5);
-  if (p.type == ProblemType::eigen) {
+  if (p.eigen()) {
     if (f.jump_first) line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
     com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      $test$$l$", {{"test", std::string(f.eigen_test)}, {"l", l}});
-  } else if (p.type == ProblemType::steady && !p.linear) {
+  } else if (p.steady() && !p.linear) {
     com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
   }

@@ -165,7 +165,6 @@ struct Run {
   int itrans = 0;
   std::array<int, 3> grid_lines{1, 1, 1};
   ProblemSettings p;
-  bool fdiff = false;
   int iperdc = 0;
   int np2 = 0;
   long double points = 1;  // output points: (NP1 + 1)(NP2 + 1)(NP3 + 1)
@@ -175,11 +174,6 @@ struct Run {
   // can be declared.
   bool output_fits(long double points, long double sets) const;
 
-  bool eigen() const { return p.type == ProblemType::eigen; }
-  bool transient() const { return p.type == ProblemType::transient; }
-  // The partial derivatives are asked unless the problem is linear or the
-  // library differences them.
-  bool derivatives() const { return !p.linear && !fdiff; }
   int neqn() const { return p.neqn; }
 };
 

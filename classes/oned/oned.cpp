@@ -21,7 +21,6 @@ using namespace oned_text;
 
 namespace {
 
-bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
 int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
 
 // The first and the last grid line must be given, those between keep the
@@ -114,7 +113,7 @@ void tabular_output(Session& s, const ProblemSettings& p, MessageId ivar_message
 void line_plots(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   output_variable(s, "   *******LINE PLOTS", ivar_message);
   mess(s, Show::screen, msg::oned::kPlotKind);
-  const bool against_x = iread(s, " ", 1, transient(p) ? 2 : 1) == 1;
+  const bool against_x = iread(s, " ", 1, p.transient() ? 2 : 1) == 1;
   if (against_x) {
     print(s, R"(
 C        X IS VARIABLE
@@ -164,7 +163,7 @@ void output_options(Session& s, const ProblemSettings& p, MessageId ivar_message
   const auto fits = [&s](int choice) { return s.labels_left() >= (choice == 1 || choice == 2 ? 1 : 0); };
   for (;;) {
     mess(s, Show::screen, msg::oned::kOutputChoice);
-    switch (iread_where(s, " ", 0, transient(p) ? 3 : 2, fits)) {
+    switch (iread_where(s, " ", 0, p.transient() ? 3 : 2, fits)) {
       case 0:
         return;
       case 1:

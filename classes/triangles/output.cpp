@@ -148,7 +148,7 @@ void cross_sections(Run& r) {
   mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   iread(s, "IVAR", 1, quantities(r));
   mess(s, Show::screen, msg::gen2dg::kCrossSections);
-  const int choice = iread(s, " ", 1, r.transient() ? 3 : 2);
+  const int choice = iread(s, " ", 1, r.p.transient() ? 3 : 2);
   if (choice == 1) {
     com(s, Style::plain, "   X IS VARIABLE");
     text(s, "ics8z = 1");

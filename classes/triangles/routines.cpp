@@ -64,11 +64,11 @@ void pdes8z(Run& r) {
   s.streams.select(Stream::routines);
   open_routine(s, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)");
   size_parameter(s, "neqnmx", 99);
-  if (r.eigen()) size_parameter(s, "NEQN", r.p.neqn);
+  if (r.p.eigen()) size_parameter(s, "NEQN", r.p.neqn);
   size_parameter(s, "ndelmx", 20);
   print(s, kEquationCommons);
   text(s, s.dbl ? "double precision normx,normy,delamp(ndelmx,neqnmx)" : "real normx,normy,delamp(ndelmx,neqnmx)");
-  if (r.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  if (r.p.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   copies(s, kEquationCopies);
   integral_branch(s, r.p.variant(),
@@ -76,7 +76,7 @@ void pdes8z(Run& r) {
                    .boundary_message = msg::gen2dg::kBoundaryIntegrals,
                    .markers = false});
   delta_functions(s, r.p, {msg::gen2dg::kDeltaQuestion, msg::gen2dg::kDeltaPoints, msg::gen2dg::kDeltaAmplitudes, kDeltaCoordinates});
-  coefficient_branch(s, r.p, r.derivatives(),
+  coefficient_branch(s, r.p, r.p.derivatives(),
                      {msg::gen2dg::kEquationsEigen, msg::gen2dg::kEquationsSteady, msg::gen2dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
 }
 
@@ -89,7 +89,7 @@ void fb8z(Run& r) {
   parm8z(s);
   text(s, "fb8z = 0.0");
   const MessageId explanation = msg::gen2dg::kFixedConditions[r.p.variant()];
-  if (r.eigen()) {
+  if (r.p.eigen()) {
     mess(s, Show::both, msg::kEigenNoFixed);
   } else {
     mess(s, Show::screen, msg::gen2dg::kFixedQuestion);
@@ -130,7 +130,7 @@ void gb8z(Run& r) {
     boundary_functions(s, {.label = "GB",
                            .kind = asked ? Kind::default_zero : Kind::silent,
                            .markers = false,
-                           .derivatives = r.derivatives(),
+                           .derivatives = r.p.derivatives(),
                            .partials = kBoundaryPartials,
                            .skip = !asked,
                            .note = ""});

@@ -29,18 +29,14 @@ using namespace gen0d_text;
 struct Run {
   Session& s;
   ProblemSettings p;
-  Variant v = Variant::one;
-  bool fdiff = false;
-  bool eigen() const { return p.type == ProblemType::eigen; }
-  bool transient() const { return p.type == ProblemType::transient; }
 };
 
 void pdes8z(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::routines);
   equation_head(s, r.p, kEquationHead);
-  integral_branch(s, r.v, kIntegrals);
-  coefficient_branch(s, r.p, !r.p.linear && !r.fdiff, kEquations);
+  integral_branch(s, r.p.variant(), kIntegrals);
+  coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
 }
 
 // Called in the body stream, which receives "iperdc = 0" after the function.
@@ -63,7 +59,7 @@ void pmod8z(Run& r) {
   print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 1);
-  replacements(s, r.v, kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
+  replacements(s, r.p.variant(), kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
   print(s, R"(
       return
       end
@@ -74,10 +70,10 @@ void output_choices(Run& r) {
   Session& s = r.s;
   for (;;) {
     mess(s, Show::screen, msg::zerod::kOutputChoice);
-    const int choice = iread(s, " ", 0, r.transient() ? 2 : 1);
+    const int choice = iread(s, " ", 0, r.p.transient() ? 2 : 1);
     if (choice == 0) return;
     com(s, Style::plain, choice == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    mess(s, Show::both, msg::zerod::kOutputVariable[r.v]);
+    mess(s, Show::both, msg::zerod::kOutputVariable[r.p.variant()]);
     iread(s, "IVAR", 1, r.p.neqn);
     if (choice == 1) {
       section_title(s);
@@ -132,10 +128,9 @@ C
   r.p = problem_type_block(s, BlockVariant::zero_d);
   mess(s, Show::screen, msg::zerod::kUnknowns);
   UnknownRules rules{kRoutineNames, {}, {}};
-  if (r.eigen()) rules.extra.push_back("rho");
+  if (r.p.eigen()) rules.extra.push_back("rho");
   varnam(s, kNames, kUnknownCounts, r.p.neqn, rules);
-  r.v = r.p.variant();
-  r.fdiff = fdiff_question(s, r.p);
+  r.p.fdiff = fdiff_question(s, r.p);
   pdes8z(r);
   u8z(r);
   pmod8z(r);
