@@ -11,15 +11,9 @@
 #include "output/short_text.h"
 #include "output/writer.h"
 #include "dialogue/messages.h"
+#include "dialogue/names.h"
 
 namespace talax {
-
-void open_routine(Session& s, std::string_view heading) {
-  text(s, " ");
-  text(s, " ");
-  text(s, heading);
-  prec(s);
-}
 
 void size_parameter(Session& s, std::string_view name, int value) {
   line(s, "      parameter ($name$=$v$)", {{"name", std::string(name)}, {"v", ifmt(value, 4)}});
@@ -161,7 +155,12 @@ constexpr std::string_view kPostprocessorCommons = R"(
 )";
 }  // namespace
 
-void postprocessor_commons(Session& s) { print(s, kPostprocessorCommons); }
+void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations) {
+  open_routine(s, heading);
+  print(s, declarations);
+  parm8z(s);
+  print(s, kPostprocessorCommons);
+}
 
 void plot_file_opening(Session& s, int first_label) {
   print(s, R"(

@@ -388,20 +388,6 @@ void output_variable(Run& r, MessageId message, int per, bool parts) {
   text(s, "ivarb8z = (ivar-1)/$per$+1", {{"per", digit(per)}});
 }
 
-void saved_set_do(Run& r, int label) {
-  text(r.s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
-  line(r.s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
-}
-
-void loop_end(Run& r, int label) { line(r.s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
-
-void saved_set_loop(Run& r, std::string_view call) {
-  const int label = state(r.s);
-  saved_set_do(r, label);
-  text(r.s, call);
-  loop_end(r, label);
-}
-
 void line_plots(Run& r, const LinePlots& f) {
   Session& s = r.s;
   com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
@@ -429,14 +415,14 @@ void line_plots(Run& r, const LinePlots& f) {
   if (c.time) {
     text(s, "is8z = 0");
   } else {
-    saved_set_do(r, *next++);
+    saved_set_do(s, *next++);
   }
   for (int d : c.constant) {
-    line(s, "      do $l$ $range$", {{"l", ifmt(*next++, 5)}, {"range", std::string(f.directions[d].loop)}});
+    loop_do(s, *next++, f.directions[d].loop);
   }
   for (int d : c.constant) text(s, f.directions[d].index);
   text(s, f.call);
-  for (int l : labels) loop_end(r, l);
+  for (int l : labels) loop_end(s, l);
 }
 
 void value_range(Run& r, std::string_view head, MessageId message) {

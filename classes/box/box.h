@@ -187,11 +187,6 @@ void output_variable(Run& r, MessageId message, int per, bool parts = true);
 // The range of the plotted values after `head` (the lines that find the
 // bounds of IVAR), explained by message `message`.
 void value_range(Run& r, std::string_view head, MessageId message);
-// A plot of each saved set in the chosen range (label from `state`).
-void saved_set_loop(Run& r, std::string_view call);
-// The saved-set loop's head and end with a given label.
-void saved_set_do(Run& r, int label);
-void loop_end(Run& r, int label);
 
 // The one-dimensional cross-section plots: values along lines of one
 // variable direction (or against T) through chosen values of the others.

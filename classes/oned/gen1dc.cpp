@@ -78,21 +78,19 @@ void gb8z(Run& r) {
                               .note = r.periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
     text(s, "      endif");
   }
-  print(s, oned_text::kEnd);
+  routine_end(s);
 }
 
 // The quantities printed and saved in place of U and Ux.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  StreamScope to(s, Stream::routines);
-  open_routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
+  Routine routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
   print(s, kOutputModifierHead);
   print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 3);
   oned::replacements(s, r.p.variant(), kReplacements,
                      [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + (q ? "x" : ""); });
-  print(s, oned_text::kEnd);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ void endpoint_explanation(Session& s, bool asked, const Endpoint& end, MessageId
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  StreamScope to(s, Stream::routines);
-  open_routine(s, "function fb8z(i8z,iarc8z,x,t)");
+  Routine routine(s, "function fb8z(i8z,iarc8z,x,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");
   if (r.p.eigen()) {
@@ -105,7 +104,6 @@ void fb8z(Run& r) {
       text(s, "          endif");
     }
   }
-  print(s, oned_text::kEnd);
 }
 
 // The free conditions GB at the ends where they hold.
@@ -130,7 +128,7 @@ void gb8z(Run& r) {
                                  .note = ""});
     text(s, "          endif");
   }
-  print(s, oned_text::kEnd);
+  routine_end(s);
 }
 
 // "A" with one equation, else "A1" ... "A99".
@@ -155,7 +153,7 @@ void pmod8z(Run& r) {
                      [&r, &s](std::size_t j, std::size_t q) {
                        return q ? a_name(j, r.p.neqn) : s.names.unknowns[j];
                      });
-  print(s, oned_text::kEnd);
+  routine_end(s);
 }
 
 // The class's own names, with the a1 ... a99 of the output modifier.

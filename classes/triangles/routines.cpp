@@ -37,13 +37,6 @@ void copies(Session& s, std::string_view tpl) {
   }
 }
 
-void routine_end(Session& s) {
-  print(s, R"(
-      return
-      end
-)");
-}
-
 // With no arcs of a sign defined, the opening of a block of conditions
 // that the user may complete later, under the explanation of its lines.
 void arc_model(Session& s, std::string_view sign, MessageId explanation) {
@@ -85,7 +78,7 @@ void pdes8z(Run& r) {
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  open_routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
+  Routine routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");
   const MessageId explanation = msg::gen2dg::kFixedConditions[r.p.variant()];
@@ -110,14 +103,13 @@ void fb8z(Run& r) {
       text(s, "          endif");
     }
   }
-  routine_end(s);
 }
 
 // The conditions GB = 0 on the arcs with positive numbers, with their
 // partial derivatives.
 void gb8z(Run& r) {
   Session& s = r.s;
-  open_routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
+  Routine routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
   size_parameter(s, "neqnmx", 99);
   print(s, kBoundaryCommons);
   text(s, s.dbl ? "double precision normx,normy" : "real normx,normy");
@@ -151,7 +143,6 @@ void gb8z(Run& r) {
     arc_model(s, "POSITIVE", explanation);
     functions(false);
   }
-  routine_end(s);
 }
 
 // "A" or "B" with one equation, else with the equation's number.
@@ -164,7 +155,7 @@ std::string quantity_name(char q, std::size_t j, int neqn) {
 // The quantities printed and saved in place of U, A and B.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  open_routine(s, "subroutine pmod8z(x,y,ktri,t,a,b)");
+  Routine routine(s, "subroutine pmod8z(x,y,ktri,t,a,b)");
   size_parameter(s, "neqnmx", 99);
   print(s, kOutputModifierCommons);
   parm8z(s);
@@ -173,7 +164,6 @@ void pmod8z(Run& r) {
                [&](std::size_t j, std::size_t q) {
                  return q == 0 ? s.names.unknowns[j] : quantity_name(q == 1 ? 'A' : 'B', j, r.p.neqn);
                });
-  routine_end(s);
 }
 
 }  // namespace
