@@ -14,6 +14,9 @@ missing() {
   [ -n "${CMAKE_GENERATOR:-}" ] || command -v make >/dev/null || need+=(make)
   command -v g++ >/dev/null || need+=(g++)
   command -v gfortran >/dev/null || need+=(gfortran)
+  # The pictures of the region are parsed as XML and rendered to PNG.
+  command -v xmllint >/dev/null || need+=(libxml2-utils)
+  command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
   [ -f /usr/src/googletest/CMakeLists.txt ] || [ -f /usr/include/gtest/gtest.h ] || need+=(googletest libgtest-dev)
   [ -f /usr/include/histedit.h ] || need+=(libedit-dev)
   echo "${need[*]:-}"

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "app/terminal.h"
+
 namespace fs = std::filesystem;
 
 namespace talax {
@@ -33,9 +35,7 @@ FoundCatalogue open_catalogue(const std::vector<fs::path>& places) {
     std::error_code ec;
     if (!fs::exists(place, ec)) continue;
     found.name = place.string();
-    if (fs::is_directory(place, ec)) return found;
-    auto in = std::make_unique<std::ifstream>(place);
-    if (*in) found.stream = std::move(in);
+    found.stream = open_regular_file(found.name, kLargestCatalogue, found.why);
     return found;
   }
   found.name = places.empty() ? std::string("TALAX.SEQ") : places.front().filename().string();

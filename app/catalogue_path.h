@@ -26,14 +26,17 @@ std::filesystem::path installed_data_dir(const std::filesystem::path& executable
 std::vector<std::filesystem::path> catalogue_places(const std::filesystem::path& executable);
 
 struct FoundCatalogue {
-  std::unique_ptr<std::ifstream> stream;  // nullptr when no place holds a catalogue
-  std::string name;                       // the file, as diagnostics name it
+  std::unique_ptr<std::istream> stream;  // nullptr when no place holds a catalogue
+  std::string name;                      // the file, as diagnostics name it
+  std::string why{};                     // why the file named cannot be read
   std::string advice;  // when no place holds one: where the run looked and what to do
 };
 
 // Opens the first of `places` that exists. A file there that cannot be
 // read is not passed over: the user put it there, and another catalogue
-// would be a surprise.
+// would be a surprise. A catalogue is a regular file of at most
+// kLargestCatalogue bytes: a device or a FIFO is refused at once.
+inline constexpr std::size_t kLargestCatalogue = std::size_t{16} << 20;
 FoundCatalogue open_catalogue(const std::vector<std::filesystem::path>& places);
 
 }  // namespace talax

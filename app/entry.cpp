@@ -1,21 +1,31 @@
 #include "app/entry.h"
 
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "app/registry.h"
+#include "dialogue/added_line.h"
 #include "dialogue/answers.h"
+#include "dialogue/back.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/messages.h"
 #include "dialogue/session.h"
 #include "output/disk.h"
 #include "output/file_buf.h"
+#include "output/pending_file.h"
+#include "output/picture.h"
 #include "output/printer.h"
 #include "output/writer.h"
 
 namespace talax {
 
 namespace {
+
+// The picture of the region, beside main.f.
+constexpr const char* kPictureFile = "region.svg";
 
 void banner(Session& s) {
   const std::string stars(26, '*');
@@ -54,17 +64,29 @@ Ending dispatch(Session& s) {
   return {};
 }
 
-}  // namespace
+// How a run starts afresh after a back: `outputs` starts main.f and
+// echo.out anew (and gives the reason when it cannot), `setup` readies a
+// new session for the files of the run.
+struct Renewal {
+  std::function<std::string()> outputs;
+  std::function<void(Session&)> setup = {};
+};
 
-Ending converse(Session& s) {
+// One run of the dialogue on a session; a back goes through to the caller.
+Ending converse_once(Session& s) {
   try {
     StreamScope to(s, Stream::head);
     banner(s);
     s.choices.example = 0;
     example_offer(s);
-    const Ending ending = dispatch(s);
+    Ending ending = dispatch(s);
+    if (ending.status == 0 && s.picture) {
+      say_added(s.screen, std::string("The region is drawn in ") + kPictureFile + ".");
+      ending.picture = s.picture;
+    }
     s.stop_if_signalled();
     s.check_outputs();
+    if (ending.status == 0 && !s.streams.failure().empty()) return {1, s.streams.failure()};
     return ending;
   } catch (const InputEnded& e) {
     return {1, e.what()};
@@ -73,6 +95,42 @@ Ending converse(Session& s) {
   } catch (const OutputFailed& e) {
     return {1, e.what()};
   }
+}
+
+// The dialogue on `first`, and after each back once more on a new session
+// like it, which reads the kept lines and goes on from there. `owned` holds
+// `first` when it may go once a back has left it, or nothing.
+Ending converse_going_back(Session& first, std::unique_ptr<Session> owned, const Renewal& renew) {
+  Session* s = &first;
+  for (;;) {
+    try {
+      return converse_once(*s);
+    } catch (const GoBack& back) {
+      if (const std::string why = renew.outputs(); !why.empty()) return {1, why};
+      auto next = std::make_unique<Session>(s->input.terminal, s->screen, s->input.log, s->streams.head(),
+                                            s->input.open_replay);
+      carry_back(*s, *next, back.lines);
+      if (renew.setup) renew.setup(*next);
+      owned = std::move(next);
+      s = owned.get();
+    }
+  }
+}
+
+// A back empties the program and the log held in memory.
+std::string restart_in_memory(Session& s) {
+  for (std::ostream* out : {&s.streams.head(), &s.input.log}) {
+    auto* text = dynamic_cast<std::stringbuf*>(out->rdbuf());
+    if (!text) return "cannot go back: main.f and echo.out cannot be started afresh";
+    text->str("");
+  }
+  return "";
+}
+
+}  // namespace
+
+Ending converse(Session& s) {
+  return converse_going_back(s, nullptr, {[&s] { return restart_in_memory(s); }});
 }
 
 int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalogue_name, std::ostream& diag) {
@@ -93,12 +151,26 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
   return ending.status;
 }
 
+namespace {
+
+// The picture of a complete run put in place of the earlier one; when it
+// cannot be, main.f stands and the run says so and ends with status 1.
+int put_picture(PendingFile& drawn, const std::string& written, std::ostream& diag) {
+  const std::string failure = written.empty() ? drawn.commit() : written;
+  if (failure.empty()) return 0;
+  diag << "talax: " << failure << "; main.f was written, " << drawn.shown() << " was not\n";
+  return 1;
+}
+
+}  // namespace
+
 int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   // A run that cannot start changes no file.
   Catalogue catalogue;
   try {
     if (!cat.stream || !*cat.stream) {
-      c.diag << "talax: cannot open the message catalogue " << cat.name << '\n' << cat.advice;
+      c.diag << "talax: cannot open the message catalogue " << cat.name << (cat.why.empty() ? "" : ": ") << cat.why
+             << '\n' << cat.advice;
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);
@@ -109,17 +181,28 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   }
   cat.stream.reset();
 
-  const std::string mainf = "main.f", log_name = "echo.out", kept_log = "echo.out~";
-  for (const std::string& name : {mainf, log_name}) {
-    if (const std::string why = disk.replaceable(name); !why.empty()) {
-      c.diag << "talax: cannot replace " << name << ": " << why << '\n';
-      return 1;
-    }
+  // One run at a time in a directory: a second one would write main.f and
+  // echo.out of two different runs.
+  const std::string mainf = "main.f", log_shown = "echo.out";
+  if (const std::string why = disk.lock_directory(mainf); !why.empty()) {
+    c.diag << "talax: cannot start: " << why << '\n';
+    return 1;
   }
-  std::string temp, reason;
-  auto head_file = disk.create_beside(mainf, temp, reason);
+  // The files the names lead to: a link to a file is followed, and stays.
+  const std::string main_file = disk.target(mainf), log_name = disk.target(log_shown), kept_log = log_name + "~";
+  if (const std::string why = disk.replaceable(main_file); !why.empty()) {
+    c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
+    return 1;
+  }
+  if (const std::string why = disk.writable(log_name); !why.empty()) {
+    c.diag << "talax: cannot replace " << log_shown << ": " << why << '\n';
+    return 1;
+  }
+  PendingFile program(disk, main_file, mainf);
+  std::string reason;
+  auto head_file = program.open(reason);
   if (!head_file) {
-    c.diag << "talax: cannot create " << temp << " for the new " << mainf << ": " << reason << '\n';
+    c.diag << "talax: " << reason << '\n';
     return 1;
   }
   // The log of the run before is kept, so that a start by mistake does
@@ -127,7 +210,6 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   if (disk.holds_bytes(log_name)) {
     if (const std::string why = disk.rename(log_name, kept_log); !why.empty()) {
       head_file->close();
-      disk.remove(temp);
       c.diag << "talax: cannot keep the last " << log_name << " as " << kept_log << ": " << why << '\n';
       return 1;
     }
@@ -135,42 +217,71 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   auto log_file = disk.create(log_name, reason);
   if (!log_file) {
     head_file->close();
-    disk.remove(temp);
     c.diag << "talax: cannot create echo.out: " << reason << '\n';
     return 1;
   }
-
-  FileBuf head_buf(std::move(head_file), temp), log_buf(std::move(log_file), log_name);
-  log_buf.keep_whole_lines();
-  std::ostream head(&head_buf), log(&log_buf);
+  auto head_buf = std::make_unique<FileBuf>(std::move(head_file), program.temp());
+  // echo.out never ends inside a line, even after a failed write.
+  auto log_of = [&](std::unique_ptr<WriteFile> file) {
+    auto buf = std::make_unique<FileBuf>(std::move(file), log_shown);
+    buf->keep_whole_lines();
+    return buf;
+  };
+  auto log_buf = log_of(std::move(log_file));
+  std::ostream head(head_buf.get()), log(log_buf.get());
+  // A back starts the new main.f and echo.out afresh.
+  auto afresh = [&]() -> std::string {
+    head_buf->finish();
+    log_buf->finish();
+    std::string why;
+    auto new_head = program.open(why);
+    if (!new_head) return why;
+    head_buf = std::make_unique<FileBuf>(std::move(new_head), program.temp());
+    head.rdbuf(head_buf.get());
+    auto new_log = disk.create(log_name, why);
+    if (!new_log) return "cannot create " + log_shown + ": " + why;
+    log_buf = log_of(std::move(new_log));
+    log.rdbuf(log_buf.get());
+    return "";
+  };
+  // What every session of the run is given, the first and each after a back.
+  auto setup = [&](Session& s) {
+    s.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); });
+    s.choices.picture = c.picture;
+  };
   Ending ending;
+  std::string picture;  // the SVG text of the region's picture, if the run drew one
   {
-    Session s(c.terminal, c.screen, log, head, c.open_replay);
+    auto first = std::make_unique<Session>(c.terminal, c.screen, log, head, c.open_replay);
+    Session& s = *first;
     s.input.answer_buffered = c.answer_buffered;
     s.input.stop = c.stop;
     if (c.replay_given) replay_from_start(s);
     s.catalogue = std::move(catalogue);
-    s.streams.spill_to([&](std::string& why) { return disk.scratch(mainf, why); });
-    ending = converse(s);
-    if (ending.status == 0 && !s.streams.failure().empty()) ending = {1, s.streams.failure()};
+    setup(s);
+    ending = converse_going_back(s, std::move(first), {afresh, setup});
+    if (ending.status == 0 && ending.picture) picture = svg_of(*ending.picture);
   }
 
   // Every end of the run: what the screen and echo.out hold is written out.
   c.screen.flush();
   const std::string screen_failure = failure_of(c.screen, "standard output");
-  const std::string log_failure = log_buf.finish();
-  const std::string head_failure = head_buf.finish();
+  const std::string log_failure = log_buf->finish();
+  const std::string head_failure = head_buf->finish();
   // A signal decides how the run ended, whatever failed because of it.
   if (c.stop && *c.stop) ending = {128 + *c.stop, Interrupted(*c.stop).what()};
   for (const std::string* failure : {&screen_failure, &log_failure, &head_failure}) {
     if (ending.status == 0 && !failure->empty()) ending = {1, *failure};
   }
   if (ending.status == 0) {
-    const std::string why = disk.rename(temp, mainf);
-    if (why.empty()) return 0;
-    ending = {1, "cannot put " + temp + " in the place of " + mainf + ": " + why};
+    // The picture goes into its new file before main.f takes its place, and
+    // takes the place of the earlier picture after it.
+    PendingFile drawn(disk, disk.target(kPictureFile), kPictureFile);
+    const std::string picture_failure = picture.empty() ? "" : drawn.write(picture);
+    const std::string why = program.commit();
+    if (why.empty()) return picture.empty() ? 0 : put_picture(drawn, picture_failure, c.diag);
+    ending = {1, why};
   }
-  disk.remove(temp);
   // One line says why, however many outputs failed with it.
   c.diag << "talax: " << ending.why << "; " << mainf << " was not written\n";
   return ending.status;

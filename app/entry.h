@@ -7,7 +7,10 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "output/picture.h"
 
 namespace talax {
 
@@ -24,6 +27,7 @@ int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalog
 struct Ending {
   int status = 0;
   std::string why;
+  std::optional<Picture> picture{};  // the region a complete run drew, if any
 };
 Ending converse(Session& s);
 
@@ -33,6 +37,7 @@ struct CatalogueFile {
   std::unique_ptr<std::istream> stream;
   std::string name = "TALAX.SEQ";
   std::string advice{};  // when there is none: where the run looked and what to do
+  std::string why{};     // why the one there cannot be read
 };
 
 // The console of a run and what the program knows about it.
@@ -46,12 +51,15 @@ struct Console {
   // --replay: the answers come from the replay file from the first
   // question on, and its pauses take no line and do not wait.
   bool replay_given = false;
+  bool picture = true;  // a class that defines a region draws it in region.svg
 };
 
 // A whole run on the files of `disk`. The catalogue is read and checked
 // before any file is touched; main.f is written into a new file beside it
 // that takes its place only when the program is complete, so a run that
-// ends early leaves the earlier main.f as it was and says so.
+// ends early leaves the earlier main.f as it was and says so. The picture of
+// the region, region.svg, is written the same way and put in place after
+// main.f.
 int run_program(Disk& disk, Console& console, CatalogueFile catalogue);
 
 }  // namespace talax

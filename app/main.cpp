@@ -29,26 +29,21 @@ talax::CatalogueFile find_catalogue(const std::filesystem::path& executable) {
   file.stream = std::move(found.stream);
   file.name = found.name;
   file.advice = found.advice;
+  file.why = found.why;
   return file;
 }
+
+// A replay file is read line by line: its size bounds only the time.
+constexpr std::size_t kLargestReplay = std::size_t{1} << 30;
 
 // A replay file, "talax.in" after the first "#" answer or the file of
 // --replay. When it cannot be read, why goes to standard error and there is
 // no stream.
 std::unique_ptr<std::istream> open_replay_file(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  const int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-  if (err != 0) {
-    if (fd >= 0) ::close(fd);
-    std::cerr << "talax: cannot read " << name << ": " << std::strerror(err) << '\n';
-    return nullptr;
-  }
-  struct ReplayStream : std::istream {
-    explicit ReplayStream(int fd) : std::istream(nullptr), reader(fd, true) { rdbuf(&reader); }
-    talax::DescriptorReader reader;
-  };
-  return std::make_unique<ReplayStream>(fd);
+  std::string why;
+  auto in = talax::open_regular_file(name, kLargestReplay, why);
+  if (!in) std::cerr << "talax: cannot read " << name << ": " << why << '\n';
+  return in;
 }
 
 // The answers of --replay: the file, or with "-" standard input itself,
@@ -103,6 +98,7 @@ int main(int argc, char* argv[]) {
   auto answer_buffered = [&input, &editor] { return !editor && input.line_buffered(); };
   talax::Console console{terminal, screen, std::cerr, open_replay, answer_buffered, talax::stop_flag()};
   console.replay_given = options.replay.has_value();
+  console.picture = options.picture;
   const auto disk = talax::system_disk();
   return talax::run_program(*disk, console, find_catalogue(executable));
 }

@@ -23,6 +23,7 @@ constexpr std::array kRules{
     OptionRule{"--version", 0, false, [](Options& o, std::string_view) { o.request = Request::version; }},
     OptionRule{"--replay", 0, true, [](Options& o, std::string_view file) { o.replay = std::string(file); }},
     OptionRule{"", 'C', true, [](Options& o, std::string_view dir) { o.directory /= std::string(dir); }},
+    OptionRule{"--no-picture", 0, false, [](Options& o, std::string_view) { o.picture = false; }},
 };
 
 Options refused(std::string_view what) {
@@ -104,7 +105,7 @@ std::string usage(const std::filesystem::path& data_dir) {
                       "that holds a TALAX.SEQ, such as the top of its source tree, or install it.\n";
   const std::string scripts = installed ? "Scripts of the worked examples, to replay so:\n  " + examples.string() + "\n"
                                         : "Scripts of the worked examples, to replay so: examples/ of the source tree.\n";
-  return R"(Usage: talax [-C DIR] [--replay FILE]
+  return R"(Usage: talax [-C DIR] [--replay FILE] [--no-picture]
        talax --help | --version
 
 talax asks about a partial differential equation problem, one question at a
@@ -119,6 +120,7 @@ Options:
                   [RETURN] take no line and do not wait. Where FILE ends or
                   a line of it begins with #, the terminal takes over
   --replay -      the same with the answers read from standard input
+  --no-picture    write no region.svg; an earlier one is left as it is
   -h, --help      show this text
   --version       show the version and whether line editing is built in
 An unknown option, a missing argument or any other argument is refused:
@@ -142,6 +144,8 @@ Files, in the current directory (or DIR):
              in the columns its question reads; it replays the run
   echo.out~  the echo.out of the run before, kept when a run starts
   main.f     written when the run is complete: the generated program
+  region.svg written with main.f by the two- and three-dimensional classes:
+             a picture of the region, to look at in a web browser
 
 The catalogue is ./TALAX.SEQ when the directory holds one, else
 )" +

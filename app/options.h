@@ -20,6 +20,8 @@ struct Options {
   // --replay FILE: the answers to replay from the start, "-" for standard
   // input.
   std::optional<std::string> replay{};
+  // --no-picture: no region.svg is written.
+  bool picture = true;
   // Request::refused: the one line for standard error, with its newline.
   std::string refusal{};
 };

@@ -43,6 +43,28 @@ DescriptorReader::int_type DescriptorReader::underflow() {
   }
 }
 
+std::unique_ptr<std::istream> open_regular_file(const std::string& path, std::size_t largest, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  why = fd < 0 ? std::strerror(errno)
+        : ::fstat(fd, &st) != 0 ? std::strerror(errno)
+        : S_ISDIR(st.st_mode)   ? std::strerror(EISDIR)
+        : !S_ISREG(st.st_mode)  ? "not a regular file"
+        : static_cast<std::size_t>(st.st_size) > largest
+            ? "larger than " + std::to_string(largest >> 20) + " MiB"
+            : "";
+  if (!why.empty()) {
+    if (fd >= 0) ::close(fd);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  struct FileStream : std::istream {
+    explicit FileStream(int fd) : std::istream(nullptr), reader(fd, true) { rdbuf(&reader); }
+    DescriptorReader reader;
+  };
+  return std::make_unique<FileStream>(fd);
+}
+
 void guard_standard_descriptors() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;

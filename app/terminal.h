@@ -5,6 +5,9 @@
 #pragma once
 
 #include <csignal>
+#include <cstddef>
+#include <istream>
+#include <memory>
 #include <streambuf>
 #include <string>
 
@@ -30,6 +33,11 @@ class DescriptorReader : public std::streambuf {
   const volatile std::sig_atomic_t* stop_;
   std::string buffer_;
 };
+
+// Opens `path` for reading when it is a regular file of at most `largest`
+// bytes: a device, a FIFO (not waited for) or a directory is refused at
+// once, with the reason in `why`.
+std::unique_ptr<std::istream> open_regular_file(const std::string& path, std::size_t largest, std::string& why);
 
 // Opens standard input, output and error on the null device when they are
 // closed, so that no file the run opens takes one of their numbers.

@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include "dialogue/added_line.h"
+#include "dialogue/back.h"
 #include "dialogue/session.h"
 #include "output/short_text.h"
 
@@ -18,14 +20,15 @@ namespace {
 // read as blanks: every reader of answer lines takes a CR at the end of a
 // line for part of its line end, so an answer ending in one could not be
 // logged in a form that replays the same.
-// The line is made in `line`, whose room is reused.
-void columns(const std::string& raw, int n, bool whole, std::string& line) {
+// The line is made in `line`, whose room is reused. Gives how many of its
+// characters come from `raw`: the rest is blank padding.
+std::size_t columns(std::string_view raw, int n, bool whole, std::string& line) {
   const auto width = static_cast<std::size_t>(n);
   if (whole) {
     const auto end = raw.find_last_not_of(" \r");
-    if (end != std::string::npos && end >= width) {
-      line.assign(raw, 0, end + 1);
-      return;
+    if (end != std::string_view::npos && end >= width) {
+      line.assign(raw.substr(0, end + 1));
+      return line.size();
     }
   }
   // The room given back mostly holds an answer of the same width already.
@@ -34,9 +37,43 @@ void columns(const std::string& raw, int n, bool whole, std::string& line) {
   std::memcpy(line.data(), raw.data(), k);
   std::memset(line.data() + k, ' ', width - k);
   if (line.back() == '\r') line.back() = ' ';
+  return k;
 }
 
 bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// The longest line taken, far above the longest answer: the rest of a
+// longer line is read to its end and not kept, so that no input, not even
+// one without a line end, holds more memory than this.
+constexpr std::size_t kLongestLine = std::size_t{1} << 16;
+
+enum class Read { line, too_long, ended };
+
+// std::getline on the stream's buffer itself: a line up to its '\n', or
+// the last line without one.
+Read next_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  using traits = std::char_traits<char>;
+  bool over = false;
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == traits::eof()) {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return over ? Read::too_long : line.empty() ? Read::ended : Read::line;
+    }
+    if (c == '\n') return over ? Read::too_long : Read::line;
+    if (line.size() < kLongestLine) {
+      line += static_cast<char>(c);
+    } else {
+      over = true;
+    }
+  }
+}
+
+void refuse_too_long(Session& s) {
+  say_added(s.screen, "a line of more than 65536 characters is not taken: the next line is read");
+}
 
 // The next line of the replay file, opened on first use, read into the
 // room of the last answer line; false at its end or when it cannot be opened.
@@ -46,7 +83,13 @@ bool replay_line(Session& s) {
     s.input.replay = s.input.open_replay ? s.input.open_replay() : nullptr;
   }
   std::string& raw = s.input.typed;
-  if (!s.input.replay || !std::getline(*s.input.replay, raw)) return false;
+  for (;;) {
+    if (!s.input.replay) return false;
+    const Read got = next_line(*s.input.replay, raw);
+    if (got == Read::ended) return false;
+    if (got == Read::line) break;
+    refuse_too_long(s);
+  }
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
   return true;
 }
@@ -83,62 +126,90 @@ void say(std::ostream& out, std::initializer_list<std::string_view> pieces) {
   put(line, n);
 }
 
+const std::string& read_terminal_line(Session& s) {
+  for (;;) {
+    s.before_wait();
+    std::string& raw = s.input.typed;
+    const Read got = next_line(s.input.terminal, raw);
+    if (got == Read::ended) {
+      s.stop_if_signalled();
+      throw InputEnded();
+    }
+    if (got == Read::too_long) {
+      refuse_too_long(s);
+      continue;
+    }
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (raw.size() < 2 || raw[0] != '#' || raw[1] != '<') return raw;
+    if (const auto lines = lines_to_undo(raw)) throw GoBack{*lines};
+    say_added(s.screen, kBadBack);
+  }
+}
+
 namespace {
 
-// std::getline on the terminal's buffer itself: a line up to its '\n', or
-// the last line without one; false when the input has ended before it.
-bool next_line(std::istream& in, std::string& line) {
-  line.clear();
-  std::streambuf* buf = in.rdbuf();
-  using traits = std::char_traits<char>;
+// A run after a back has arrived where the back took it: the screen shows
+// the way there, and the next answer comes from the terminal.
+void arrive(Session& s) {
+  s.input.rerun->arrive();
+  s.input.rerun.reset();
+  s.input.iffile = false;
+}
+
+// The next kept line of a run after a back, made the answer in `line`, GUI
+// mode as it was when the line was first read. False once the kept lines
+// are used up.
+bool kept_answer(Session& s, int n, bool whole, std::string& line, std::size_t& length) {
+  Rerun& rerun = *s.input.rerun;
+  const auto kept = rerun.next();
+  if (!kept) {
+    arrive(s);
+    return false;
+  }
+  length = columns(*kept, n, whole, line);
+  if (rerun.gui_at(rerun.read()) && !s.input.gui) {
+    s.input.gui = true;
+    s.input.record.gui_switched_on();
+  }
+  return true;
+}
+
+// The next answer from the terminal or the replay file, made in `line`.
+std::size_t next_answer(Session& s, int n, bool whole, std::string& line) {
+  bool from_file = s.input.iffile;
   for (;;) {
-    const int c = buf->sbumpc();
-    if (c == traits::eof()) {
-      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-      return !line.empty();
+    if (!from_file) {
+      s.input.iffile = false;
+      const std::size_t length = columns(read_terminal_line(s), n, whole, line);
+      if (line[0] != '#') return length;
+      if (n > 1 && line[1] == '@') {
+        s.input.gui = true;
+        s.input.record.gui_switched_on();
+      }
     }
-    if (c == '\n') return true;
-    line += static_cast<char>(c);
+    s.input.iffile = true;
+    if (replay_line(s) && !s.input.typed.starts_with('#')) {
+      const std::size_t length = columns(s.input.typed, n, whole, line);
+      say(s.screen, {line, "\n"});
+      return length;
+    }
+    from_file = false;
   }
 }
 
 }  // namespace
 
-const std::string& read_terminal_line(Session& s) {
-  s.before_wait();
-  std::string& raw = s.input.typed;
-  if (!next_line(s.input.terminal, raw)) {
-    s.stop_if_signalled();
-    throw InputEnded();
-  }
-  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-  return raw;
-}
-
 Answer readln(Session& s, int n, bool whole) {
   s.stop_if_signalled();
   std::string line = std::move(s.input.spare);
-  bool from_file = s.input.iffile;
-  for (;;) {
-    if (!from_file) {
-      s.input.iffile = false;
-      columns(read_terminal_line(s), n, whole, line);
-      if (line[0] != '#') break;
-      if (n > 1 && line[1] == '@') s.input.gui = true;
-    }
-    s.input.iffile = true;
-    if (replay_line(s) && !s.input.typed.starts_with('#')) {
-      columns(s.input.typed, n, whole, line);
-      say(s.screen, {line, "\n"});
-      break;
-    }
-    from_file = false;
-  }
+  std::size_t length = 0;
+  if (!s.input.rerun || !kept_answer(s, n, whole, line, length)) length = next_answer(s, n, whole, line);
   // The log takes the line with its line end in one write, made in the
   // line's own room.
   line += '\n';
   say(s.input.log, {line});
   line.pop_back();
+  s.input.record.add(line.data(), length);
   const bool blank = all_blank(line);
   return Answer{std::move(line), blank};
 }

@@ -165,7 +165,10 @@ void mess(Session& s, Show where, MessageId m) { mess(s, static_cast<int>(where)
 
 void paws(Session& s) {
   s.screen << std::string(70, ' ') << "[RETURN]\n";
-  if (!(s.input.iffile && s.input.pauses_replayed)) read_terminal_line(s);
+  // A run over the kept lines of a back, and a replay given at the start,
+  // show their pauses and go on.
+  if (s.input.rerun || (s.input.iffile && s.input.pauses_replayed)) return;
+  read_terminal_line(s);
 }
 
 }  // namespace talax

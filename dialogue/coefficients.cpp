@@ -20,7 +20,7 @@ std::string right7(std::string_view name) {
 const char* const kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]";
 
 // An element of a vector or matrix: its label ends in " =".
-void element(Session& s, const std::string& label, Blank flag) {
+Expression element(Session& s, const std::string& label, Blank flag) {
   const std::string_view element = std::string_view(label).substr(0, label.rfind('='));
   Expression e;
   do {
@@ -28,10 +28,11 @@ void element(Session& s, const std::string& label, Blank flag) {
     if (flag == Blank::keeps_default) s.screen << "   (Press [RETURN] to default)";
     s.screen << '\n';
     e = readex(s, flag);
-    if (e.blank) return;
+    if (e.blank) return e;
   } while (!value_accepted(s, element, e.line));
   s.streams.put("      " + label);
   put_expression(s, e);
+  return e;
 }
 
 // The branch "if (<condition>) LHS =" with the answer, or commented out.
@@ -67,15 +68,19 @@ ShortText<40> with_suffix(std::string_view label, int i, int n) {
   return full;
 }
 
-void invec(Session& s, std::string_view name, int i1, int i2, Blank flag) {
-  for (int i = i1; i <= i2; ++i) element(s, vector_label(name, i), flag);
+std::vector<Expression> invec(Session& s, std::string_view name, int i1, int i2, Blank flag) {
+  std::vector<Expression> answers;
+  for (int i = i1; i <= i2; ++i) answers.push_back(element(s, vector_label(name, i), flag));
+  return answers;
 }
 
-void inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Blank flag) {
+std::vector<Expression> inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Blank flag) {
+  std::vector<Expression> answers;
   for (int j = j1; j <= j2; ++j) {
     if (i2 > i1) spacer(s);
-    for (int i = i1; i <= i2; ++i) element(s, matrix_label(name, i, j), flag);
+    for (int i = i1; i <= i2; ++i) answers.push_back(element(s, matrix_label(name, i, j), flag));
   }
+  return answers;
 }
 
 void vecfun(Session& s, std::string_view label, int i, int n, int key, std::string_view lhs, Kind kind,

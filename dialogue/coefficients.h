@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/prompts.h"
 #include "output/short_text.h"
@@ -22,9 +23,10 @@ std::string matrix_label(std::string_view name, int i, int j);
 // lacks; made in place, as it is for every coefficient asked.
 ShortText<40> with_suffix(std::string_view label, int i, int n);
 
-void invec(Session& s, std::string_view name, int i1, int i2, Blank flag);
+// Both give back the answers, in the order asked.
+std::vector<Expression> invec(Session& s, std::string_view name, int i1, int i2, Blank flag);
 // Column by column, with a spacer before each column of a matrix of several rows.
-void inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Blank flag);
+std::vector<Expression> inmat(Session& s, std::string_view name, int i1, int i2, int j1, int j2, Blank flag);
 
 // How vecfun asks: answer required, blank keeps the default, blank keeps the
 // default 0, or no question at all.

@@ -5,6 +5,7 @@
 
 #include "dialogue/added_line.h"
 #include "dialogue/answers.h"
+#include "dialogue/known_constants.h"
 #include "dialogue/name_refusals.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"

@@ -73,15 +73,16 @@ void name_prompt(Session& s, std::string_view name, Blank flag) {
 
 }  // namespace
 
-void invar(Session& s, std::string_view name, Blank flag) {
+Expression invar(Session& s, std::string_view name, Blank flag) {
   Expression e;
   do {
     name_prompt(s, name, flag);
     e = readex(s, flag);
-    if (e.blank) return;
+    if (e.blank) return e;
   } while (!value_accepted(s, name, e.line));
   s.streams.put("      " + std::string(name) + " =");
   put_expression(s, e);
+  return e;
 }
 
 namespace {
@@ -143,19 +144,20 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
   return value;
 }
 
-void iadd(Session& s, int mode, std::string_view what, BlockPlace place) {
+std::vector<std::string> iadd(Session& s, int mode, std::string_view what, BlockPlace place) {
+  std::vector<std::string> written;
   if (mode != 0) {
-    if (mode > s.choices.block_level) return;
+    if (mode > s.choices.block_level) return written;
     s.screen << "\n  Do you want to write a FORTRAN block to define some parameters to be\n"
              << "   used in the definition of " << what << "?\n";
-    if (!ifyes(s)) return;
+    if (!ifyes(s)) return written;
   }
   s.screen << " Remember to begin FORTRAN statements in column 7\n"
            << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
   BlockLines lines(place);
   for (;;) {
     const Answer a = readln(s, 72, true);
-    if (a.blank) return;
+    if (a.blank) return written;
     if (const auto refusal = lines.refusal(a.line)) {
       s.screen << refusal->line << '\n';
       if (!refusal->reason.empty()) say_added(s.screen, refusal->reason);
@@ -163,7 +165,7 @@ void iadd(Session& s, int mode, std::string_view what, BlockPlace place) {
     }
     lines.taken(a.line);
     s.streams.put(a.line);
-    s.constants.user_line(a.line);
+    written.push_back(a.line);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/block_lines.h"
 
@@ -40,7 +41,8 @@ inline constexpr int kLongestExpression = 65 + 18 * 66;
 void put_expression(Session& s, const Expression& e);
 
 // Asks NAME as an expression; writes "      NAME =" and "     & <answer>".
-void invar(Session& s, std::string_view name, Blank flag);
+// Gives the answer back.
+Expression invar(Session& s, std::string_view name, Blank flag);
 // Asks NAME as a title of 40 columns; writes "      NAME = '<answer>'", an
 // apostrophe doubled. A longer answer, or one whose line would pass column
 // 72, is refused.
@@ -54,8 +56,8 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::f
 // modes 2 and 3 ask whether to write one, mode 3 only at block level 3. A
 // line that would not compile where the block stands, or would change the
 // program around it, is refused with a reason and not written (see
-// BlockLines).
-void iadd(Session& s, int mode, std::string_view what, BlockPlace place = BlockPlace::in_routine);
+// BlockLines). Gives back the lines written.
+std::vector<std::string> iadd(Session& s, int mode, std::string_view what, BlockPlace place = BlockPlace::in_routine);
 
 // Two empty screen lines and one blank comment line.
 void spacer(Session& s);

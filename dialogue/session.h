@@ -9,13 +9,17 @@
 #include <ostream>
 #include <memory>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "dialogue/back.h"
 #include "dialogue/catalogue.h"
 #include "dialogue/known_constants.h"
 #include "output/output.h"
+#include "output/picture.h"
 #include "output/stop_signals.h"
 
 namespace talax {
@@ -56,12 +60,16 @@ struct Input {
   std::string typed{};  // the last line read, from the terminal or the replay file, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one
   bool gui = false;  // GUI mode: marker comments before supplied answers
+  AnswerRecord record{};  // the lines logged so far, for a back
+  // After a back: the kept lines, read before any other answer.
+  std::unique_ptr<Rerun> rerun{};
 };
 
 // What the user chose at the start of the run.
 struct Choices {
   int example = 0;      // the worked example followed, 0 for none
   int block_level = 2;  // 3: the extra user-written blocks are offered
+  bool picture = true;  // the region a class defines is drawn
 };
 
 // The names the user's answers have brought into the program.
@@ -106,6 +114,9 @@ struct Session : Output {
   Names names;
   // The constants known where the dialogue writes now.
   KnownConstants constants;
+  // The picture of the region, drawn by a class that defines one when the
+  // run asks for it.
+  std::optional<Picture> picture{};
 
  private:
   [[noreturn]] void throw_output_failure() const;

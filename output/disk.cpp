@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,6 +129,15 @@ std::string base_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Opened for writing without emptying it, only to learn whether that is
+// allowed; a FIFO without a reader is not waited for.
+std::string open_for_writing(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return reason_of(errno);
+  ::close(fd);
+  return "";
+}
+
 class SystemDisk : public Disk {
  public:
   SystemDisk() {
@@ -138,16 +148,56 @@ class SystemDisk : public Disk {
     new_mode_ = 0666 & ~mask;
   }
 
+  // Only a regular file is replaced: a new file renamed over a device or
+  // a FIFO would take its place in the directory.
   std::string replaceable(const std::string& path) override {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : reason_of(errno);
     if (S_ISDIR(st.st_mode)) return reason_of(EISDIR);
-    // Opened for writing without emptying it, only to learn whether that
-    // is allowed.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    struct stat dir {};
+    if (::stat(directory_of(path).c_str(), &dir) == 0 &&
+        sticky_forbids(dir.st_mode, dir.st_uid, st.st_uid, ::geteuid())) {
+      return "another user's file in a directory where only its owner may replace it";
+    }
+    return open_for_writing(path);
+  }
+
+  std::string writable(const std::string& path) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : reason_of(errno);
+    if (S_ISDIR(st.st_mode)) return reason_of(EISDIR);
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return "not a regular file";
+    return open_for_writing(path);
+  }
+
+  std::string target(const std::string& path) override {
+    std::string at = path;
+    // As many links as the system follows; a loop is then told by stat.
+    for (int hops = 0; hops < 40; ++hops) {
+      char to[4096];
+      const ssize_t n = ::readlink(at.c_str(), to, sizeof to);
+      if (n < 0 || static_cast<std::size_t>(n) == sizeof to) return at;
+      const std::string link(to, static_cast<std::size_t>(n));
+      at = link.front() == '/' || at.find('/') == std::string::npos ? link : directory_of(at) + "/" + link;
+    }
+    return at;
+  }
+
+  std::string lock_directory(const std::string& near) override {
+    const int fd = ::open(directory_of(near).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return reason_of(errno);
-    ::close(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(fd);
+      return err == EWOULDBLOCK ? "another run of talax is writing in this directory" : reason_of(err);
+    }
+    lock_ = fd;
     return "";
+  }
+
+  ~SystemDisk() override {
+    if (lock_ >= 0) ::close(lock_);
   }
 
   bool holds_bytes(const std::string& path) override {
@@ -205,9 +255,14 @@ class SystemDisk : public Disk {
 
  private:
   mode_t new_mode_ = 0644;
+  int lock_ = -1;
 };
 
 }  // namespace
+
+bool sticky_forbids(unsigned directory_mode, unsigned directory_owner, unsigned file_owner, unsigned user) {
+  return (directory_mode & S_ISVTX) != 0 && user != 0 && user != file_owner && user != directory_owner;
+}
 
 std::unique_ptr<Disk> system_disk() { return std::make_unique<SystemDisk>(); }
 

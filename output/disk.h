@@ -45,6 +45,19 @@ class Disk {
   // file that may not be written); empty when it can or when `path` does
   // not exist. Nothing is changed.
   virtual std::string replaceable(const std::string& path) = 0;
+  // Why `path` could not be written through (a directory, or a FIFO that
+  // would hold the run); a device such as /dev/null may be. Empty when it
+  // can or does not exist.
+  virtual std::string writable(const std::string& path) { return replaceable(path); }
+  // The file `path` names, its symbolic links followed, so that a run
+  // writes the file a link points to and the link stays.
+  virtual std::string target(const std::string& path) { return path; }
+  // Takes the run's lock on the directory of `near`, held as long as the
+  // disk: why not when another run holds it.
+  virtual std::string lock_directory(const std::string& near) {
+    (void)near;
+    return "";
+  }
   // Whether `path` is a file that holds at least one byte.
   virtual bool holds_bytes(const std::string& path) = 0;
   // Creates `path`, or empties it.
@@ -59,6 +72,10 @@ class Disk {
   virtual std::string rename(const std::string& from, const std::string& to) = 0;
   virtual void remove(const std::string& path) = 0;
 };
+
+// Whether a sticky directory keeps a user from replacing a file in it: only
+// the file's owner, the directory's owner and root may.
+bool sticky_forbids(unsigned directory_mode, unsigned directory_owner, unsigned file_owner, unsigned user);
 
 // The files of the running system, relative to the current directory.
 std::unique_ptr<Disk> system_disk();

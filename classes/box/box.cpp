@@ -73,21 +73,28 @@ void transformation(Run& r) {
   parm8z(s);
   mess(s, Show::both, r.b.msg.itrans);
   r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.refused_itrans);
+  // X, Y (and Z), the coordinates the picture maps the grid to.
+  std::vector<Expression> map;
   if (r.itrans == 3) {
     iadd(s, 3, r.b.full_map_subject);
     for (std::string_view name : r.b.full_map) {
       if (name.empty()) {
         spacer(s);
       } else {
-        invar(s, name, Blank::refused);
+        Expression e = invar(s, name, Blank::refused);
+        if (name.size() == 1) map.push_back(std::move(e));
       }
     }
   } else if (r.itrans == -3) {
     iadd(s, 3, r.b.map_only_subject);
     for (std::string_view name : r.b.map_only) {
       gui(s);
-      invar(s, name, Blank::refused);
+      map.push_back(invar(s, name, Blank::refused));
     }
+  }
+  if (!map.empty()) {
+    r.map.emplace(s);
+    for (std::size_t d = 0; d < map.size(); ++d) r.map->add(std::string(1, "XYZ"[d]), map[d].line);
   }
   print(s, r.b.tran8z_tail);
   text(s, "return");
@@ -119,10 +126,11 @@ void grids(Run& r) {
     const int n = r.grid_lines[d - 1];
     com(s, Style::plain, "   $p$GRID DEFINED", {{"p", p}});
     gui(s);
-    invar(s, p + "GRID(1)", Blank::refused);
-    invec(s, p + "GRID", 2, n - 1, Blank::keeps_default);
+    std::vector<Expression> answers{invar(s, p + "GRID(1)", Blank::refused)};
+    for (Expression& e : invec(s, p + "GRID", 2, n - 1, Blank::keeps_default)) answers.push_back(std::move(e));
     gui(s);
-    if (n > 1) invar(s, p + "GRID(" + count + ")", Blank::refused);
+    if (n > 1) answers.push_back(invar(s, p + "GRID(" + count + ")", Blank::refused));
+    r.lines[d - 1] = grid_values(s, answers, p + "GRID", r.unknown);
   }
   print(s, r.b.grids_after);
   grid_calls(r, 1);
@@ -451,6 +459,7 @@ void generate(Session& s, const Box& b) {
   solver(r);
   b.output(r);
   frame_end(s, r.loop, [&r](Session&) { table_functions_of(r); });
+  if (s.choices.picture) s.picture = region_picture(r);
 }
 
 }  // namespace talax::box

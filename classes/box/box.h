@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "steps/equations.h"
 #include "steps/library.h"
 #include "steps/problem_type.h"
+#include "steps/region_picture.h"
 #include "steps/steps.h"
 
 namespace talax {
@@ -168,6 +171,12 @@ struct Run {
   int iperdc = 0;
   int np2 = 0;
   long double points = 1;  // output points: (NP1 + 1)(NP2 + 1)(NP3 + 1)
+  // For the picture of the region: X, Y (and Z) of the parameters when the
+  // user gives the transformation, the grid lines of each direction, and
+  // the names that made a value unknown.
+  std::optional<Formulas> map;
+  std::array<std::vector<std::optional<double>>, 3> lines;
+  std::set<std::string> unknown;
 
   // Whether uout, which holds 4 values of every unknown at `points` output
   // points for `sets` saved solutions in a COMMON block of the main program,
@@ -176,6 +185,9 @@ struct Run {
 
   int neqn() const { return p.neqn; }
 };
+
+// The picture of the region from the answers of the run (box_picture.cpp).
+Picture region_picture(Run& r);
 
 // The whole dialogue of a box class; ends the run.
 void generate(Session& s, const Box& b);

@@ -128,6 +128,7 @@ void gen2dg(Session& s) {
   triangles::output_options(r);
   triangles::closing_routines(r);
   frame_end(s, loop, triangles::interpolation_functions);
+  if (s.choices.picture) s.picture = triangles::region_picture(r);
 }
 
 }  // namespace talax

@@ -15,6 +15,7 @@
 #include "output/printer.h"
 #include "output/writer.h"
 #include "steps/output_pieces.h"
+#include "steps/region_picture.h"
 #include "steps/steps.h"
 #include "classes/triangles/gen2dg_text.h"
 #include "classes/triangles/triangles.h"
@@ -34,8 +35,9 @@ struct GridPair {
 std::string lower(char c) { return std::string(1, static_cast<char>(c - 'A' + 'a')); }
 
 // NAMEGRID lines of one direction: the first and the last must be given,
-// those between keep the library's spacing on RETURN.
-int grid_lines(Session& s, char d) {
+// those between keep the library's spacing on RETURN. Their values go to
+// `values`, first to last.
+int grid_lines(Session& s, char d, std::vector<std::optional<double>>& values, std::set<std::string>& unknown) {
   const std::string u(1, d), count = u + "GRID";
   int n;
   {
@@ -44,9 +46,10 @@ int grid_lines(Session& s, char d) {
     n = inparm(s, "N" + count, 2, 10000);
   }
   com(s, Style::plain, "   $d$GRID DEFINED", {{"d", u}});
-  invar(s, count + "(1)", Blank::refused);
-  invec(s, count, 2, n - 1, Blank::keeps_default);
-  invar(s, count + "(N" + count + ")", Blank::refused);
+  std::vector<Expression> answers{invar(s, count + "(1)", Blank::refused)};
+  for (Expression& e : invec(s, count, 2, n - 1, Blank::keeps_default)) answers.push_back(std::move(e));
+  answers.push_back(invar(s, count + "(N" + count + ")", Blank::refused));
+  values = grid_values(s, answers, count, unknown);
   return n;
 }
 
@@ -65,8 +68,8 @@ void grid_pair(Run& r, const GridPair& g) {
       call dqsvwx($b$grid,n$b$grid,0)
 )",
         calls);
-  const int n1 = grid_lines(s, g.first);
-  const int n2 = grid_lines(s, g.second);
+  const int n1 = grid_lines(s, g.first, r.region.lines[0], r.region.unknown);
+  const int n2 = grid_lines(s, g.second, r.region.lines[1], r.region.unknown);
   print(s, R"(
       call dqsvwx($a$grid,n$a$grid,1)
       call dqsvwx($b$grid,n$b$grid,1)
@@ -74,8 +77,15 @@ void grid_pair(Run& r, const GridPair& g) {
         calls);
   r.least_triangles = triangles_of(n1, n2);
   mess(s, Show::both, g.arc_message);
-  invec(s, "I" + std::string(1, g.first) + "ARC", 1, 2, Blank::refused);
-  invec(s, "I" + std::string(1, g.second) + "ARC", 1, 2, Blank::refused);
+  int d = 0;
+  for (const char c : {g.first, g.second}) {
+    const std::string name = "I" + std::string(1, c) + "ARC";
+    const std::vector<Expression> arcs = invec(s, name, 1, 2, Blank::refused);
+    for (int k = 0; k < 2; ++k) {
+      r.region.side_arcs[d][k] = answered_whole(s, arcs[k], element_name(name, k + 1), r.region.unknown);
+    }
+    ++d;
+  }
 }
 
 // The mapping of options 1 and 3: (x, y) = (p, q).
@@ -127,9 +137,10 @@ void pq_grid(Run& r) {
       y = q
 )");
     mess(s, Show::both, msg::gen2dg::kMapping);
-    iadd(s, 3, "X and Y");
-    invar(s, "X", Blank::keeps_default);
-    invar(s, "Y", Blank::keeps_default);
+    const std::vector<std::string> block = iadd(s, 3, "X and Y");
+    const Expression x = invar(s, "X", Blank::keeps_default);
+    const Expression y = invar(s, "Y", Blank::keeps_default);
+    r.region.map = formulas_of(s, block, {{"X", x, "P"}, {"Y", y, "Q"}});
     print(s, R"(
       return
       end
@@ -152,33 +163,37 @@ void pq_grid(Run& r) {
 
 // One curved arc of xy8z: its number, then its points as formulas X(S),
 // Y(S) over S0..SF, or as a table of points.
-void arc(Session& s) {
+ArcAnswers arc(Session& s, std::set<std::string>& unknown) {
+  ArcAnswers a;
   mess(s, Show::both, msg::gen2dg::kArcNumber);
-  iread(s, "IARC", -10000, 10000);
+  a.number = iread(s, "IARC", -10000, 10000);
   text(s, "          if (iarc8z.eq.iarc) then");
   mess(s, Show::screen, msg::gen2dg::kArcByFormulas);
   if (ifyes(s)) {
     mess(s, Show::both, msg::gen2dg::kArcFormulas);
-    iadd(s, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
+    const std::vector<std::string> block = iadd(s, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
     text(s, "     if (i8z.eq.0) then");
-    invar(s, "S0", Blank::keeps_default);
-    invar(s, "SF", Blank::keeps_default);
+    const Expression s0 = invar(s, "S0", Blank::keeps_default);
+    const Expression sf = invar(s, "SF", Blank::keeps_default);
+    a.ends = formulas_of(s, block, {{"S0", s0, ""}, {"SF", sf, ""}});
     text(s, "     else");
-    invar(s, "X", Blank::refused);
-    invar(s, "Y", Blank::refused);
+    const Expression x = invar(s, "X", Blank::refused);
+    const Expression y = invar(s, "Y", Blank::refused);
+    a.curve = formulas_of(s, block, {{"X", x, ""}, {"Y", y, ""}});
     text(s, "     endif");
   } else {
     mess(s, Show::both, msg::gen2dg::kArcPoints);
     iadd(s, 3, "PXY (on this arc only)");
     text(s, "     if (i8z.eq.1) then");
     const int npts = iread(s, "NPTS", 2, 1000);
-    inmat(s, "PXY", 1, 2, 1, npts, Blank::refused);
+    a.points = points_of(s, inmat(s, "PXY", 1, 2, 1, npts, Blank::refused), "PXY", unknown);
     print(s, R"(
       call dqsvw(npts, pxy, s, x, y)
            endif
 )");
   }
   text(s, "          endif");
+  return a;
 }
 
 void user_triangulation(Run& r) {
@@ -195,7 +210,7 @@ void user_triangulation(Run& r) {
     com(s, Style::box, "NV0 = number of vertices in initial triangulation");
     nv0 = inparm(s, "NV0", 4, 10000);
   }
-  inmat(s, "VXY", 1, 2, 1, nv0, Blank::keeps_default);
+  r.region.vertices = points_of(s, inmat(s, "VXY", 1, 2, 1, nv0, Blank::keeps_default), "VXY", r.region.unknown);
   mess(s, Show::both, msg::gen2dg::kTriangles);
   {
     StreamScope head(s, Stream::head);
@@ -203,8 +218,14 @@ void user_triangulation(Run& r) {
     nt0 = inparm(s, "NT0", 3, 10000);
   }
   for (int k = 1; k <= nt0; ++k) {
-    inmat(s, "IABC", 1, 3, k, k, Blank::keeps_default);
-    invec(s, "IARC", k, k, Blank::keeps_default);
+    const std::vector<Expression> corners = inmat(s, "IABC", 1, 3, k, k, Blank::keeps_default);
+    std::array<std::optional<int>, 3> numbers;
+    for (int i = 0; i < 3; ++i) {
+      numbers[i] = answered_whole(s, corners[i], element_name("IABC", i + 1, k), r.region.unknown);
+    }
+    r.region.corners.push_back(numbers);
+    const std::vector<Expression> arc = invec(s, "IARC", k, k, Blank::keeps_default);
+    r.region.triangle_arcs.push_back(answered_whole(s, arc.front(), element_name("IARC", k), r.region.unknown));
   }
   text(s, "call dqsvu(vxy,nv0,iabc,iarc,nt0)");
   {
@@ -219,7 +240,7 @@ void user_triangulation(Run& r) {
 )");
     mess(s, Show::screen, msg::gen2dg::kCurvedArcs);
     for (bool more = ifyes(s); more; more = ifyes(s)) {
-      arc(s);
+      r.region.arcs.push_back(arc(s, r.region.unknown));
       mess(s, Show::screen, msg::gen2dg::kAnotherArc);
     }
     print(s, R"(

@@ -3,7 +3,16 @@
 // of the class writes.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dialogue/prompts.h"
+#include "output/picture.h"
 #include "steps/problem_type.h"
+#include "steps/region_picture.h"
 #include "steps/steps.h"
 
 namespace talax {
@@ -15,11 +24,40 @@ namespace triangles {
 // How the first, coarse triangulation is given.
 enum class Intri { xy_grid = 1, pq_grid = 2, user = 3 };
 
+// A curved arc of xy8z, as its answers give it: by formulas X(S), Y(S)
+// over S0..SF, or through a table of points.
+struct ArcAnswers {
+  int number = 0;
+  std::optional<Formulas> ends;   // S0, SF
+  std::optional<Formulas> curve;  // X, Y of S
+  std::vector<std::optional<Point3>> points;
+};
+
+// What the region dialogue accepted, evaluated where it was answered, for
+// the picture of the region.
+struct RegionAnswers {
+  // Options 1 and 2: the grid lines of each direction, first to last, and
+  // the arc numbers of the sides (first, last of each direction).
+  std::array<std::vector<std::optional<double>>, 2> lines;
+  std::array<std::array<std::optional<int>, 2>, 2> side_arcs;
+  // Option 2: X and Y of P and Q.
+  std::optional<Formulas> map;
+  // Option 3: the vertices, the triangles' vertex numbers and arc numbers,
+  // the curved arcs.
+  std::vector<std::optional<Point3>> vertices;
+  std::vector<std::array<std::optional<int>, 3>> corners;
+  std::vector<std::optional<int>> triangle_arcs;
+  std::vector<ArcAnswers> arcs;
+  // The names that made a value unknown.
+  std::set<std::string> unknown;
+};
+
 struct Run {
   explicit Run(Session& session) : s(session) {}
   Session& s;
   Intri intri = Intri::xy_grid;
   long long least_triangles = 0;  // the smallest final number of triangles
+  RegionAnswers region;
   ProblemSettings p;
   int ny = 0;  // 0: the output points come from the user's code
   long double points = 1;  // output points: (NX + 1)(NY + 1)
@@ -35,6 +73,9 @@ struct Run {
 // solver and the degree of the elements (region.cpp). Body stream before
 // and after.
 void region(Run& r);
+
+// The picture of the region from its answers (region_picture.cpp).
+Picture region_picture(Run& r);
 
 // pdes8z, u8z with the restart settings, fb8z, gb8z and pmod8z
 // (routines.cpp).

@@ -1,6 +1,7 @@
 // The worked examples: each replay script, run through the binary with the
 // shipped catalogue, ends normally with a program that compiles, and its
-// echo.out replays the identical program.
+// echo.out replays the identical program; an example with a region draws
+// it in a picture that opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,11 @@ TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   EXPECT_EQ(lines_of(first.echo).size(), lines_of(replay).size()) << "every answer of the script is used";
   const Outcome again = run_binary(kTerminal, first.echo, catalogue);
   EXPECT_EQ(again.mainf, first.mainf);
+  // The examples with a region (D, E, F, G) draw it, and it opens.
+  const bool region = std::string("DEFG").find(GetParam()) != std::string::npos;
+  ASSERT_EQ(!first.picture.empty(), region);
+  EXPECT_EQ(again.picture, first.picture);
+  if (region) EXPECT_EQ(picture_problems({{GetParam(), first.picture}}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::ValuesIn(scripts()),

@@ -68,6 +68,7 @@ TEST_P(Golden, WritesTheKeptProgramWhichCompilesAndReplays) {
   const std::string terminal = read_file(fs::path(base).replace_extension(".in").string());
   const fs::path expected_f = fs::path(base).replace_extension(".f");
   const fs::path expected_screen = fs::path(base).replace_extension(".screen");
+  const fs::path expected_picture = fs::path(base).replace_extension(".svg");
 
   const Outcome o = run_binary(terminal);
   ASSERT_EQ(o.status, 0) << o.diag << "\n--- screen tail:\n"
@@ -75,14 +76,25 @@ TEST_P(Golden, WritesTheKeptProgramWhichCompilesAndReplays) {
   if (regenerating()) {
     write_file(expected_f.string(), o.mainf);
     if (fs::exists(expected_screen)) write_file(expected_screen.string(), o.screen);
+    if (fs::exists(expected_picture)) write_file(expected_picture.string(), o.picture);
   } else {
     ASSERT_TRUE(fs::exists(expected_f)) << expected_f << " is missing: run tests/golden/regenerate";
     EXPECT_TRUE(same_text("main.f", o.mainf, read_file(expected_f.string())));
     if (fs::exists(expected_screen)) {
       EXPECT_TRUE(same_text("screen", o.screen, read_file(expected_screen.string())));
     }
+    if (fs::exists(expected_picture)) {
+      EXPECT_TRUE(same_text("region.svg", o.picture, read_file(expected_picture.string())));
+    }
   }
   EXPECT_EQ(fortran_problems(o.mainf), "");
+  // The classes that define a region draw it, and only they.
+  const std::string family = GetParam().substr(0, GetParam().find('/'));
+  const bool draws = family == "gen2dg" || family == "gen2dc" || family == "gen3d";
+  EXPECT_EQ(!o.picture.empty(), draws);
+  if (!o.picture.empty()) {
+    EXPECT_EQ(picture_problems({{"region", o.picture}}), "");
+  }
 
   // The replay: "#" hands the answers to talax.in; the pauses still read
   // the terminal, and blank lines beyond them are never read. A run that
@@ -94,6 +106,7 @@ TEST_P(Golden, WritesTheKeptProgramWhichCompilesAndReplays) {
   ASSERT_EQ(again.status, 0) << again.diag;
   EXPECT_TRUE(same_text("replayed main.f", again.mainf, o.mainf));
   EXPECT_TRUE(same_text("replayed echo.out", again.echo, o.echo));
+  EXPECT_TRUE(same_text("replayed region.svg", again.picture, o.picture));
 }
 
 std::string case_name(const ::testing::TestParamInfo<std::string>& info) {

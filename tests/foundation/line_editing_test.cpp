@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
+#include <utmp.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,15 +20,18 @@ namespace talax::testing {
 namespace {
 
 // The binary on a pseudo-terminal of 80 columns, in `dir`, with TERM set.
+// The test keeps the terminal's own end open too, to see its modes.
 class PtyRun {
  public:
   PtyRun(const std::string& dir, const char* term) {
     struct winsize ws {};
     ws.ws_col = 80;
     ws.ws_row = 24;
-    pid_ = ::forkpty(&master_, nullptr, nullptr, &ws);
+    if (::openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
+    pid_ = ::fork();
     if (pid_ == 0) {
-      if (::chdir(dir.c_str()) != 0) ::_exit(126);
+      ::close(master_);
+      if (::login_tty(slave_) != 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
       ::setenv("TERM", term, 1);
       ::execl(TALAX_BINARY, TALAX_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
@@ -38,26 +43,34 @@ class PtyRun {
       ::waitpid(pid_, nullptr, 0);
     }
     if (master_ >= 0) ::close(master_);
+    if (slave_ >= 0) ::close(slave_);
   }
   PtyRun(const PtyRun&) = delete;
   PtyRun& operator=(const PtyRun&) = delete;
 
+  // Waits until the program edits the line, the terminal out of its line
+  // mode: keys typed before would meet the terminal's own line editing,
+  // which takes Ctrl-D and Ctrl-R for itself.
+  bool wait_editing() {
+    for (int guard = 0; guard < 3000; ++guard) {  // a guard against a hang, not a time limit
+      struct termios modes {};
+      if (::tcgetattr(slave_, &modes) != 0) return false;
+      if (!(modes.c_lflag & ICANON)) return true;
+      drain(10);
+    }
+    return false;
+  }
   bool started() const { return pid_ > 0; }
 
   // Reads the screen until `text` has appeared in what came since the
-  // last wait; false when the program ends or falls silent first.
+  // last wait; false when the program falls silent first.
   bool wait_for(const std::string& text) {
     for (;;) {
       if (screen_.find(text, mark_) != std::string::npos) {
         mark_ = screen_.size();
         return true;
       }
-      struct pollfd p {master_, POLLIN, 0};
-      if (::poll(&p, 1, 30000) <= 0) return false;  // a guard against a hang, not a time limit
-      char buf[4096];
-      const ssize_t n = ::read(master_, buf, sizeof buf);
-      if (n <= 0) return false;
-      screen_.append(buf, static_cast<std::size_t>(n));
+      if (!drain(30000)) return false;  // a guard against a hang, not a time limit
     }
   }
 
@@ -73,7 +86,18 @@ class PtyRun {
   const std::string& screen() const { return screen_; }
 
  private:
-  int master_ = -1;
+  // Takes what the screen shows within `ms`; false when nothing came.
+  bool drain(int ms) {
+    struct pollfd p {master_, POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0) return false;
+    char buf[4096];
+    const ssize_t n = ::read(master_, buf, sizeof buf);
+    if (n <= 0) return false;
+    screen_.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  int master_ = -1, slave_ = -1;
   pid_t pid_ = -1;
   bool reaped_ = false;
   std::string screen_;
@@ -90,6 +114,21 @@ struct Catalogued {
 const std::string kLeft = "\x1b[D", kUp = "\x1b[A";
 const std::string kYesNo = "Enter yes or no", kWhat = "What?";
 
+// Keys typed at the yes/no question, one answer each, and the line each
+// logs (three columns): every one is refused and asked again.
+struct Keys {
+  std::string typed;
+  std::string logged;
+};
+const Keys kEdits[] = {
+    {"ab" + kLeft + "X\r", "aXb"},
+    {kUp + "\r", "aXb"},                          // the answer before, recalled
+    {"b\x1b[Ha\x1b[Fc\r", "abc"},                 // Home and End
+    {"b\x1b[1~a\x1b[4~c\r", "abc"},               // the other Home and End
+    {"abc" + kLeft + kLeft + "\x1b[3~\r", "ac "},  // Delete
+    {"\x12" "aX\r", "aXb"},                        // Ctrl-R finds an earlier answer
+};
+
 TEST(LineEditing, EditsAndRecallsAnswersAtATerminal) {
   if (!line_editing_built_in()) GTEST_SKIP() << "built without libedit";
   const Catalogued c;
@@ -100,13 +139,17 @@ TEST(LineEditing, EditsAndRecallsAnswersAtATerminal) {
   // file; the terminal gets them without the blanks.
   EXPECT_NE(t.screen().find("   WELCOME."), std::string::npos) << t.screen();
   EXPECT_EQ(t.screen().find(" \r\n"), std::string::npos) << t.screen();
-  t.type("ab" + kLeft + "X\r");
-  ASSERT_TRUE(t.wait_for(kWhat)) << t.screen();
-  t.type(kUp + "\r");  // the answer before, recalled
-  ASSERT_TRUE(t.wait_for(kWhat)) << t.screen();
+  std::string log;
+  for (const Keys& k : kEdits) {
+    ASSERT_TRUE(t.wait_editing()) << t.screen();
+    t.type(k.typed);
+    ASSERT_TRUE(t.wait_for(kWhat)) << k.logged << "\n" << t.screen();
+    log += k.logged + "\n";
+  }
+  ASSERT_TRUE(t.wait_editing()) << t.screen();
   t.type("\x04");  // Ctrl-D on an empty line: the input ends
   EXPECT_EQ(t.status(), 1);
-  EXPECT_EQ(read_file((c.dir.path / "echo.out").string()), "aXb\naXb\n");
+  EXPECT_EQ(read_file((c.dir.path / "echo.out").string()), log);
 }
 
 // A terminal that cannot edit takes the keys as they come, as a pipe would.

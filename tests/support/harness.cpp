@@ -12,6 +12,7 @@
 #include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
+#include "output/picture.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +37,7 @@ Outcome run_in_process(const std::string& terminal, const std::optional<std::str
   o.echo = log.str();
   o.mainf = head.str();
   o.diag = diag.str();
+  if (s.picture) o.picture = svg_of(*s.picture);
   return o;
 }
 
@@ -90,10 +92,32 @@ Outcome run_binary(const std::string& terminal, const std::optional<std::string>
   o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   o.screen = read_file((dir / "screen.txt").string());
   o.diag = read_file((dir / "diag.txt").string());
-  o.echo = fs::exists(dir / "echo.out") ? read_file((dir / "echo.out").string()) : "<missing>";
-  o.mainf = fs::exists(dir / "main.f") ? read_file((dir / "main.f").string()) : "<missing>";
+  // Only regular files are read: a FIFO would never end.
+  std::error_code ec;
+  o.echo = fs::is_regular_file(dir / "echo.out", ec) ? read_file((dir / "echo.out").string()) : "<missing>";
+  o.mainf = fs::is_regular_file(dir / "main.f", ec) ? read_file((dir / "main.f").string()) : "<missing>";
+  o.picture = fs::is_regular_file(dir / "region.svg", ec) ? read_file((dir / "region.svg").string()) : "";
   fs::remove_all(dir);
   return o;
+}
+
+std::string picture_problems(const std::vector<std::pair<std::string, std::string>>& named_svgs,
+                             const fs::path* keep) {
+  const fs::path dir = keep ? *keep : fresh_dir();
+  fs::create_directories(dir);
+  std::string names;
+  for (const auto& [name, svg] : named_svgs) {
+    write_file((dir / (name + ".svg")).string(), svg);
+    names += " '" + name + "'";
+  }
+  const std::string cmd = "cd '" + dir.string() + "' && for f in" + names +
+                          "; do xmllint --noout \"$f.svg\" && rsvg-convert \"$f.svg\" -o \"$f.png\" ||"
+                          " echo \"$f.svg: not a picture\"; done > out.txt 2>&1";
+  const int rc = std::system(cmd.c_str());
+  std::string out = read_file((dir / "out.txt").string());
+  if (!keep) fs::remove_all(dir);
+  if (rc != 0 && out.empty()) return "the picture check could not run";
+  return out;
 }
 
 std::string fortran_problems(const std::string& mainf) {
@@ -186,8 +210,10 @@ Outcome run_program_in(const fs::path& dir, const std::string& program, const st
   o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   o.screen = read_file((io.path / "screen.txt").string());
   o.diag = read_file((io.path / "diag.txt").string());
-  o.echo = fs::exists(dir / "echo.out") ? read_file((dir / "echo.out").string()) : "<missing>";
-  o.mainf = fs::exists(dir / "main.f") ? read_file((dir / "main.f").string()) : "<missing>";
+  // Only regular files are read: a FIFO would never end.
+  std::error_code ec;
+  o.echo = fs::is_regular_file(dir / "echo.out", ec) ? read_file((dir / "echo.out").string()) : "<missing>";
+  o.mainf = fs::is_regular_file(dir / "main.f", ec) ? read_file((dir / "main.f").string()) : "<missing>";
   return o;
 }
 

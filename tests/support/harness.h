@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Outcome {
   std::string echo;   // echo.out
   std::string mainf;  // main.f
   std::string diag;
+  std::string picture;  // region.svg, "" when the run drew none
 };
 
 // Runs one dialogue in-process. `replay` is the content of talax.in, if any.
@@ -38,6 +40,13 @@ Outcome run_binary(const std::string& terminal, const std::optional<std::string>
 // Compiles a generated program with gfortran; returns the compiler's
 // messages, empty when it compiled without errors or truncation warnings.
 std::string fortran_problems(const std::string& mainf);
+
+// Checks pictures as a reader would open them: each parsed as XML
+// (xmllint) and rendered to PNG (rsvg-convert), all in one command. Gives
+// the tools' messages, empty when every picture passed; with `keep`, the
+// PNGs are left there (name.png for each name.svg).
+std::string picture_problems(const std::vector<std::pair<std::string, std::string>>& named_svgs,
+                             const std::filesystem::path* keep = nullptr);
 
 // The whole content of a file ("" when it cannot be read), and a file
 // written with exactly the given content.

@@ -1,5 +1,7 @@
 #include "tests/support/scripted_user.h"
 
+#include "output/picture.h"
+
 #include <algorithm>
 #include <cctype>
 #include <deque>
@@ -14,6 +16,7 @@
 
 #include "app/entry.h"
 #include "dialogue/session.h"
+#include "output/picture.h"
 
 namespace talax::testing {
 
@@ -109,6 +112,9 @@ class User {
       return std::nullopt;
     }
     log_.typed.push_back(*answer);
+    log_.at_pause.push_back(pause_);
+    log_.asked_at.push_back(all.size());
+    pause_ = false;
     return answer;
   }
 
@@ -200,6 +206,7 @@ class User {
     if (prompt == kFortran) return fortran();
     if (raw_prompt == kPause) {
       ++log_.pauses;
+      pause_ = true;
       return chance(0.5) ? std::string() : std::string("any key");
     }
     fault("no prompt recognised", all);
@@ -458,6 +465,7 @@ class User {
   std::string asked_name_;               // the name of the integer asked, if any
   std::deque<std::string> queued_;       // the rest of a FORTRAN block
   bool final_block_ = false;
+  bool pause_ = false;  // the line decided answers a pause
   bool title_blank_ = false;  // the title being asked may be left blank
   bool many_globals_ = false;
   std::set<std::string> used_;  // names taken, with their derived names, in lower case
@@ -507,6 +515,7 @@ Conversation converse(unsigned seed, const UserProfile& profile) {
   c.outcome.echo = log.str();
   c.outcome.mainf = head.str();
   c.outcome.diag = diag.str();
+  if (s.picture) c.outcome.picture = svg_of(*s.picture);
   return c;
 }
 

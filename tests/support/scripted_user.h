@@ -74,6 +74,8 @@ struct Conversation {
   Outcome outcome;                  // status, screen, echo.out, main.f
   std::vector<std::string> typed;   // every line typed at the terminal, in order
   int pauses = 0;                   // how many of them answered a pause
+  std::vector<bool> at_pause;       // for each typed line: whether it answered a pause
+  std::vector<std::size_t> asked_at;  // for each typed line: the screen's length when it was asked for
   int invalid = 0;                  // invalid answers given (each was asked again)
   std::vector<std::string> faults;  // what went wrong, with the screen around it
   // The names the dialogue took, as typed.
