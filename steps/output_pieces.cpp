@@ -46,6 +46,10 @@ void default_pair(Session& s, MessageId message, std::string_view first, std::st
   mess(s, Show::both, message);
   text(s, "$name$ = 0.0", {{"name", std::string(first)}});
   text(s, "$name$ = 0.0", {{"name", std::string(second)}});
+  // The defaults stand on RETURN, for the checks of what follows.
+  for (std::string_view name : {first, second}) {
+    s.constants.set_main({fortran_name(name), {}}, *assigned(Value::of_real(0), implicit_type(name, s.dbl)));
+  }
   invar(s, first, Blank::keeps_default);
   invar(s, second, Blank::keeps_default);
 }
