@@ -83,6 +83,9 @@ class LargestUser {
 
   std::optional<std::string> next() {
     try {
+      // The largest dialogue has some 344,000 answers: one that goes on far
+      // past them is caught in a refusal.
+      if (count_ > kMostAnswers) throw Refused("more than " + std::to_string(kMostAnswers) + " answers:\n" + tail());
       const std::string answer = decide();
       ++count_;
       return answer;
@@ -111,7 +114,7 @@ class LargestUser {
     }
     if (prompt == "|---- Enter yes or no") return "n";
     if (starts(prompt, "|---- Enter an integer value ")) return integer(prompt, before);
-    if (starts(prompt, "|----Enter constant or FORTRAN expression")) return "1";
+    if (starts(prompt, "|----Enter constant or FORTRAN expression")) return constant(before);
     if (starts(prompt, "|----Enter title or name")) return "T";
     if (prompt == " Parameter name = (type blank line to terminate)") return "";
     if (starts(prompt, "|-----7-----Input FORTRAN now")) return "";  // a block asked for without an offer
@@ -121,7 +124,21 @@ class LargestUser {
       const int k = std::stoi(m[1]) - 1;
       return std::string(1, "ABCDEFGHOPQRSUVWXYZ"[k / 10]) + "q" + std::to_string(k % 10);
     }
-    throw Refused("no answer for the prompt:\n" + screen_.text().substr(screen_.text().size() > 1500 ? screen_.text().size() - 1500 : 0));
+    throw Refused("no answer for the prompt:\n" + tail());
+  }
+
+  std::string tail() const {
+    const std::string& t = screen_.text();
+    return t.substr(t.size() > 1500 ? t.size() - 1500 : 0);
+  }
+  static constexpr long long kMostAnswers = 2000000;
+
+  // 1, or when the same value was just asked for again (refused: a last
+  // grid line not past the first, TF not after T0), the next number up.
+  std::string constant(const std::string& asked) {
+    retries_ = asked == last_asked_ ? retries_ + 1 : 0;
+    last_asked_ = asked;
+    return std::to_string(1 + retries_);
   }
 
   // The number of equations, the time-dependent type, the class at the
@@ -163,6 +180,8 @@ class LargestUser {
   const ScreenTail& screen_;
   int pauses_ = 0;
   long long count_ = 0;
+  std::string last_asked_;  // the line above the last constant asked for
+  int retries_ = 0;
   std::string failure_;
 };
 

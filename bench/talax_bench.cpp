@@ -6,7 +6,9 @@
 // screen, and against the same floor writing main.f as a run must (a new
 // file renamed over the old one, most of it through a scratch file). It
 // reports the medians over the rounds, the ratios of talax to each floor,
-// the time per answer (so that growth shows) and the peak resident memory.
+// the time per answer (so that growth shows), the peak resident memory, and
+// what a back ("#<") at the last question adds to the run: the whole
+// dialogue is run again silently on the kept answers.
 //
 //   talax_bench [--rounds N] [--neqn 25,50,99] [--class gen3d] [--talax PATH] [--dir DIR] [--keep]
 //               [--replay]
@@ -46,14 +48,15 @@ struct Measure {
   int status = -1;
 };
 
-// Runs `program` (with `arg`, if any) in `dir` on stdin.txt, the screen
+// Runs `program` (with `arg`, if any) in `dir` on `input`, the screen
 // into screen.out.
-Measure spawn(const std::string& program, const fs::path& dir, const char* arg = nullptr) {
+Measure spawn(const std::string& program, const fs::path& dir, const char* arg = nullptr,
+              const char* input = "stdin.txt") {
   const auto t0 = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
-    const int in = ::open("stdin.txt", O_RDONLY);
+    const int in = ::open(input, O_RDONLY);
     const int out = ::open("screen.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open("diag.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
@@ -71,6 +74,14 @@ Measure spawn(const std::string& program, const fs::path& dir, const char* arg =
 }
 
 void spit(const fs::path& p, const std::string& content) { std::ofstream(p, std::ios::binary) << content; }
+
+// The typed lines with a back at the last question: "#<" there undoes the
+// answer before it, which is typed again, and then the last answer.
+std::string with_back(const std::string& typed) {
+  const std::size_t last = typed.rfind('\n', typed.size() - 2) + 1;
+  const std::size_t before = typed.rfind('\n', last - 2) + 1;
+  return typed.substr(0, last) + "#<\n" + typed.substr(before);
+}
 
 struct Prepared {
   bool ok = false;
@@ -99,6 +110,7 @@ Prepared prepare(const talax::ProblemClass& c, int n, const fs::path& run, bool 
       spit(run / "stdin.txt", d.typed);
     }
     spit(run / "answers.count", std::to_string(d.count));
+    if (!replay) spit(run / "back.txt", with_back(d.typed));
     std::fflush(nullptr);
     ::_exit(0);
   }
@@ -151,8 +163,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dir);
   std::printf("talax: %s\nanswers: %s\nrounds: %d, medians of wall time; peak RSS the highest of the rounds\n\n", talax.c_str(),
               replay ? "from talax.in" : "on standard input", rounds);
-  std::printf("%-16s %4s %8s %9s %9s %9s %6s %9s %9s %9s %9s %6s\n", "class", "NEQN", "answers", "main.f MB",
-              "talax s", "floor s", "ratio", "us/answer", "RSS MB", "floor MB", "as-run s", "ratio");
+  std::printf("%-16s %4s %8s %9s %9s %9s %6s %9s %9s %9s %9s %6s %9s\n", "class", "NEQN", "answers", "main.f MB",
+              "talax s", "floor s", "ratio", "us/answer", "RSS MB", "floor MB", "as-run s", "ratio", "back s");
   bool failed = false;
   for (const talax::ProblemClass& c : talax::problem_classes()) {
     if (!c.generate || (!only.empty() && c.name != only)) continue;
@@ -182,11 +194,24 @@ int main(int argc, char** argv) {
                      std::string(c.name).c_str(), n);
         failed = true;
       }
-      std::vector<double> t_talax, t_floor, t_as_run;
+      // A back at the last question: the run must end with the same files.
+      bool back = false;
+      if (!replay) {
+        const Measure m = spawn(talax, run, nullptr, "back.txt");
+        back = m.status == 0 && same_bytes(run / "main.f", run / "ref.main.f") &&
+               same_bytes(run / "echo.out", run / "ref.echo.out");
+        if (!back) {
+          std::fprintf(stderr, "%s, NEQN = %d: the run with a back at the last question ended otherwise\n",
+                       std::string(c.name).c_str(), n);
+          failed = true;
+        }
+      }
+      std::vector<double> t_talax, t_floor, t_as_run, t_back;
       long peak = first.peak_kb, floor_peak = 0;
       for (int r = 0; r < rounds; ++r) {
         const Measure a = spawn(talax, run);
         const Measure b = spawn(TALAX_FLOOR, run);
+        if (back) t_back.push_back(spawn(talax, run, nullptr, "back.txt").seconds);
         const Measure w = spawn(TALAX_FLOOR, run, "--as-run");
         if (a.status != 0 || b.status != 0 || w.status != 0) failed = true;
         t_talax.push_back(a.seconds);
@@ -202,11 +227,11 @@ int main(int argc, char** argv) {
         failed = true;
       }
       const double mt = median(t_talax), mf = median(t_floor), ma = median(t_as_run);
-      std::printf("%-16s %4d %8lld %9.1f %9.3f %9.3f %6.2f %9.2f %9.1f %9.1f %9.3f %6.2f\n",
+      std::printf("%-16s %4d %8lld %9.1f %9.3f %9.3f %6.2f %9.2f %9.1f %9.1f %9.3f %6.2f %9.3f\n",
                   std::string(c.name).c_str(), n, d.count,
                   static_cast<double>(fs::file_size(run / "ref.main.f")) / 1e6, mt, mf, mt / mf,
                   mt / static_cast<double>(d.count) * 1e6, static_cast<double>(peak) / 1024.0,
-                  static_cast<double>(floor_peak) / 1024.0, ma, mt / ma);
+                  static_cast<double>(floor_peak) / 1024.0, ma, mt / ma, back ? median(t_back) - mt : 0.0);
       std::fflush(stdout);
       if (!keep) fs::remove_all(run);
     }
