@@ -172,8 +172,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   Catalogue catalogue;
   try {
     if (!cat.stream || !*cat.stream) {
-      c.diag << "talax: cannot open the message catalogue " << cat.name << (cat.why.empty() ? "" : ": ") << cat.why
-             << '\n' << cat.advice;
+      const std::string& why = cat.why.empty() ? cat.advice : cat.why;
+      c.diag << "talax: cannot open the message catalogue " << cat.name << (why.empty() ? "" : ": ") << why << '\n';
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);

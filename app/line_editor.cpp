@@ -37,6 +37,10 @@ extern "C" int read_byte(EditLine* el, wchar_t* c) {
   }
 }
 
+// The dialogue prints its own prompt lines; the editor adds none (its
+// default would put "? " before every answer).
+extern "C" const wchar_t* no_prompt(EditLine*) { return L""; }
+
 class LineEditor : public std::streambuf {
  public:
   explicit LineEditor(const volatile std::sig_atomic_t* stop)
@@ -48,6 +52,7 @@ class LineEditor : public std::streambuf {
     el_wset(el_, EL_HIST, history_w, history_);
     el_wset(el_, EL_CLIENTDATA, const_cast<std::sig_atomic_t*>(stop_));
     el_wset(el_, EL_GETCFN, read_byte);
+    el_wset(el_, EL_PROMPT, no_prompt);
     // Ctrl-R searches the history backwards, as in most shells; the keys
     // of Home, End and Delete that not every terminal description names.
     el_wset(el_, EL_BIND, L"^R", L"em-inc-search-prev", nullptr);

@@ -42,6 +42,11 @@ std::string is(const Target& t, const Value& v) { return shown(t) + " = " + read
 
 bool whole(const Value& v) { return v.type == ValueType::integer || v.number == std::trunc(v.number); }
 
+// An answer to an integer name, with what a fraction becomes.
+std::string is_integer(const Target& t, const Value& typed, const Value& v) {
+  return whole(typed) ? is(t, v) : is(t, typed) + " becomes " + readable(v);
+}
+
 // ---- the checks, one for each kind of value ------------------------------
 
 // A grid line lies above every grid line before it: above the nearest
@@ -93,14 +98,13 @@ Refusal side_arc(const Session&, const Target& t, const Value& typed, const Valu
 
 Refusal saved_set_step(const Session&, const Target& t, const Value& typed, const Value& v) {
   if (v.integer != 0) return std::nullopt;
-  const std::string value = whole(typed) ? is(t, v) : is(t, typed) + " becomes 0";
-  return value + ": the step between saved sets must not be 0";
+  return is_integer(t, typed, v) + ": the step between saved sets must not be 0";
 }
 
-Refusal saved_set(const Session& s, const Target& t, const Value&, const Value& v) {
+Refusal saved_set(const Session& s, const Target& t, const Value& typed, const Value& v) {
   const auto nsave = known(s, "NSAVE");
   if (!nsave || (v.integer >= 0 && v.integer <= nsave->integer)) return std::nullopt;
-  return is(t, v) + ": the saved sets are numbered 0 to NSAVE = " + fortran_text(*nsave);
+  return is_integer(t, typed, v) + ": the saved sets are numbered 0 to NSAVE = " + fortran_text(*nsave);
 }
 
 Refusal final_time(const Session& s, const Target& t, const Value&, const Value& v) {
@@ -114,9 +118,20 @@ Refusal positive(const Session&, const Target& t, const Value&, const Value& v) 
   return is(t, v) + ": the value must be greater than 0";
 }
 
-Refusal problem_count(const Session&, const Target& t, const Value&, const Value& v) {
+Refusal step_count(const Session&, const Target& t, const Value& typed, const Value& v) {
   if (v.integer >= 1) return std::nullopt;
-  return is(t, v) + ": the program solves NPROB problems, at least one";
+  return is_integer(t, typed, v) + ": at least one step or iteration is needed";
+}
+
+Refusal upper_limit(const Session& s, const Target& t, const Value&, const Value& v) {
+  const auto umin = known(s, "UMIN");
+  if (!umin || v.as_double() >= umin->as_double()) return std::nullopt;
+  return is(t, v) + " is below UMIN = " + readable(*umin) + ": UMAX is the upper limit of the plot";
+}
+
+Refusal problem_count(const Session&, const Target& t, const Value& typed, const Value& v) {
+  if (v.integer >= 1) return std::nullopt;
+  return is_integer(t, typed, v) + ": the program solves NPROB problems, at least one";
 }
 
 // A point of the output, or of a cross-section, lies within the grid of its
@@ -158,7 +173,8 @@ constexpr Rule kRules[] = {
     {"IXARC", side_arc},       {"IYARC", side_arc},          {"IPARC", side_arc},
     {"IQARC", side_arc},       {"ISINC", saved_set_step},    {"ISET1", saved_set},
     {"ISET2", saved_set},      {"TF", final_time},           {"TOLER", positive},
-    {"TRIDEN", positive},      {"NPROB", problem_count},     {"XA", in_grid<kX, kNX>},
+    {"TRIDEN", positive},      {"NPROB", problem_count},     {"NSTEPS", step_count},
+    {"UMAX", upper_limit},     {"XA", in_grid<kX, kNX>},
     {"XB", in_grid<kX, kNX>},  {"XCROSS", in_grid<kX, kNX>}, {"YA", in_grid<kY, kNY>},
     {"YB", in_grid<kY, kNY>},  {"YCROSS", in_grid<kY, kNY>}, {"P1A", in_grid<kP1, kNP1>},
     {"P1B", in_grid<kP1, kNP1>}, {"P1CROSS", in_grid<kP1, kNP1>}, {"P2A", in_grid<kP2, kNP2>},
@@ -167,11 +183,12 @@ constexpr Rule kRules[] = {
 };
 
 // The values kept for later answers and checks: the grid lines, the
-// vertices and triangles, T0, and (by globp) the global parameters. Other
-// names may be set again by lines the program writes itself, which the
-// dialogue does not follow.
+// vertices and triangles, T0 and UMIN (whose defaults the steps that write
+// them keep too), and (by globp) the global parameters. Other names may be
+// set again by lines the program writes itself, which the dialogue does not
+// follow.
 constexpr std::string_view kKept[] = {"XGRID", "YGRID", "PGRID", "QGRID", "P1GRID", "P2GRID",
-                                      "P3GRID", "VXY",   "IABC",  "T0"};
+                                      "P3GRID", "VXY",   "IABC",  "T0",    "UMIN"};
 
 // An operand without the parentheses that enclose all of it.
 std::string unwrapped(const std::string& operand) {
@@ -200,16 +217,21 @@ std::optional<std::string> value_refusal(const Session& s, const Target& t, cons
   return std::nullopt;
 }
 
+// Whether the value of a name is kept for what follows: a global parameter
+// or one of kKept, assigned in the main program.
+bool kept(const Session& s, const Target& t) {
+  return s.constants.common(t.name) || std::find(std::begin(kKept), std::end(kKept), t.name) != std::end(kKept);
+}
+
 bool value_accepted(Session& s, std::string_view prompt_name, std::string_view line) {
   const Scope where = scope_here(s);
   const auto target = s.constants.target(prompt_name, where);
   if (!target) return true;
   const Evaluation e = s.constants.evaluate(line, where);
-  if (!e.value) {
-    s.constants.forget_element(*target);
-    return true;
-  }
-  const auto stored = assigned(*e.value, implicit_type(target->name, s.dbl));
+  // A value a routine assigns, or one that is not known, is not the main
+  // program's known value any more.
+  const auto stored = e.value ? assigned(*e.value, implicit_type(target->name, s.dbl)) : std::nullopt;
+  if (where == Scope::routine || !stored) s.constants.forget_element(*target);
   if (!stored) return true;
   if (const auto why = value_refusal(s, *target, *e.value, *stored)) {
     s.screen << "|---- Illegal input\n";
@@ -217,11 +239,7 @@ bool value_accepted(Session& s, std::string_view prompt_name, std::string_view l
     return false;
   }
   note_integer_name(s, *target, *e.value, *stored);
-  if (where == Scope::main_program &&
-      (s.constants.common(target->name) ||
-       std::find(std::begin(kKept), std::end(kKept), target->name) != std::end(kKept))) {
-    s.constants.set_main(*target, *stored);
-  }
+  if (where == Scope::main_program && kept(s, *target)) s.constants.set_main(*target, *stored);
   return true;
 }
 

@@ -15,7 +15,7 @@
 namespace talax {
 
 void saved_sets(Session& s, const ProblemSettings& p) {
-  if (p.type != ProblemType::transient) {
+  if (!p.transient()) {
     print(s, R"(
       ISET1 = 1
       ISET2 = NSAVE
@@ -46,6 +46,10 @@ void default_pair(Session& s, MessageId message, std::string_view first, std::st
   mess(s, Show::both, message);
   text(s, "$name$ = 0.0", {{"name", std::string(first)}});
   text(s, "$name$ = 0.0", {{"name", std::string(second)}});
+  // The defaults stand on RETURN, for the checks of what follows.
+  for (std::string_view name : {first, second}) {
+    s.constants.set_main({fortran_name(name), {}}, *assigned(Value::of_real(0), implicit_type(name, s.dbl)));
+  }
   invar(s, first, Blank::keeps_default);
   invar(s, second, Blank::keeps_default);
 }
@@ -63,6 +67,24 @@ void section_title(Session& s) {
   mess(s, Show::both, msg::kTitle);
   text(s, "TITLE = ' ' ");
   instr(s, "TITLE", Blank::keeps_default);
+}
+
+void saved_set_do(Output& s, int label) {
+  text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
+  loop_do(s, label, "is8z=iset1,iset2,isinc");
+}
+
+void loop_do(Output& s, int label, std::string_view range) {
+  line(s, "      do $l$ $range$", {{"l", ifmt(label, 5)}, {"range", std::string(range)}});
+}
+
+void loop_end(Output& s, int label) { line(s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
+
+void saved_set_loop(Output& s, std::string_view call) {
+  const int label = state(s);
+  saved_set_do(s, label);
+  text(s, call);
+  loop_end(s, label);
 }
 
 namespace {

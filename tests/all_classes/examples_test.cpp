@@ -45,7 +45,9 @@ TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   const bool region = std::string("DEFG").find(GetParam()) != std::string::npos;
   ASSERT_EQ(!first.picture.empty(), region);
   EXPECT_EQ(again.picture, first.picture);
-  if (region) EXPECT_EQ(picture_problems({{GetParam(), first.picture}}), "");
+  if (region) {
+    EXPECT_EQ(picture_problems({{GetParam(), first.picture}}), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::ValuesIn(scripts()),

@@ -147,6 +147,8 @@ TEST(LineEditing, EditsAndRecallsAnswersAtATerminal) {
     log += k.logged + "\n";
   }
   ASSERT_TRUE(t.wait_editing()) << t.screen();
+  // The editor shows no prompt of its own before an answer.
+  EXPECT_EQ(t.screen().find("\n?"), std::string::npos) << t.screen();
   t.type("\x04");  // Ctrl-D on an empty line: the input ends
   EXPECT_EQ(t.status(), 1);
   EXPECT_EQ(read_file((c.dir.path / "echo.out").string()), log);

@@ -9,7 +9,9 @@
 
 #include "dialogue/coefficients.h"
 #include "dialogue/prompts.h"
+#include "dialogue/messages.h"
 #include "dialogue/value_checks.h"
+#include "steps/output_pieces.h"
 #include "tests/support/unit_session.h"
 
 namespace talax::testing {
@@ -38,6 +40,7 @@ void know(Session& s) {
   k.set_main({"P1GRID", {1}}, Value::of_double(1));
   k.set_main({"P1GRID", {3}}, Value::of_double(2));
   k.set_main({"T0", {}}, Value::of_double(0));
+  k.set_main({"UMIN", {}}, Value::of_double(0));
   k.declare_common("ALPHA");
   k.set_common({"ALPHA", {}}, Value::of_double(2));
 }
@@ -75,6 +78,8 @@ TEST(ValueChecks, RefusesWhatIsCertainlyWrongSaysWhyAndAsksAgain) {
       {"TF", "-1.0", "TF = -1.0 is not after T0 = 0.0: the integration runs from T0 to TF", "1.0"},
       {"TOLER(1)", "0.0", "TOLER(1) = 0.0: the value must be greater than 0", "1E-3"},
       {"NPROB", "0", "NPROB = 0: the program solves NPROB problems, at least one", "2"},
+      {"NSTEPS", "0.5", "NSTEPS = 0.5 becomes 0: at least one step or iteration is needed", "10"},
+      {"UMAX", "-1", "UMAX = -1.0 is below UMIN = 0.0: UMAX is the upper limit of the plot", "1"},
       // output points and cross-sections within the grid
       {"XA", "-0.5", "XA = -0.5 lies outside the XGRID lines, 0.0 to 1.0", "0.5"},
       {"XCROSS(2)", "2", "XCROSS(2) = 2.0 lies outside the XGRID lines, 0.0 to 1.0", "1"},
@@ -149,6 +154,20 @@ TEST(ValueChecks, VertexNumbersOfAMatrixPromptAreCheckedAgainstEachOther) {
     if (line.starts_with("     & ")) written.push_back(line.substr(7, line.find_last_not_of(' ') - 6));
   }
   EXPECT_EQ(written, (std::vector<std::string>{"4", "7", "11"}));
+}
+
+TEST(ValueChecks, TheDefaultOfAPlotsLowerLimitCountsAfterRETURN) {
+  // UMIN keeps its default 0.0 on RETURN, so UMAX = -1 is below it; the
+  // next plot writes the default again, and UMIN = -5 of the first is gone.
+  Rig r("-5\n-1\n\n-1\n2\n");
+  r.load(fixture_catalogue());
+  r.s.streams.select(Stream::body);
+  value_range(r.s, msg::kValueRange);
+  value_range(r.s, msg::kValueRange);
+  const std::string screen = r.screen.str();
+  EXPECT_EQ(screen.find("|---- Illegal input"), screen.rfind("|---- Illegal input")) << screen;
+  EXPECT_NE(screen.find("|     UMAX = -1.0 is below UMIN = 0.0"), std::string::npos) << screen;
+  EXPECT_EQ(r.unread(), "");
 }
 
 TEST(ValueChecks, AUserLineThatMayChangeANameMakesItsChecksGiveWay) {
