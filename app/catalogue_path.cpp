@@ -39,15 +39,16 @@ FoundCatalogue open_catalogue(const std::vector<fs::path>& places) {
     return found;
   }
   found.name = places.empty() ? std::string("TALAX.SEQ") : places.front().filename().string();
-  found.advice = "talax: looked for it in";
+  // One line, as every failure of a run is told.
+  found.advice = "looked for it in";
   for (std::size_t i = 0; i < places.size(); ++i) {
     const bool here = places[i].is_relative();
     found.advice += std::string(i == 0 ? " " : " and ") + (here ? "./" : "") + places[i].string() +
                     (here ? " (the current directory)" : " (the installed catalogue)");
   }
   found.advice +=
-      "\ntalax: start talax in a directory that holds TALAX.SEQ (the source tree has one),"
-      " or install talax with cmake --install\n";
+      "; start talax in a directory that holds TALAX.SEQ (the source tree has one),"
+      " or install talax with cmake --install";
   return found;
 }
 

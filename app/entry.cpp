@@ -130,7 +130,10 @@ std::string restart_in_memory(Session& s) {
 }  // namespace
 
 Ending converse(Session& s) {
-  return converse_going_back(s, nullptr, {[&s] { return restart_in_memory(s); }});
+  Ending ending = converse_going_back(s, nullptr, {[&s] { return restart_in_memory(s); }});
+  // After a back the picture is that of the session that went on.
+  if (ending.picture) s.picture = ending.picture;
+  return ending;
 }
 
 int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalogue_name, std::ostream& diag) {
@@ -169,8 +172,8 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   Catalogue catalogue;
   try {
     if (!cat.stream || !*cat.stream) {
-      c.diag << "talax: cannot open the message catalogue " << cat.name << (cat.why.empty() ? "" : ": ") << cat.why
-             << '\n' << cat.advice;
+      const std::string& why = cat.why.empty() ? cat.advice : cat.why;
+      c.diag << "talax: cannot open the message catalogue " << cat.name << (why.empty() ? "" : ": ") << why << '\n';
       return 1;
     }
     catalogue.load(*cat.stream, cat.name);

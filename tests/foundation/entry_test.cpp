@@ -56,6 +56,7 @@ TEST(Entry, MissingCatalogueNamesTheFileAndCreatesNoOutput) {
   EXPECT_NE(o.diag.find("./TALAX.SEQ"), std::string::npos) << o.diag;
   EXPECT_NE(o.diag.find(catalogue_places(TALAX_BINARY)[1].string()), std::string::npos) << o.diag;
   EXPECT_NE(o.diag.find("cmake --install"), std::string::npos) << o.diag;
+  EXPECT_EQ(lines_of(o.diag).size(), 1u) << o.diag;  // one line, as for every failure
   EXPECT_EQ(o.mainf, "<missing>");
   EXPECT_EQ(o.echo, "<missing>");
 }
