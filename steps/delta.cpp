@@ -14,7 +14,7 @@ void delta_functions(Session& s, const ProblemSettings& p, const DeltaForm& f) {
   int ndel = 0;
   {
     StreamScope to(s, Stream::body);
-    const bool eigen = p.type == ProblemType::eigen;
+    const bool eigen = p.eigen();
     if (!eigen) mess(s, Show::screen, f.question);
     if (eigen || !ifyes(s)) {
       text(s, "ndel = 0");

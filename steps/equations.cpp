@@ -17,8 +17,6 @@ namespace talax {
 
 namespace {
 
-bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
-bool eigen(const ProblemSettings& p) { return p.type == ProblemType::eigen; }
 int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
 
 }  // namespace
@@ -27,11 +25,11 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) 
   s.streams.select(Stream::routines);
   open_routine(s, f.heading);
   size_parameter(s, "neqnmx", 99);
-  if (eigen(p)) size_parameter(s, "NEQN", p.neqn);
+  if (p.eigen()) size_parameter(s, "NEQN", p.neqn);
   if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
   print(s, f.commons);
   text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
-  if (eigen(p) && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  if (p.eigen() && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   unknown_block(s, f.rows);
 }
@@ -81,7 +79,7 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
   const int neqn = p.neqn;
   s.streams.select(Stream::routines);
   text(s, "                    else");
-  const Message& explanation = eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message;
+  const Message& explanation = p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message;
   mess(s, Show::both, explanation[p.variant()]);
   iadd(s, 2, "these coefficients");
   print(s, R"(
@@ -89,14 +87,14 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
       yd8z = 0.0
 )");
   for (int i = 1; i <= neqn; ++i) {
-    if (transient(p)) time_coefficients(s, i, neqn, f.markers);
+    if (p.transient()) time_coefficients(s, i, neqn, f.markers);
     for (const EquationFunction& e : f.functions) {
       if (f.markers) gui(s);
       vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
     }
-    if (eigen(p)) rho_row(s, i, neqn, f.markers);
+    if (p.eigen()) rho_row(s, i, neqn, f.markers);
   }
-  if (eigen(p)) text(s, f.eigen_call);
+  if (p.eigen()) text(s, f.eigen_call);
   text(s, "          else");
   if (derivatives) partials(s, f.partials, "yd8z", false);
   print(s, R"(
@@ -125,23 +123,23 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
   open_routine(s, f.heading);
   parm8z(s);
   if (!f.point.empty()) print(s, f.point);
-  text(s, eigen(p) ? "u8z = dqsvxx()" : "u8z = 0.0");
-  if (p.type == ProblemType::steady && p.linear) {
+  text(s, p.eigen() ? "u8z = dqsvxx()" : "u8z = 0.0");
+  if (p.steady() && p.linear) {
     // A linear steady-state problem needs no starting values.
     StreamScope to(s, Stream::body);
     if (f.lsqfit) text(s, "lsqfit = .false.");
     text(s, "RESTRT = .FALSE.");
     text(s, f.grid_message.none() ? "gridid = .true." : "GRIDID = .TRUE.");
   } else {
-    mess(s, Show::both, eigen(p) ? f.eigen_message : transient(p) ? f.transient_message : f.steady_message);
+    mess(s, Show::both, p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message);
     iadd(s, 3, "the initial values");
     for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
-      if (!eigen(p) && f.markers) gui(s);
+      if (!p.eigen() && f.markers) gui(s);
       vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
-             eigen(p) ? Kind::keeps_default : Kind::default_zero, "i8z");
+             p.eigen() ? Kind::keeps_default : Kind::default_zero, "i8z");
     }
     StreamScope to(s, Stream::body);
-    if (f.lsqfit && !f.fit_message.none() && transient(p)) {
+    if (f.lsqfit && !f.fit_message.none() && p.transient()) {
       mess(s, Show::both, f.fit_message);
       text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
     } else if (f.lsqfit) {

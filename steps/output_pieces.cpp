@@ -15,7 +15,7 @@
 namespace talax {
 
 void saved_sets(Session& s, const ProblemSettings& p) {
-  if (p.type != ProblemType::transient) {
+  if (!p.transient()) {
     print(s, R"(
       ISET1 = 1
       ISET2 = NSAVE
@@ -67,6 +67,24 @@ void section_title(Session& s) {
   mess(s, Show::both, msg::kTitle);
   text(s, "TITLE = ' ' ");
   instr(s, "TITLE", Blank::keeps_default);
+}
+
+void saved_set_do(Output& s, int label) {
+  text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
+  loop_do(s, label, "is8z=iset1,iset2,isinc");
+}
+
+void loop_do(Output& s, int label, std::string_view range) {
+  line(s, "      do $l$ $range$", {{"l", ifmt(label, 5)}, {"range", std::string(range)}});
+}
+
+void loop_end(Output& s, int label) { line(s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
+
+void saved_set_loop(Output& s, std::string_view call) {
+  const int label = state(s);
+  saved_set_do(s, label);
+  text(s, call);
+  loop_end(s, label);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 namespace talax {
 
+struct Output;
 struct Session;
 
 // The saved sets a section shows: asked for a time-dependent problem, which
@@ -35,6 +36,16 @@ bool yes_no_setting(Session& s, MessageId message, std::string_view name);
 
 // The title of a section, blank on RETURN.
 void section_title(Session& s);
+
+// The loops of an output section, each ending on its own label: the loop
+// over the saved sets ISET1 to ISET2 by ISINC, which the library first fits
+// to those saved, and a loop over any other range ("ixv8z=1,nxvals").
+void saved_set_do(Output& s, int label);
+void loop_do(Output& s, int label, std::string_view range);
+void loop_end(Output& s, int label);
+// The output call once for every saved set shown; the loop takes the next
+// label.
+void saved_set_loop(Output& s, std::string_view call);
 
 // Functions whose values the library interpolates from a data file.
 struct TableFunctionForm {

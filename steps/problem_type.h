@@ -20,6 +20,15 @@ struct ProblemSettings {
   ProblemType type = ProblemType::steady;
   bool linear = true;
   int neqn = 1;
+  // The library differences the partial derivatives (fdiff_question).
+  bool fdiff = false;
+
+  bool eigen() const { return type == ProblemType::eigen; }
+  bool transient() const { return type == ProblemType::transient; }
+  bool steady() const { return type == ProblemType::steady; }
+  // The partial derivatives are asked unless the problem is linear or the
+  // library differences them.
+  bool derivatives() const { return !linear && !fdiff; }
   // Which variant of a message explains a block of coefficients: for one,
   // two, three, and four or more equations.
   Variant variant() const { return variant_for(neqn); }

@@ -11,15 +11,9 @@
 #include "output/short_text.h"
 #include "output/writer.h"
 #include "dialogue/messages.h"
+#include "dialogue/names.h"
 
 namespace talax {
-
-void open_routine(Session& s, std::string_view heading) {
-  text(s, " ");
-  text(s, " ");
-  text(s, heading);
-  prec(s);
-}
 
 void size_parameter(Session& s, std::string_view name, int value) {
   line(s, "      parameter ($name$=$v$)", {{"name", std::string(name)}, {"v", ifmt(value, 4)}});
@@ -47,7 +41,7 @@ C        SET TO 1 FOR AUTOMATIC ALLOCATION
 }
 
 void saved_solutions(Session& s, const ProblemSettings& p, const IntegerCheck& fits) {
-  if (p.type == ProblemType::transient) {
+  if (p.transient()) {
     StreamScope to(s, Stream::head);
     mess(s, Show::both, msg::kSavedSolutions);
     inparm_where(s, "NSAVE", 1, 10000, fits);
@@ -76,11 +70,11 @@ std::optional<std::string> labels_refusal(const Session& s, int needed) {
 
 void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
   const std::string l = ifmt(loop_label, 5);
-  if (p.type == ProblemType::eigen) {
+  if (p.eigen()) {
     if (f.jump_first) line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
     com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      $test$$l$", {{"test", std::string(f.eigen_test)}, {"l", l}});
-  } else if (p.type == ProblemType::steady && !p.linear) {
+  } else if (p.steady() && !p.linear) {
     com(s, Style::plain, "   *******UNCOMMENT TO POSTPROCESS ONLY IF CONVERGED");
     line(s, "C      IF (.NOT.NCON8Z) GO TO $l$", {{"l", l}});
   }
@@ -168,7 +162,12 @@ constexpr std::string_view kPostprocessorCommons = R"(
 )";
 }  // namespace
 
-void postprocessor_commons(Session& s) { print(s, kPostprocessorCommons); }
+void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations) {
+  open_routine(s, heading);
+  print(s, declarations);
+  parm8z(s);
+  print(s, kPostprocessorCommons);
+}
 
 void plot_file_opening(Session& s, int first_label) {
   print(s, R"(

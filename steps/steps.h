@@ -12,14 +12,13 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/messages.h"
+#include "output/routine.h"
 #include "steps/problem_type.h"
 
 namespace talax {
 
 struct Session;
 
-// Two blank statement lines, the heading and the implicit statement.
-void open_routine(Session& s, std::string_view heading);
 // "      parameter (neqnmx=  99)" (and the others of that form).
 void size_parameter(Session& s, std::string_view name, int value);
 
@@ -96,9 +95,10 @@ struct EmptyRoutine {
 // "   dummy routines", then each routine with an empty body.
 void empty_routines(Session& s, std::span<const EmptyRoutine> routines);
 
-// The postprocessor's library blocks, and its return on all processes but
-// the first.
-void postprocessor_commons(Session& s);
+// The opening of the user's postprocessor: the routine's heading and
+// implicit statement, its declarations (a template), parm8z, the library
+// blocks, and its return on all processes but the first.
+void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations);
 // The start of the postprocessor's commented-out example: the invitation to
 // add code, the opening of talax.m and talax.rdm, the last saved set that
 // holds a solution, and the first numbers of the data file. The example's

@@ -140,7 +140,7 @@ void unknowns(Run& r) {
   Session& s = r.s;
   mess(s, Show::screen, r.b.msg.unknowns);
   std::vector<std::string> extra;
-  if (r.eigen()) extra.push_back("rho");
+  if (r.p.eigen()) extra.push_back("rho");
   const auto reserved = joined({box_names::kRoutines, r.b.routine_names});
   varnam(s, r.b.names, r.b.unknown_counts, r.neqn(), UnknownRules{reserved, extra, r.b.suffixes});
 }
@@ -175,14 +175,14 @@ void pdes8z(Run& r) {
   s.streams.select(Stream::routines);
   open_routine(s, r.b.pdes_heading);
   size_parameter(s, "neqnmx", 99);
-  if (r.eigen()) size_parameter(s, "NEQN", r.neqn());
+  if (r.p.eigen()) size_parameter(s, "NEQN", r.neqn());
   print(s, R"(
 C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
 C        of UI,UI1,... from the previous iteration or time step
 )");
   print(s, r.b.pdes_commons, {{"real", real_type(s)}});
   text(s, "dimension uu8z(10,neqnmx)");
-  if (r.eigen() && r.neqn() > 1) text(s, "dimension rho(neqn,neqn)");
+  if (r.p.eigen() && r.neqn() > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   print(s, r.b.after_parm8z);
   copy_unknowns(r, static_cast<int>(r.b.copies.size()));
@@ -197,7 +197,7 @@ C        of UI,UI1,... from the previous iteration or time step
       if (kint8z.lt.0) yd8z = yd8z*darea
 )");
   static constexpr EquationFunction kF[] = {{"F", 1, 0, Kind::required}};
-  coefficient_branch(s, r.p, r.derivatives(),
+  coefficient_branch(s, r.p, r.p.derivatives(),
                      {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", r.b.f_partials});
 }
 
@@ -264,7 +264,7 @@ C        of UI,UI1,... from the previous iteration or time step
     boundary_functions(s, {.label = "G",
                            .kind = asked ? Kind::required : Kind::silent,
                            .markers = asked,
-                           .derivatives = r.derivatives(),
+                           .derivatives = r.p.derivatives(),
                            .partials = r.b.g_partials,
                            .skip = !asked,
                            .note = note});
@@ -365,7 +365,7 @@ C      call dqsvr3(2,xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn)
 C        *******call user-written postprocessor
 )");
   print(s, r.b.postprocessor_call);
-  if (r.eigen() && !r.b.convergence.jump_first) {
+  if (r.p.eigen() && !r.b.convergence.jump_first) {
     line(s, "      if (itype.eq.4) go to $l$", {{"l", ifmt(r.loop, 5)}});
   }
 }
@@ -398,20 +398,6 @@ void output_variable(Run& r, MessageId message, int per, bool parts) {
   text(s, "ivarb8z = (ivar-1)/$per$+1", {{"per", digit(per)}});
 }
 
-void saved_set_do(Run& r, int label) {
-  text(r.s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
-  line(r.s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
-}
-
-void loop_end(Run& r, int label) { line(r.s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
-
-void saved_set_loop(Run& r, std::string_view call) {
-  const int label = state(r.s);
-  saved_set_do(r, label);
-  text(r.s, call);
-  loop_end(r, label);
-}
-
 void line_plots(Run& r, const LinePlots& f) {
   Session& s = r.s;
   com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
@@ -419,7 +405,7 @@ void line_plots(Run& r, const LinePlots& f) {
   mess(s, Show::screen, f.choice_message);
   int offered = 0;
   for (const LineChoice& c : f.choices) {
-    if (!c.time || r.transient()) ++offered;
+    if (!c.time || r.p.transient()) ++offered;
   }
   const LineChoice& c = f.choices[iread(s, " ", 1, offered) - 1];
   com(s, Style::plain, c.comment);
@@ -439,14 +425,14 @@ void line_plots(Run& r, const LinePlots& f) {
   if (c.time) {
     text(s, "is8z = 0");
   } else {
-    saved_set_do(r, *next++);
+    saved_set_do(s, *next++);
   }
   for (int d : c.constant) {
-    line(s, "      do $l$ $range$", {{"l", ifmt(*next++, 5)}, {"range", std::string(f.directions[d].loop)}});
+    loop_do(s, *next++, f.directions[d].loop);
   }
   for (int d : c.constant) text(s, f.directions[d].index);
   text(s, f.call);
-  for (int l : labels) loop_end(r, l);
+  for (int l : labels) loop_end(s, l);
 }
 
 void value_range(Run& r, std::string_view head, MessageId message) {
@@ -463,7 +449,7 @@ void generate(Session& s, const Box& b) {
   iread(s, "ISOLVE", 1, 3);
   r.p = problem_type_block(s, BlockVariant::collocation);
   unknowns(r);
-  r.fdiff = fdiff_question(s, r.p, r.itrans != 0);
+  r.p.fdiff = fdiff_question(s, r.p, r.itrans != 0);
   pdes8z(r);
   u8z(r);
   periodicity(r);

@@ -168,7 +168,6 @@ struct Run {
   int itrans = 0;
   std::array<int, 3> grid_lines{1, 1, 1};
   ProblemSettings p;
-  bool fdiff = false;
   int iperdc = 0;
   int np2 = 0;
   long double points = 1;  // output points: (NP1 + 1)(NP2 + 1)(NP3 + 1)
@@ -184,11 +183,6 @@ struct Run {
   // can be declared.
   bool output_fits(long double points, long double sets) const;
 
-  bool eigen() const { return p.type == ProblemType::eigen; }
-  bool transient() const { return p.type == ProblemType::transient; }
-  // The partial derivatives are asked unless the problem is linear or the
-  // library differences them.
-  bool derivatives() const { return !p.linear && !fdiff; }
   int neqn() const { return p.neqn; }
 };
 
@@ -205,11 +199,6 @@ void output_variable(Run& r, MessageId message, int per, bool parts = true);
 // The range of the plotted values after `head` (the lines that find the
 // bounds of IVAR), explained by message `message`.
 void value_range(Run& r, std::string_view head, MessageId message);
-// A plot of each saved set in the chosen range (label from `state`).
-void saved_set_loop(Run& r, std::string_view call);
-// The saved-set loop's head and end with a given label.
-void saved_set_do(Run& r, int label);
-void loop_end(Run& r, int label);
 
 // The one-dimensional cross-section plots: values along lines of one
 // variable direction (or against T) through chosen values of the others.

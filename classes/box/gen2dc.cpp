@@ -9,6 +9,7 @@
 #include "dialogue/session.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/output_menu.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 
@@ -27,7 +28,7 @@ void tabular_output(Run& r) {
   quantity(r);
   saved_sets(r.s, r.p);
   section_title(r.s);
-  box::saved_set_loop(r, kTableCall);
+  saved_set_loop(r.s, kTableCall);
 }
 
 void surface_plots(Run& r) {
@@ -37,7 +38,7 @@ void surface_plots(Run& r) {
   view_angles(r.s);
   box::value_range(r, kRangeHead, msg::kScale);
   section_title(r.s);
-  box::saved_set_loop(r, kSurfaceCall);
+  saved_set_loop(r.s, kSurfaceCall);
 }
 
 void contour_plots(Run& r) {
@@ -48,7 +49,7 @@ void contour_plots(Run& r) {
   box::value_range(r, kRangeHead, msg::kContourLevels);
   yes_no_setting(r.s, msg::kFillIn, "FILLIN");
   section_title(r.s);
-  box::saved_set_loop(r, kContourCall);
+  saved_set_loop(r.s, kContourCall);
 }
 
 // Arrows whose components are two quantities of the output grid.
@@ -64,7 +65,7 @@ void vector_plots(Run& r) {
   print(s, kVectorMagnitudes);
   default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
   section_title(s);
-  box::saved_set_loop(r, kVectorCall);
+  saved_set_loop(r.s, kVectorCall);
 }
 
 // The variable direction of a one-dimensional plot, the other constant; or
@@ -89,39 +90,23 @@ void line_plots(Run& r) {
                       .call = kSectionCall});
 }
 
-// Why option `answer` can no longer be written, or nothing: the statement
-// labels of its loops (one saved-set loop, and the loop over the section
-// values for a one-dimensional plot) must fit their 5 columns.
-std::optional<std::string> writable(const Run& r, int answer) {
-  static constexpr int kLabels[] = {0, 1, 1, 1, 1, 2};
-  return labels_refusal(r.s, kLabels[answer]);
-}
+// The sections of output and the labels of their loops: one saved-set
+// loop, and the loop over the section values for a one-dimensional plot.
+constexpr MenuEntry<Run> kMenu[] = {
+    {tabular_output, 1}, {surface_plots, 1}, {contour_plots, 1}, {vector_plots, 1}, {line_plots, 2},
+};
 
 // Sections of output until the answer 0; with output points of the user's
 // own (NP2 = 0) only tables.
 void output_menu(Run& r) {
-  Session& s = r.s;
-  StreamScope to(s, Stream::body);
-  for (;;) {
-    mess(s, Show::screen, msg::gen2dc::kOutputMenu);
-    switch (iread_where(s, " ", 0, r.np2 == 0 ? 1 : 5, [&r](int a) { return writable(r, a); })) {
-      case 0: return;
-      case 1: tabular_output(r); break;
-      case 2: surface_plots(r); break;
-      case 3: contour_plots(r); break;
-      case 4: vector_plots(r); break;
-      default: line_plots(r); break;
-    }
-  }
+  StreamScope to(r.s, Stream::body);
+  output_menu(r.s, r, msg::gen2dc::kOutputMenu, kMenu, r.np2 == 0 ? 1 : std::size(kMenu));
 }
 
 // The user's postprocessor, with an example that writes the output points
 // and every saved solution into talax.rdm.
 void postprocessor(Session& s) {
-  open_routine(s, kPostprocessorHeading);
-  print(s, kPostprocessorDimensions);
-  parm8z(s);
-  postprocessor_commons(s);
+  postprocessor_head(s, kPostprocessorHeading, kPostprocessorDimensions);
   print(s, kPostprocessorUout);
   plot_file_opening(s);
   print(s, kPlotFileRest);

@@ -13,6 +13,7 @@
 #include "output/printer.h"
 #include "output/writer.h"
 #include "steps/library.h"
+#include "steps/output_menu.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 
@@ -117,13 +118,13 @@ struct Output3d {
   void section_loops(int ics, std::string_view call) {
     const int lp = state(s());
     const int lq = state(s());
-    box::saved_set_do(r, lq);
+    saved_set_do(s(), lq);
     const box::SectionDirection& d = box::kDirections[ics - 1];
-    line(s(), "      do $l$ $range$", {{"l", num(lp, 5)}, {"range", std::string(d.loop)}});
+    loop_do(s(), lp, d.loop);
     text(s(), d.index);
     text(s(), call);
-    box::loop_end(r, lp);
-    box::loop_end(r, lq);
+    loop_end(s(), lp);
+    loop_end(s(), lq);
   }
 
   void table() {
@@ -132,8 +133,8 @@ struct Output3d {
     ivar();
     saved_sets(s, r.p);
     section_title(s);
-    box::saved_set_loop(
-        r, "call dqsvdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+    saved_set_loop(
+        s, "call dqsvdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
   }
 
   void contour_surface() {
@@ -148,9 +149,9 @@ struct Output3d {
     yes_no_setting(s, msg::gen3d::kSolid, "SOLID");
     range(msg::gen3d::kSurfaceLevels);
     section_title(s);
-    box::saved_set_loop(r,
-                        "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,"
-                        "vlat,title,nc,umin,umax,solid,tout8z(is8z))");
+    saved_set_loop(s,
+                   "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,"
+                   "vlat,title,nc,umin,umax,solid,tout8z(is8z))");
   }
 
   void section_surfaces() {
@@ -231,48 +232,37 @@ C
                                 "neqn,title,umin,umax,ix8z,jy8z,kz8z,is8z)"});
   }
 
-  // Why option `answer` can no longer be written, or nothing: its
-  // statement labels (the saved-set loop and one loop for each section
-  // direction) and, for the cross-section contour and vector plots, the
-  // plot's number ical8z in its 4 columns.
-  std::optional<std::string> writable(int answer) const {
-    static constexpr int kLabels[] = {0, 1, 1, 2, 2, 2, 3};
-    const bool numbered = answer == 4 || answer == 5;
-    if (auto refused = labels_refusal(r.s, kLabels[answer])) return refused;
-    return unless(!numbered || ical < 9999, "the cross-section plots are numbered in 4 columns, and 9999 is taken");
-  }
+  // Whether a cross-section contour or vector plot can still be numbered:
+  // ical8z has 4 columns.
+  bool numbered() const { return ical < 9999; }
 
-  void menu() {
-    Session& s = this->s();
-    for (;;) {
-      mess(s, Show::screen, msg::gen3d::kOutputMenu);
-      switch (iread_where(s, " ", 0, r.np2 == 0 ? 1 : 6, [this](int a) { return writable(a); })) {
-        case 0: return;
-        case 1: table(); break;
-        case 2: contour_surface(); break;
-        case 3: section_surfaces(); break;
-        case 4: section_contours(); break;
-        case 5: section_vectors(); break;
-        default: line_plots(); break;
-      }
-    }
-  }
+  void menu();
 };
+
+constexpr const char* kNoNumber = "the cross-section plots are numbered in 4 columns, and 9999 is taken";
+
+// The sections of output and the labels of their loops: the saved-set loop
+// and one loop for each section direction.
+constexpr MenuEntry<Output3d> kMenu[] = {
+    {[](Output3d& o) { o.table(); }, 1},
+    {[](Output3d& o) { o.contour_surface(); }, 1},
+    {[](Output3d& o) { o.section_surfaces(); }, 2},
+    {[](Output3d& o) { o.section_contours(); }, 2, [](const Output3d& o) { return o.numbered(); }, kNoNumber},
+    {[](Output3d& o) { o.section_vectors(); }, 2, [](const Output3d& o) { return o.numbered(); }, kNoNumber},
+    {[](Output3d& o) { o.line_plots(); }, 3},
+};
+
+void Output3d::menu() {
+  output_menu(s(), *this, msg::gen3d::kOutputMenu, kMenu, r.np2 == 0 ? 1 : std::size(kMenu));
+}
 
 // The user's postprocessor, with an example that writes the grid points,
 // the output points and every saved set into talax.rdm.
 void postprocessor(Session& s) {
-  open_routine(s,
-               "subroutine postpr(tout,nsave,p1out,p2out,p3out,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,"
-               "np1grid,np2grid,np3grid)");
-  print(s, R"(
-      dimension p1out(0:np1,0:np2,0:np3),p2out(0:np1,0:np2,0:np3)
-      dimension p3out(0:np1,0:np2,0:np3),tout(0:nsave)
-      dimension uout(0:np1,0:np2,0:np3,4,neqn,0:nsave)
-      dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid)
-)");
-  parm8z(s);
-  postprocessor_commons(s);
+  postprocessor_head(s,
+                     "subroutine postpr(tout,nsave,p1out,p2out,p3out,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,"
+                     "np1grid,np2grid,np3grid)",
+                     kPostprocessorDimensions);
   print(s, R"(
 C     UOUT(I,J,K,IDER,IEQ,L) = U_IEQ,  if IDER=1
 C                              Ux_IEQ, if IDER=2

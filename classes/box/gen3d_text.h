@@ -175,4 +175,12 @@ inline constexpr std::string_view kPostprocessorCall = R"(
       call postpr(tout8z,nsave,p1out8z,p2out8z,p3out8z,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,np1grid,np2grid,np3grid)
 )";
 
+// The declarations of the postprocessor.
+inline constexpr std::string_view kPostprocessorDimensions = R"(
+      dimension p1out(0:np1,0:np2,0:np3),p2out(0:np1,0:np2,0:np3)
+      dimension p3out(0:np1,0:np2,0:np3),tout(0:nsave)
+      dimension uout(0:np1,0:np2,0:np3,4,neqn,0:nsave)
+      dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid)
+)";
+
 }  // namespace talax::gen3d_text

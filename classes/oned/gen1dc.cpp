@@ -28,12 +28,7 @@ using namespace gen1dc_text;
 struct Run {
   Session& s;
   ProblemSettings p;
-  bool fdiff = false;
   bool periodic = false;
-  bool eigen() const { return p.type == ProblemType::eigen; }
-  // The partial derivatives are asked unless the problem is linear or the
-  // library differences them.
-  bool derivatives() const { return !p.linear && !fdiff; }
 };
 
 // The equations F(x,t,U,Ux,Uxx) = C * Ut, their integrals, and their
@@ -42,7 +37,7 @@ void pdes8z(Run& r) {
   Session& s = r.s;
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
-  oned::coefficient_branch(s, r.p, r.derivatives(), kEquations);
+  oned::coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
 }
 
 void periodicity(Run& r) {
@@ -77,27 +72,25 @@ void gb8z(Run& r) {
                              {.label = "G",
                               .kind = r.periodic ? Kind::silent : Kind::required,
                               .markers = !r.periodic,
-                              .derivatives = r.derivatives(),
+                              .derivatives = r.p.derivatives(),
                               .partials = kBoundaryPartials,
                               .skip = r.periodic,
                               .note = r.periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
     text(s, "      endif");
   }
-  print(s, oned_text::kEnd);
+  routine_end(s);
 }
 
 // The quantities printed and saved in place of U and Ux.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  StreamScope to(s, Stream::routines);
-  open_routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
+  Routine routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
   print(s, kOutputModifierHead);
   print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 3);
   oned::replacements(s, r.p.variant(), kReplacements,
                      [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + (q ? "x" : ""); });
-  print(s, oned_text::kEnd);
 }
 
 }  // namespace
@@ -109,11 +102,11 @@ void gen1dc(Session& s) {
                          {.message = msg::gen1dc::kGrid, .min_lines = 2, .markers = true});
   r.p = problem_type_block(s, BlockVariant::collocation);
   std::vector<std::string> extra;
-  if (r.eigen()) extra.push_back("rho");
+  if (r.p.eigen()) extra.push_back("rho");
   oned::name_unknowns(
       s, {msg::gen1dc::kUnknowns, kNames, kUnknownCounts, oned_names::kCollocationRoutines, oned_names::kCollocationSuffixes},
       r.p.neqn, extra);
-  r.fdiff = fdiff_question(s, r.p);
+  r.p.fdiff = fdiff_question(s, r.p);
   pdes8z(r);
   initial_values(s, r.p, kInitialValues);
   periodicity(r);

@@ -30,18 +30,13 @@ using namespace gen1dg_text;
 struct Run {
   Session& s;
   ProblemSettings p;
-  bool fdiff = false;
   bool fixed[2] = {false, false};  // left and right end
-  bool eigen() const { return p.type == ProblemType::eigen; }
-  // The partial derivatives are asked unless the problem is linear or the
-  // library differences them.
-  bool derivatives() const { return !p.linear && !fdiff; }
 };
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  mess(s, Show::both, r.eigen()                           ? msg::gen1dg::kSymmetryEigen
-                      : r.p.type == ProblemType::steady ? msg::gen1dg::kSymmetrySteady
+  mess(s, Show::both, r.p.eigen()                           ? msg::gen1dg::kSymmetryEigen
+                      : r.p.steady() ? msg::gen1dg::kSymmetrySteady
                                                         : msg::gen1dg::kSymmetryTransient);
   text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
 }
@@ -53,7 +48,7 @@ void pdes8z(Run& r) {
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
   delta_functions(s, r.p, {msg::gen1dg::kDeltaOffer, msg::gen1dg::kDeltaCount, msg::gen1dg::kDeltaAmplitude, kDeltaCoordinates});
-  oned::coefficient_branch(s, r.p, r.derivatives(), kEquations);
+  oned::coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
 }
 
 // Whether each end has fixed (Dirichlet) or free conditions.
@@ -92,11 +87,10 @@ void endpoint_explanation(Session& s, bool asked, const Endpoint& end, MessageId
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  StreamScope to(s, Stream::routines);
-  open_routine(s, "function fb8z(i8z,iarc8z,x,t)");
+  Routine routine(s, "function fb8z(i8z,iarc8z,x,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");
-  if (r.eigen()) {
+  if (r.p.eigen()) {
     mess(s, Show::both, msg::kEigenNoFixed);
     paws(s);
   } else {
@@ -110,7 +104,6 @@ void fb8z(Run& r) {
       text(s, "          endif");
     }
   }
-  print(s, oned_text::kEnd);
 }
 
 // The free conditions GB at the ends where they hold.
@@ -129,13 +122,13 @@ void gb8z(Run& r) {
     oned::boundary_functions(s, {.label = "GB",
                                  .kind = free ? Kind::default_zero : Kind::silent,
                                  .markers = false,
-                                 .derivatives = r.derivatives(),
+                                 .derivatives = r.p.derivatives(),
                                  .partials = kBoundaryPartials,
                                  .skip = !free,
                                  .note = ""});
     text(s, "          endif");
   }
-  print(s, oned_text::kEnd);
+  routine_end(s);
 }
 
 // "A" with one equation, else "A1" ... "A99".
@@ -160,7 +153,7 @@ void pmod8z(Run& r) {
                      [&r, &s](std::size_t j, std::size_t q) {
                        return q ? a_name(j, r.p.neqn) : s.names.unknowns[j];
                      });
-  print(s, oned_text::kEnd);
+  routine_end(s);
 }
 
 // The class's own names, with the a1 ... a99 of the output modifier.
@@ -181,13 +174,13 @@ void gen1dg(Session& s) {
   r.p = problem_type_block(s, BlockVariant::galerkin);
   // rho in an eigenvalue problem, and a10 ... of the output modifier.
   std::vector<std::string> extra;
-  if (r.eigen()) extra.push_back("rho");
+  if (r.p.eigen()) extra.push_back("rho");
   for (int j = 10; j <= r.p.neqn; ++j) extra.push_back("a" + std::to_string(j));
   oned::name_unknowns(
       s, {msg::gen1dg::kUnknowns, kNames, kUnknownCounts, oned_names::kGalerkinRoutines, oned_names::kGalerkinSuffixes}, r.p.neqn,
       extra);
   symmetry(r);
-  r.fdiff = fdiff_question(s, r.p);
+  r.p.fdiff = fdiff_question(s, r.p);
   oned::work_arrays(s);
   pdes8z(r);
   initial_values(s, r.p, kInitialValues);

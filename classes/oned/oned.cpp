@@ -10,6 +10,7 @@
 #include "steps/frame.h"
 #include "steps/library.h"
 #include "dialogue/messages.h"
+#include "steps/output_menu.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 #include "classes/oned/oned_names.h"
@@ -21,7 +22,6 @@ using namespace oned_text;
 
 namespace {
 
-bool transient(const ProblemSettings& p) { return p.type == ProblemType::transient; }
 int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size()); }
 
 // The first and the last grid line must be given, those between keep the
@@ -92,8 +92,6 @@ void range_and_title(Session& s, MessageId range_message) {
   section_title(s);
 }
 
-void section_loop_end(Session& s, int label) { line(s, "$l$ continue", {{"l", ifmt(label, 5)}}); }
-
 void tabular_output(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   output_variable(s, "   *******TABULAR OUTPUT", ivar_message);
   print(s, R"(
@@ -102,11 +100,7 @@ void tabular_output(Session& s, const ProblemSettings& p, MessageId ivar_message
 )");
   saved_sets(s, p);
   section_title(s);
-  const int label = state(s);
-  text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
-  line(s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
-  text(s, "call dqsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
-  section_loop_end(s, label);
+  saved_set_loop(s, "call dqsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
 }
 
 // Kind 1 plots against x, one curve per saved set; kind 2 (time-dependent
@@ -114,7 +108,7 @@ void tabular_output(Session& s, const ProblemSettings& p, MessageId ivar_message
 void line_plots(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   output_variable(s, "   *******LINE PLOTS", ivar_message);
   mess(s, Show::screen, msg::oned::kPlotKind);
-  const bool against_x = iread(s, " ", 1, transient(p) ? 2 : 1) == 1;
+  const bool against_x = iread(s, " ", 1, p.transient() ? 2 : 1) == 1;
   if (against_x) {
     print(s, R"(
 C        X IS VARIABLE
@@ -138,15 +132,14 @@ C
   range_and_title(s, msg::kScale);
   const int label = state(s);
   if (against_x) {
-    text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
-    line(s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
+    saved_set_do(s, label);
   } else {
     text(s, "is8z = 0");
-    line(s, "      do $l$ ixv8z=1,nxvals", {{"l", ifmt(label, 5)}});
+    loop_do(s, label, "ixv8z=1,nxvals");
     text(s, "call dqsvzy(xcross(ixv8z),xout8z,nx,ix8z)");
   }
   text(s, "call dqsvzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
-  section_loop_end(s, label);
+  loop_end(s, label);
 }
 
 void surface_plot(Session& s, MessageId ivar_message) {
@@ -156,37 +149,32 @@ void surface_plot(Session& s, MessageId ivar_message) {
   text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
 
-// Output sections until the answer 0.
+// What the output sections work on.
+struct Sections {
+  Session& s;
+  const ProblemSettings& p;
+  MessageId ivar_message;
+};
+
+// The sections and the labels of their loops: a table or a line plot takes
+// one, a surface plot none.
+constexpr MenuEntry<Sections> kMenu[] = {
+    {[](Sections& o) { tabular_output(o.s, o.p, o.ivar_message); }, 1},
+    {[](Sections& o) { line_plots(o.s, o.p, o.ivar_message); }, 1},
+    {[](Sections& o) { surface_plot(o.s, o.ivar_message); }, 0},
+};
+
+// Output sections until the answer 0; a surface plot for a time-dependent
+// problem only.
 void output_options(Session& s, const ProblemSettings& p, MessageId ivar_message) {
-  // Statement labels have 5 columns: a table or a line plot, whose loop
-  // takes one, is refused once 99999 has been taken; a surface plot takes
-  // none.
-  const auto fits = [&s](int choice) { return labels_refusal(s, choice == 1 || choice == 2 ? 1 : 0); };
-  for (;;) {
-    mess(s, Show::screen, msg::oned::kOutputChoice);
-    switch (iread_where(s, " ", 0, transient(p) ? 3 : 2, fits)) {
-      case 0:
-        return;
-      case 1:
-        tabular_output(s, p, ivar_message);
-        break;
-      case 2:
-        line_plots(s, p, ivar_message);
-        break;
-      default:
-        surface_plot(s, ivar_message);
-        break;
-    }
-  }
+  Sections sections{s, p, ivar_message};
+  output_menu(s, sections, msg::oned::kOutputChoice, kMenu, p.transient() ? 3 : 2);
 }
 
 // The user's postprocessor, with an example that writes the output points
 // and every saved set into talax.rdm.
 void postprocessor(Session& s, const Postprocessor& f) {
-  open_routine(s, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)");
-  print(s, kPostprocessorDimensions);
-  parm8z(s);
-  postprocessor_commons(s);
+  postprocessor_head(s, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)", kPostprocessorDimensions);
   com(s, Style::plain, f.uout_first);
   com(s, Style::plain, f.uout_second);
   print(s, kPostprocessorWhere);
@@ -195,7 +183,7 @@ void postprocessor(Session& s, const Postprocessor& f) {
   plot_file_solutions(s, {.first_label = 78756, .values = 2, .points = kPostprocessorIndex, .subscript = "i"});
   com(s, Style::plain, "  ******* WRITE talax.m ");
   com(s, Style::statement, f.plot_script);
-  print(s, kEnd);
+  routine_end(s);
 }
 
 // Functions of x whose values the library interpolates from a data file.

@@ -88,10 +88,6 @@ C!78755 continue
 )";
 inline constexpr std::string_view kPostprocessorIndex[] = {"i=0,nx"};
 
-inline constexpr std::string_view kEnd = R"(
-      return
-      end
-)";
 
 // The end of the equation routine's IF cascade.
 inline constexpr std::string_view kCascadeEnd = R"(

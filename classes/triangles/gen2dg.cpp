@@ -40,7 +40,7 @@ std::span<const std::string_view> program_names() {
 void unknowns(Run& r) {
   Session& s = r.s;
   std::vector<std::string> extra;
-  if (r.eigen()) extra.push_back("rho");
+  if (r.p.eigen()) extra.push_back("rho");
   for (int j = 10; j <= r.p.neqn; ++j) {
     extra.push_back("a" + std::to_string(j));
     extra.push_back("b" + std::to_string(j));
@@ -54,8 +54,8 @@ void unknowns(Run& r) {
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  const Message& symmetry = r.eigen()       ? msg::gen2dg::kSymmetryEigen
-                           : r.transient() ? msg::gen2dg::kSymmetryTransient
+  const Message& symmetry = r.p.eigen()       ? msg::gen2dg::kSymmetryEigen
+                           : r.p.transient() ? msg::gen2dg::kSymmetryTransient
                                            : msg::gen2dg::kSymmetrySteady;
   yes_no_setting(s, symmetry[r.p.variant()], "SYMM");
 }
@@ -112,7 +112,7 @@ void gen2dg(Session& s) {
   r.p = problem_type_block(s, BlockVariant::galerkin);
   unknowns(r);
   symmetry(r);
-  r.fdiff = fdiff_question(s, r.p);
+  r.p.fdiff = fdiff_question(s, r.p);
   {
     StreamScope head(s, Stream::head);
     work_array_sizes(s);

@@ -14,6 +14,7 @@
 #include "steps/library.h"
 #include "output/printer.h"
 #include "output/writer.h"
+#include "steps/output_menu.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 #include "classes/triangles/gen2dg_text.h"
@@ -60,15 +61,6 @@ C
 
 // Whether the plot keeps the region's proportions.
 void distortion(Session& s) { yes_no_setting(s, msg::kDistortion, "NODIST"); }
-
-// The output call once for every saved set shown.
-void saved_set_loop(Session& s, std::string_view call) {
-  const int label = state(s);
-  text(s, "call dqsvrx(tout8z,nsave,iset1,iset2,isinc)");
-  line(s, "      do $l$ is8z=iset1,iset2,isinc", {{"l", ifmt(label, 5)}});
-  text(s, call);
-  line(s, "$l$ continue", {{"l", ifmt(label, 5)}});
-}
 
 void table(Run& r) {
   Session& s = r.s;
@@ -148,7 +140,7 @@ void cross_sections(Run& r) {
   mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   iread(s, "IVAR", 1, quantities(r));
   mess(s, Show::screen, msg::gen2dg::kCrossSections);
-  const int choice = iread(s, " ", 1, r.transient() ? 3 : 2);
+  const int choice = iread(s, " ", 1, r.p.transient() ? 3 : 2);
   if (choice == 1) {
     com(s, Style::plain, "   X IS VARIABLE");
     text(s, "ics8z = 1");
@@ -169,40 +161,25 @@ void cross_sections(Run& r) {
   if (choice <= 2) saved_sets(s, r.p);
   values(s, msg::kScale);
   section_title(s);
-  const std::string inner = ifmt(state(s), 5), outer = ifmt(state(s), 5);
-  const Vars labels = {{"inner", inner}, {"outer", outer}};
+  const int inner = state(s), outer = state(s);
   if (choice == 1) {
-    print(s, R"(
-      call dqsvrx(tout8z,nsave,iset1,iset2,isinc)
-      do $outer$ is8z=iset1,iset2,isinc
-      do $inner$ jyv8z=1,nyvals
-      call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)
-)",
-          labels);
+    saved_set_do(s, outer);
+    loop_do(s, inner, "jyv8z=1,nyvals");
+    text(s, "call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)");
   } else if (choice == 2) {
-    print(s, R"(
-      call dqsvrx(tout8z,nsave,iset1,iset2,isinc)
-      do $outer$ is8z=iset1,iset2,isinc
-      do $inner$ ixv8z=1,nxvals
-      call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)
-)",
-          labels);
+    saved_set_do(s, outer);
+    loop_do(s, inner, "ixv8z=1,nxvals");
+    text(s, "call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)");
   } else {
-    print(s, R"(
-      is8z = 0
-      do $outer$ ixv8z=1,nxvals
-      do $inner$ jyv8z=1,nyvals
-      call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)
-      call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)
-)",
-          labels);
+    text(s, "is8z = 0");
+    loop_do(s, outer, "ixv8z=1,nxvals");
+    loop_do(s, inner, "jyv8z=1,nyvals");
+    text(s, "call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)");
+    text(s, "call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)");
   }
-  print(s, R"(
-      call dqsvlp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn,title,umin,umax,ix8z,jy8z,is8z)
-$inner$ continue
-$outer$ continue
-)",
-        labels);
+  text(s, "call dqsvlp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn,title,umin,umax,ix8z,jy8z,is8z)");
+  loop_end(s, inner);
+  loop_end(s, outer);
 }
 
 void stress_field(Run& r) {
@@ -228,28 +205,19 @@ void stress_field(Run& r) {
                  "tout8z(is8z))");
 }
 
+// The forms of output and the labels of their loops: the cross-sections
+// take two, every other form one.
+constexpr MenuEntry<Run> kMenu[] = {
+    {table, 1}, {surface, 1}, {contour, 1}, {vector_field, 1}, {cross_sections, 2}, {stress_field, 1},
+};
+
 }  // namespace
 
 void output_options(Run& r) {
-  Session& s = r.s;
   // Output points of the user's own have no grid to plot over; one
   // equation has no stress field.
-  const int highest = r.ny == 0 ? 1 : r.p.neqn == 1 ? 5 : 6;
-  // Statement labels have 5 columns: a form whose labels would pass 99999
-  // is refused (the cross-sections take two, every other form one).
-  const auto fits = [&s](int choice) { return labels_refusal(s, choice == 0 ? 0 : choice == 5 ? 2 : 1); };
-  for (;;) {
-    mess(s, Show::screen, msg::gen2dg::kOutputMenu);
-    switch (iread_where(s, " ", 0, highest, fits)) {
-      case 0: return;
-      case 1: table(r); break;
-      case 2: surface(r); break;
-      case 3: contour(r); break;
-      case 4: vector_field(r); break;
-      case 5: cross_sections(r); break;
-      default: stress_field(r); break;
-    }
-  }
+  const std::size_t offered = r.ny == 0 ? 1 : r.p.neqn == 1 ? 5 : 6;
+  output_menu(r.s, r, msg::gen2dg::kOutputMenu, kMenu, offered);
 }
 
 void closing_routines(Run& r) {
@@ -257,10 +225,7 @@ void closing_routines(Run& r) {
   s.streams.select(Stream::routines);
   static constexpr EmptyRoutine kAxis[] = {library::kEmptyAxis8z};
   empty_routines(s, kAxis);
-  open_routine(s, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)");
-  print(s, kPostprocessorHead);
-  parm8z(s);
-  postprocessor_commons(s);
+  postprocessor_head(s, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)", kPostprocessorHead);
   print(s, kPostprocessorWhat);
   plot_file_opening(s);
   print(s, kPostprocessorSolution);

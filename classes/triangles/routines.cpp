@@ -37,13 +37,6 @@ void copies(Session& s, std::string_view tpl) {
   }
 }
 
-void routine_end(Session& s) {
-  print(s, R"(
-      return
-      end
-)");
-}
-
 // With no arcs of a sign defined, the opening of a block of conditions
 // that the user may complete later, under the explanation of its lines.
 void arc_model(Session& s, std::string_view sign, MessageId explanation) {
@@ -64,11 +57,11 @@ void pdes8z(Run& r) {
   s.streams.select(Stream::routines);
   open_routine(s, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)");
   size_parameter(s, "neqnmx", 99);
-  if (r.eigen()) size_parameter(s, "NEQN", r.p.neqn);
+  if (r.p.eigen()) size_parameter(s, "NEQN", r.p.neqn);
   size_parameter(s, "ndelmx", 20);
   print(s, kEquationCommons);
   text(s, s.dbl ? "double precision normx,normy,delamp(ndelmx,neqnmx)" : "real normx,normy,delamp(ndelmx,neqnmx)");
-  if (r.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  if (r.p.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   copies(s, kEquationCopies);
   integral_branch(s, r.p.variant(),
@@ -76,7 +69,7 @@ void pdes8z(Run& r) {
                    .boundary_message = msg::gen2dg::kBoundaryIntegrals,
                    .markers = false});
   delta_functions(s, r.p, {msg::gen2dg::kDeltaQuestion, msg::gen2dg::kDeltaPoints, msg::gen2dg::kDeltaAmplitudes, kDeltaCoordinates});
-  coefficient_branch(s, r.p, r.derivatives(),
+  coefficient_branch(s, r.p, r.p.derivatives(),
                      {msg::gen2dg::kEquationsEigen, msg::gen2dg::kEquationsSteady, msg::gen2dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
 }
 
@@ -85,11 +78,11 @@ void pdes8z(Run& r) {
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  open_routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
+  Routine routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
   parm8z(s);
   text(s, "fb8z = 0.0");
   const MessageId explanation = msg::gen2dg::kFixedConditions[r.p.variant()];
-  if (r.eigen()) {
+  if (r.p.eigen()) {
     mess(s, Show::both, msg::kEigenNoFixed);
   } else {
     mess(s, Show::screen, msg::gen2dg::kFixedQuestion);
@@ -110,14 +103,13 @@ void fb8z(Run& r) {
       text(s, "          endif");
     }
   }
-  routine_end(s);
 }
 
 // The conditions GB = 0 on the arcs with positive numbers, with their
 // partial derivatives.
 void gb8z(Run& r) {
   Session& s = r.s;
-  open_routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
+  Routine routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
   size_parameter(s, "neqnmx", 99);
   print(s, kBoundaryCommons);
   text(s, s.dbl ? "double precision normx,normy" : "real normx,normy");
@@ -130,7 +122,7 @@ void gb8z(Run& r) {
     boundary_functions(s, {.label = "GB",
                            .kind = asked ? Kind::default_zero : Kind::silent,
                            .markers = false,
-                           .derivatives = r.derivatives(),
+                           .derivatives = r.p.derivatives(),
                            .partials = kBoundaryPartials,
                            .skip = !asked,
                            .note = ""});
@@ -151,7 +143,6 @@ void gb8z(Run& r) {
     arc_model(s, "POSITIVE", explanation);
     functions(false);
   }
-  routine_end(s);
 }
 
 // "A" or "B" with one equation, else with the equation's number.
@@ -164,7 +155,7 @@ std::string quantity_name(char q, std::size_t j, int neqn) {
 // The quantities printed and saved in place of U, A and B.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  open_routine(s, "subroutine pmod8z(x,y,ktri,t,a,b)");
+  Routine routine(s, "subroutine pmod8z(x,y,ktri,t,a,b)");
   size_parameter(s, "neqnmx", 99);
   print(s, kOutputModifierCommons);
   parm8z(s);
@@ -173,7 +164,6 @@ void pmod8z(Run& r) {
                [&](std::size_t j, std::size_t q) {
                  return q == 0 ? s.names.unknowns[j] : quantity_name(q == 1 ? 'A' : 'B', j, r.p.neqn);
                });
-  routine_end(s);
 }
 
 }  // namespace

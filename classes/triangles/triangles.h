@@ -59,14 +59,8 @@ struct Run {
   long long least_triangles = 0;  // the smallest final number of triangles
   RegionAnswers region;
   ProblemSettings p;
-  bool fdiff = false;
   int ny = 0;  // 0: the output points come from the user's code
   long double points = 1;  // output points: (NX + 1)(NY + 1)
-  bool eigen() const { return p.type == ProblemType::eigen; }
-  bool transient() const { return p.type == ProblemType::transient; }
-  // The partial derivatives are asked unless the problem is linear or the
-  // library differences them.
-  bool derivatives() const { return !p.linear && !fdiff; }
   // Whether uout(0:nx,0:ny,3,neqn,0:nsave), a COMMON block of the main
   // program, holds `points` output points for `sets` saved solutions in a
   // size the compiler declares.

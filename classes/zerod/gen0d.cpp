@@ -17,6 +17,7 @@
 #include "output/printer.h"
 #include "steps/problem_type.h"
 #include "steps/equations.h"
+#include "steps/output_menu.h"
 #include "steps/output_pieces.h"
 #include "steps/steps.h"
 
@@ -29,18 +30,14 @@ using namespace gen0d_text;
 struct Run {
   Session& s;
   ProblemSettings p;
-  Variant v = Variant::one;
-  bool fdiff = false;
-  bool eigen() const { return p.type == ProblemType::eigen; }
-  bool transient() const { return p.type == ProblemType::transient; }
 };
 
 void pdes8z(Run& r) {
   Session& s = r.s;
   StreamScope to(s, Stream::routines);
   equation_head(s, r.p, kEquationHead);
-  integral_branch(s, r.v, kIntegrals);
-  coefficient_branch(s, r.p, !r.p.linear && !r.fdiff, kEquations);
+  integral_branch(s, r.p.variant(), kIntegrals);
+  coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
 }
 
 // Called in the body stream, which receives "iperdc = 0" after the function.
@@ -63,48 +60,52 @@ void pmod8z(Run& r) {
   print(s, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 1);
-  replacements(s, r.v, kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
+  replacements(s, r.p.variant(), kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
   print(s, R"(
       return
       end
 )");
 }
 
-void output_choices(Run& r) {
+// The heading of a section and the unknown it shows.
+void output_variable(Run& r, std::string_view heading) {
+  com(r.s, Style::plain, heading);
+  mess(r.s, Show::both, msg::zerod::kOutputVariable[r.p.variant()]);
+  iread(r.s, "IVAR", 1, r.p.neqn);
+}
+
+void table(Run& r) {
+  output_variable(r, "   *******TABULAR OUTPUT");
+  section_title(r.s);
+  text(r.s, "call dqsv1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
+}
+
+// Against t, for a time-dependent problem only.
+void line_plot(Run& r) {
   Session& s = r.s;
-  for (;;) {
-    mess(s, Show::screen, msg::zerod::kOutputChoice);
-    const int choice = iread(s, " ", 0, r.transient() ? 2 : 1);
-    if (choice == 0) return;
-    com(s, Style::plain, choice == 1 ? "   *******TABULAR OUTPUT" : "   *******LINE PLOTS");
-    mess(s, Show::both, msg::zerod::kOutputVariable[r.v]);
-    iread(s, "IVAR", 1, r.p.neqn);
-    if (choice == 1) {
-      section_title(s);
-      text(s, "call dqsv1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
-      continue;
-    }
-    print(s, R"(
+  output_variable(r, "   *******LINE PLOTS");
+  print(s, R"(
 C        T IS VARIABLE
       ics8z = 2
 )");
-    value_range(s, msg::kValueRange);
-    section_title(s);
-    print(s, R"(
+  value_range(s, msg::kValueRange);
+  section_title(s);
+  print(s, R"(
       is8z = 0
       ix8z = 0
       call dqsvzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)
 )");
-  }
 }
+
+// The sections write no loops.
+constexpr MenuEntry<Run> kMenu[] = {{table, 0}, {line_plot, 0}};
+
+void output_choices(Run& r) { output_menu(r.s, r, msg::zerod::kOutputChoice, kMenu, r.p.transient() ? 2 : 1); }
 
 void dummies_and_postpr(Session& s) {
   StreamScope to(s, Stream::routines);
   empty_routines(s, kDummies);
-  open_routine(s, "subroutine postpr(tout,nsave,uout,neqn)");
-  print(s, kPostprocessorHead);
-  parm8z(s);
-  postprocessor_commons(s);
+  postprocessor_head(s, "subroutine postpr(tout,nsave,uout,neqn)", kPostprocessorHead);
   print(s, kPostprocessorWhat);
   plot_file_opening(s);
   print(s, kPostprocessorSolution);
@@ -132,10 +133,9 @@ C
   r.p = problem_type_block(s, BlockVariant::zero_d);
   mess(s, Show::screen, msg::zerod::kUnknowns);
   UnknownRules rules{kRoutineNames, {}, {}};
-  if (r.eigen()) rules.extra.push_back("rho");
+  if (r.p.eigen()) rules.extra.push_back("rho");
   varnam(s, kNames, kUnknownCounts, r.p.neqn, rules);
-  r.v = r.p.variant();
-  r.fdiff = fdiff_question(s, r.p);
+  r.p.fdiff = fdiff_question(s, r.p);
   pdes8z(r);
   u8z(r);
   pmod8z(r);
