@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Picture {
     Tone tone = Tone::neutral;
     Point3 at;
     std::string text;
+    // A label of a side stands a little way from it toward this point (the
+    // middle of the region), clear of the side and the axes.
+    std::optional<Point3> toward{};
   };
   struct Key {
     Tone tone;

@@ -29,6 +29,16 @@ struct Flat {
   double u, v;
 };
 
+// A point the page can show: finite, and not so far out that the scale of
+// the rest would vanish or overflow.
+bool usable(const Point3& q) {
+  constexpr double kFarthest = 1e30;
+  for (const double c : {q.x, q.y, q.z}) {
+    if (!std::isfinite(c) || std::abs(c) > kFarthest) return false;
+  }
+  return true;
+}
+
 Flat project(const Picture& p, const Point3& q) {
   if (!p.oblique) return {q.x, q.y};
   return {q.x + kDepthScale * q.y * std::cos(kDepthAngle), q.z + kDepthScale * q.y * std::sin(kDepthAngle)};
@@ -144,9 +154,13 @@ class Page {
       bounds_.add(q);
     };
     for (const auto& l : p.lines) {
-      for (const auto& q : l.points) take(q);
+      for (const auto& q : l.points) {
+        if (usable(q)) take(q);
+      }
     }
-    for (const auto& d : p.dots) take(d.at);
+    for (const auto& d : p.dots) {
+      if (usable(d.at)) take(d.at);
+    }
     if (!e.any) take({});
     for (int i = 0; i < 3; ++i) widen(bounds_.lo[i], bounds_.hi[i]);
     // The axes run along edges of the bounding box: all its corners are
@@ -194,8 +208,12 @@ class Page {
         if (l.kind == k) out += line(l);
       }
     }
-    for (const auto& d : p_.dots) out += dot(d);
-    for (const auto& l : p_.labels) out += label(l);
+    for (const auto& d : p_.dots) {
+      if (usable(d.at)) out += dot(d);
+    }
+    for (const auto& l : p_.labels) {
+      if (usable(l.at)) out += label(l);
+    }
     out += below();
     out += "</svg>\n";
     return out;
@@ -210,6 +228,7 @@ class Page {
   std::string points_of(const std::vector<Point3>& pts) const {
     std::string out;
     for (const auto& q : pts) {
+      if (!usable(q)) continue;
       const Flat f = at(q);
       if (!out.empty()) out += ' ';
       out += pixels(f.u) + "," + pixels(f.v);
@@ -225,7 +244,7 @@ class Page {
   }
 
   std::string line(const Picture::Line& l) const {
-    if (l.points.size() < 2) return "";
+    if (std::count_if(l.points.begin(), l.points.end(), usable) < 2) return "";
     std::string out = std::string("<") + (l.closed ? "polygon" : "polyline") + " class=\"" + class_of(l.kind) + "\"";
     if (!l.number.empty()) out += " data-number=\"" + escaped(l.number) + "\"";
     out += " points=\"" + points_of(l.points) + "\" fill=\"none\" stroke=\"" + colour_of(l.tone) +
@@ -246,7 +265,13 @@ class Page {
   // A label over the drawing, on a white halo that keeps it readable where
   // it crosses lines.
   std::string label(const Picture::Label& l) const {
-    const Flat f = at(l.at);
+    Flat f = at(l.at);
+    if (l.toward) {
+      constexpr double kAside = 16;
+      const Flat t = usable(*l.toward) ? at(*l.toward) : f;
+      const double d = std::hypot(t.u - f.u, t.v - f.v);
+      if (d > 2 * kAside) f = {f.u + (t.u - f.u) * kAside / d, f.v + (t.v - f.v) * kAside / d};
+    }
     return halo(f.u, f.v + 4, l.text, "middle") +
            text_at(f.u, f.v + 4, l.text, class_of(l.kind), "12", "middle", colour_of(l.tone));
   }

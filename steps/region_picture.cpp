@@ -103,6 +103,7 @@ void draw_rectangle(Picture& p, const ParameterGrid& g, const RegionMap& map, co
                         std::to_string(shown[d]) + " are drawn.");
     }
   }
+  const std::optional<Point3> centre = map({(r1->lo + r1->hi) / 2, (r2->lo + r2->hi) / 2, 0});
   // The sides: P1 first and last, then P2 first and last.
   const std::array<std::array<double, 3>, 4> from = {{{r1->lo, r2->lo, 0}, {r1->hi, r2->lo, 0},
                                                       {r1->lo, r2->lo, 0}, {r1->lo, r2->hi, 0}}};
@@ -114,7 +115,9 @@ void draw_rectangle(Picture& p, const ParameterGrid& g, const RegionMap& map, co
     const std::string number = side.number ? std::to_string(*side.number) : "";
     add_line(p, side.kind, tone, from[k], to[k], samples, map, number);
     if (side.label.empty()) continue;
-    if (const auto m = middle(from[k], to[k], map)) p.labels.push_back({side.kind, tone, *m, side.label});
+    if (const auto m = middle(from[k], to[k], map)) {
+      p.labels.push_back({side.kind, tone, *m, side.label, centre});
+    }
   }
 }
 

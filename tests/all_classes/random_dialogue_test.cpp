@@ -1,7 +1,8 @@
 // Whole dialogues answered at random by the scripted user, seed by seed, for
 // each problem class: every dialogue must finish with status 0, every
 // invalid answer must be asked again, the log must replay to the same
-// program, and every program written must compile.
+// program (and picture of the region), every program written must compile,
+// and the pictures of one seed in 25 must open.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -84,6 +85,7 @@ void PrintTo(const ClassUnderTest& k, std::ostream* os) { *os << k.name; }
 // What one seed left behind once its own checks are done.
 struct Finding {
   std::string mainf;
+  std::string picture;  // of the seeds whose picture is opened
   std::vector<std::string> faults;
   int pauses = 0, invalid = 0;
 };
@@ -105,6 +107,10 @@ Finding play(unsigned seed, const UserProfile& profile) {
   if (again.status != 0 || again.mainf != o.mainf) {
     f.faults.push_back("replaying echo.out gave a different main.f (status " + std::to_string(again.status) + ")");
   }
+  // The classes with a region draw it, the same again in the replay.
+  if (o.picture.empty() != (profile.choice.dimension < 2)) f.faults.push_back("a picture drawn where none belongs, or none drawn");
+  if (again.picture != o.picture) f.faults.push_back("replaying echo.out gave a different picture of the region");
+  if (seed % 25 == 0) f.picture = o.picture;
   // Replayed as --replay does, with no terminal at all: the same program
   // and the same log. One seed in ten, which reaches every branch.
   if (seed % 10 == 0) {
@@ -154,6 +160,14 @@ TEST_P(RandomDialogue, EveryDialogueEndsReplaysAndCompiles) {
     if (!f.mainf.empty()) programs[f.mainf].push_back(i);
   }
   EXPECT_EQ(failed, 0) << "dialogues with faults";
+
+  // The pictures parse and render, all in one go.
+  std::vector<std::pair<std::string, std::string>> pictures;
+  for (int i = 0; i < kDialogues; ++i) {
+    if (!findings[i].picture.empty()) pictures.emplace_back("seed" + std::to_string(i), findings[i].picture);
+  }
+  EXPECT_EQ(pictures.empty(), k.choice.dimension < 2);
+  EXPECT_EQ(picture_problems(pictures), "");
 
   // The random answers reach every branch of the class often enough.
   std::vector<std::string> marks(std::begin(kEveryClassMarks), std::end(kEveryClassMarks));

@@ -279,7 +279,14 @@ TEST(RegionPictureDocument, AnEmptyOrDegenerateDrawingStillOpens) {
   Picture flat;
   flat.oblique = true;
   flat.lines.push_back({Picture::Kind::face, Tone::outline, {{0, 0, 0}, {1e6, 0, 0}}, false, "1"});
-  EXPECT_EQ(picture_problems({{"nothing", svg_of(nothing)}, {"point", svg_of(point)}, {"flat", svg_of(flat)}}), "");
+  Picture wild;
+  wild.lines.push_back({Picture::Kind::grid, Tone::grid, {{0, 0, 0}, {1e300, -1e300, 0}, {NAN, 1, 0}, {1, 1, 0}}});
+  wild.dots.push_back({Picture::Kind::vertex, {INFINITY, 0, 0}, "2"});
+  const std::string svg = svg_of(wild);
+  for (const char* absent : {"nan", "inf", "e+300"}) EXPECT_EQ(svg.find(absent), std::string::npos) << absent;
+  EXPECT_EQ(picture_problems({{"nothing", svg_of(nothing)}, {"point", svg_of(point)}, {"flat", svg_of(flat)},
+                              {"wild", svg}}),
+            "");
 }
 
 }  // namespace
