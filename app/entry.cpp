@@ -130,7 +130,10 @@ std::string restart_in_memory(Session& s) {
 }  // namespace
 
 Ending converse(Session& s) {
-  return converse_going_back(s, nullptr, {[&s] { return restart_in_memory(s); }});
+  Ending ending = converse_going_back(s, nullptr, {[&s] { return restart_in_memory(s); }});
+  // After a back the picture is that of the session that went on.
+  if (ending.picture) s.picture = ending.picture;
+  return ending;
 }
 
 int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalogue_name, std::ostream& diag) {

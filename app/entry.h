@@ -19,7 +19,9 @@ class Disk;
 
 // Runs the whole dialogue on a session whose catalogue is read from
 // `catalogue` (named `catalogue_name` in diagnostics). Returns the exit
-// status; diagnostics go to `diag`.
+// status; diagnostics go to `diag`. The program and the log are kept in
+// memory (string streams), which a back ("#<") empties before the dialogue
+// runs again on the kept answers.
 int run_dialogue(Session& s, std::istream* catalogue, const std::string& catalogue_name, std::ostream& diag);
 
 // How a dialogue on a loaded catalogue ended: the exit status, and for any
@@ -29,6 +31,8 @@ struct Ending {
   std::string why;
   std::optional<Picture> picture{};  // the region a complete run drew, if any
 };
+// The dialogue on `s`; after a back it goes on in a session of its own,
+// whose picture `s` then takes.
 Ending converse(Session& s);
 
 // The message catalogue a run reads, and how diagnostics call it; no

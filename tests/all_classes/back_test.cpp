@@ -1,7 +1,7 @@
 // Going back with "#<" and "#<N": random dialogues of every class replayed
 // with backs typed at random prompts (pauses and FORTRAN blocks included),
 // each followed by the answers of the first run from the answer it went
-// back to, must end with the first run's main.f and echo.out, and the
+// back to, must end with the first run's main.f, echo.out and picture, and the
 // screen must show each back line with the text the first run showed
 // before that answer. Then the cases of their own: a back inside a replayed
 // stretch, GUI mode, a "#<" in talax.in, a "#<" that undoes nothing, and
@@ -146,6 +146,8 @@ TEST_P(Back, RandomBacksEndWithTheFirstRunsFiles) {
       fault = "another echo.out";
     } else if (o.mainf != c.outcome.mainf) {
       fault = "another main.f";
+    } else if (o.picture != c.outcome.picture) {
+      fault = "another picture of the region";
     }
     std::size_t at = 0;
     for (const std::string& shown : w.shown) {
@@ -218,6 +220,20 @@ TEST(BackCases, InsideAReplayedStretch) {
   expect_first_run(o, c);
   EXPECT_NE(o.screen.find("|----Back to answer " + std::to_string(k) + "\n" + r.text_before(k)),
             std::string::npos);
+}
+
+// A back where the answers of a --replay file end: the run goes back into
+// the file's answers and reads on at the terminal.
+TEST(BackCases, WhereAReplayGivenAtTheStartEnds) {
+  const Conversation c = first_with_pauses();
+  const FirstRun r(c);
+  const auto echo = lines_of(c.outcome.echo);
+  const std::size_t m = echo.size() / 2, k = m - 1;
+  std::string replay;
+  for (std::size_t j = 0; j < m; ++j) replay += echo[j] + "\n";
+  const Outcome o = run_replay_given(replay, "#<2\n" + lines(c, r.answer_at[k - 1], c.typed.size()));
+  expect_first_run(o, c);
+  EXPECT_NE(o.screen.find("|----Back to answer " + std::to_string(k) + "\n" + r.text_before(k)), std::string::npos);
 }
 
 // GUI mode after a back is what it was before the first undone line was
