@@ -3,6 +3,7 @@
 #if defined(TALAX_LINE_EDITING) && TALAX_LINE_EDITING
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,20 @@ namespace talax {
 
 namespace {
 
+// Set when the program is continued after a stop (Ctrl-Z): the shell has
+// put the terminal back in its line mode meanwhile.
+volatile std::sig_atomic_t continued = 0;
+
+extern "C" void on_continue(int) { continued = 1; }
+
+// The line is edited at the terminal again, and shown again, after a stop.
+void resume_editing(EditLine* el) {
+  continued = 0;
+  el_wset(el, EL_PREP_TERM, 0);  // libedit takes the terminal's modes as they are now
+  el_wset(el, EL_PREP_TERM, 1);
+  el_wset(el, EL_REFRESH);
+}
+
 // One byte of standard input as one character of the line: the bytes of
 // an answer come back as they were typed, in any encoding, and a signal
 // that asks the run to stop ends the read.
@@ -25,6 +40,7 @@ extern "C" int read_byte(EditLine* el, wchar_t* c) {
   const auto* stop = static_cast<const volatile std::sig_atomic_t*>(data);
   for (;;) {
     if (stop && *stop) return -1;
+    if (continued) resume_editing(el);
     unsigned char byte = 0;
     // A stop signal that comes at any moment ends the wait.
     const ssize_t n = talax::read_when_ready(STDIN_FILENO, &byte, 1);
@@ -60,8 +76,14 @@ class LineEditor : public std::streambuf {
     el_wset(el_, EL_BIND, L"\\e[4~", L"ed-move-to-end", nullptr);
     el_wset(el_, EL_BIND, L"\\e[3~", L"ed-delete-next-char", nullptr);
     setg(line_.data(), line_.data(), line_.data());
+    struct sigaction sa {};
+    sa.sa_handler = on_continue;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no restart: the waiting read returns and editing resumes
+    sigaction(SIGCONT, &sa, &was_on_continue_);
   }
   ~LineEditor() override {
+    sigaction(SIGCONT, &was_on_continue_, nullptr);
     el_end(el_);
     history_wend(history_);
   }
@@ -89,6 +111,7 @@ class LineEditor : public std::streambuf {
 
  private:
   const volatile std::sig_atomic_t* stop_;
+  struct sigaction was_on_continue_ {};
   EditLine* el_;
   HistoryW* history_;
   std::string line_;

@@ -139,7 +139,7 @@ Refusal problem_count(const Session&, const Target& t, const Value& typed, const
 // tell.
 Refusal within_grid(const Session& s, const Target& t, std::string_view grid, std::string_view count, const Value& v) {
   const auto n = known(s, count);
-  if (!n) return std::nullopt;
+  if (!n || n->integer < 2) return std::nullopt;  // one line spans no range
   const auto first = known(s, grid, {1}), last = known(s, grid, {n->integer});
   if (!first || !last) return std::nullopt;
   const double lo = first->as_double(), hi = last->as_double(), x = v.as_double();

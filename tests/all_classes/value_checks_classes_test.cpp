@@ -64,8 +64,25 @@ Dialogue reversed_grid() {
           {{"      XGRID(NXGRID) =", "     & 2.0"}, {"      XA =", "     & 1.5"}, {"     & -Uxx+1/2"}}};
 }
 
+// The 3D grid in reverse, P1GRID(1) = ROUT and P1GRID(NP1GRID) =
+// RIN, and an output rectangle that leaves the grid.
+Dialogue reversed_box() {
+  const std::vector<std::string> answers = {
+      "n", "3", "y", "", "RIN", "1.0", "ROUT", "2.0", "", "n", "0",           // precision, globals, ITRANS
+      "2", "ROUT", "RIN", "3.0", "2", "0", "1", "2", "0", "1",              // grids, one refused
+      "1", "1", "y", "1", "U", "0", "0", "n", "uxx+uyy+uzz", "0",            // problem, equation, periodicity
+      "u", "u", "u", "u", "u-1", "u", "", "", "", "",                        // faces, output modifiers
+      "2", "2", "2", "0.5", "2.5", "", "", "", "", "", "0", "n", "n"};       // output grid, one bound refused
+  return {"3D, the grid in reverse",
+          joined_lines(answers),
+          {{"|---- Illegal input", "|     P1GRID(2) = 1.0 is not greater than P1GRID(1) = 2.0: grid lines increase",
+            "  P1GRID(NP1GRID) ="},
+           {"|---- Illegal input", "|     P1A = 0.5 lies outside the P1GRID lines, 2.0 to 3.0"}},
+          {{"      P1GRID(NP1GRID) =", "     & 3.0"}, {"      P1A =", "     & 2.5"}}};
+}
+
 TEST(ValueChecksInDialogues, WrongValuesAreRefusedWhereTyped) {
-  const std::vector<Dialogue> runs = {triangles(), reversed_grid()};
+  const std::vector<Dialogue> runs = {triangles(), reversed_grid(), reversed_box()};
   std::vector<std::string> programs;
   for (const Dialogue& r : runs) {
     const Outcome o = run(r.terminal);

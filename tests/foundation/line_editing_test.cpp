@@ -28,6 +28,7 @@ class PtyRun {
     ws.ws_col = 80;
     ws.ws_row = 24;
     if (::openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
+    ::tcgetattr(slave_, &line_mode_);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(master_);
@@ -61,6 +62,16 @@ class PtyRun {
     return false;
   }
   bool started() const { return pid_ > 0; }
+
+  // Stops the program and continues it, the terminal put back in its line
+  // mode meanwhile, as a shell does at Ctrl-Z and fg.
+  void stop_and_continue() {
+    ::kill(pid_, SIGSTOP);
+    int st = 0;
+    ::waitpid(pid_, &st, WUNTRACED);
+    ::tcsetattr(slave_, TCSANOW, &line_mode_);
+    ::kill(pid_, SIGCONT);
+  }
 
   // Reads the screen until `text` has appeared in what came since the
   // last wait; false when the program falls silent first.
@@ -98,6 +109,7 @@ class PtyRun {
   }
 
   int master_ = -1, slave_ = -1;
+  struct termios line_mode_ {};
   pid_t pid_ = -1;
   bool reaped_ = false;
   std::string screen_;
@@ -140,6 +152,12 @@ TEST(LineEditing, EditsAndRecallsAnswersAtATerminal) {
   EXPECT_NE(t.screen().find("   WELCOME."), std::string::npos) << t.screen();
   EXPECT_EQ(t.screen().find(" \r\n"), std::string::npos) << t.screen();
   std::string log;
+  // The line is edited right below the prompt, with no prompt of its own.
+  ASSERT_TRUE(t.wait_editing()) << t.screen();
+  t.type("Q");
+  ASSERT_TRUE(t.wait_for("Q")) << t.screen();
+  EXPECT_NE(t.screen().find(kYesNo + "\r\nQ"), std::string::npos) << t.screen();
+  t.type("\b");
   for (const Keys& k : kEdits) {
     ASSERT_TRUE(t.wait_editing()) << t.screen();
     t.type(k.typed);
@@ -152,6 +170,27 @@ TEST(LineEditing, EditsAndRecallsAnswersAtATerminal) {
   t.type("\x04");  // Ctrl-D on an empty line: the input ends
   EXPECT_EQ(t.status(), 1);
   EXPECT_EQ(read_file((c.dir.path / "echo.out").string()), log);
+}
+
+// After a stop and a continue the line is edited again, not read in the
+// terminal's line mode.
+TEST(LineEditing, EditingGoesOnAfterAStop) {
+  if (!line_editing_built_in()) GTEST_SKIP() << "built without libedit";
+  const Catalogued c;
+  PtyRun t(c.dir.path.string(), "xterm");
+  ASSERT_TRUE(t.started());
+  ASSERT_TRUE(t.wait_for(kYesNo)) << t.screen();
+  ASSERT_TRUE(t.wait_editing()) << t.screen();
+  t.type("ab");
+  ASSERT_TRUE(t.wait_for("ab")) << t.screen();
+  t.stop_and_continue();
+  ASSERT_TRUE(t.wait_editing()) << t.screen();
+  t.type(kLeft + "X\r");
+  ASSERT_TRUE(t.wait_for(kWhat)) << t.screen();
+  ASSERT_TRUE(t.wait_editing()) << t.screen();
+  t.type("\x04");
+  EXPECT_EQ(t.status(), 1);
+  EXPECT_EQ(read_file((c.dir.path / "echo.out").string()), "aXb\n");
 }
 
 // A terminal that cannot edit takes the keys as they come, as a pipe would.
