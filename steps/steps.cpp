@@ -58,7 +58,7 @@ C        SOLUTION SAVED EVERY NOUT ITERATIONS
 }
 
 bool declarable(const Session& s, long double values) {
-  return values * (s.dbl ? 8 : 4) <= 4611686018427387904.0L;
+  return values * s.real_bytes() <= 4611686018427387904.0L;
 }
 
 void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
