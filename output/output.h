@@ -30,6 +30,10 @@ struct Output {
   // The library-name form of a fixed text: in single precision every "dqsv"
   // becomes " qsv", so that lines keep their length.
   std::string lib(std::string_view fixed) const;
+  // The type of a real variable, which every template's hole $real$ takes,
+  // and the bytes of one.
+  std::string_view real() const { return dbl ? "double precision" : "real"; }
+  int real_bytes() const { return dbl ? 8 : 4; }
 };
 
 }  // namespace talax

@@ -29,6 +29,10 @@ std::string fill(const Output& s, std::string_view tpl, Vars vars) {
         break;
       }
     }
+    if (!found && name == "real") {
+      out += s.real();
+      found = true;
+    }
     if (!found) throw std::logic_error("template hole: " + std::string(tpl));
     i = end + 1;
   }
@@ -84,7 +88,7 @@ void com(Output& s, Style style, std::string_view tpl, Vars vars) {
 int state(Output& s) { return ++s.label_counter; }
 
 void prec(Output& s) {
-  text(s, s.dbl ? "implicit double precision (a-h,o-z)" : "implicit real (a-h,o-z)");
+  text(s, "implicit $real$ (a-h,o-z)");
 }
 
 std::string Output::lib(std::string_view fixed) const {

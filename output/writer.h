@@ -5,7 +5,8 @@
 // Fixed text is given as a template: library names in their double-precision
 // form ("call dqsv1x(" ...), which single precision turns into " qsv" first,
 // and named holes "$name$" that take values (often the user's answers) after
-// that, so an answer is never read as a template.
+// that, so an answer is never read as a template. The hole $real$ takes the
+// type of a real variable in the run's precision unless a value is given.
 #pragma once
 
 #include <initializer_list>

@@ -28,7 +28,7 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) 
   if (p.eigen()) size_parameter(s, "NEQN", p.neqn);
   if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
   print(s, f.commons);
-  text(s, std::string(s.dbl ? "double precision " : "real ") + std::string(f.real_names));
+  text(s, "$real$ " + std::string(f.real_names));
   if (p.eigen() && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   unknown_block(s, f.rows);

@@ -58,7 +58,7 @@ C        SOLUTION SAVED EVERY NOUT ITERATIONS
 }
 
 bool declarable(const Session& s, long double values) {
-  return values * (s.dbl ? 8 : 4) <= 4611686018427387904.0L;
+  return values * s.real_bytes() <= 4611686018427387904.0L;
 }
 
 std::optional<std::string> labels_refusal(const Session& s, int needed) {

@@ -22,8 +22,6 @@ namespace talax::box {
 
 namespace {
 
-std::string real_type(const Session& s) { return s.dbl ? "double precision" : "real"; }
-
 std::string digit(int d) { return std::to_string(d); }
 
 // The output points of a grid of NP1 by NP2 by NP3 intervals (NP3 = 0 in two
@@ -180,7 +178,7 @@ void pdes8z(Run& r) {
 C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
 C        of UI,UI1,... from the previous iteration or time step
 )");
-  print(s, r.b.pdes_commons, {{"real", real_type(s)}});
+  print(s, r.b.pdes_commons);
   text(s, "dimension uu8z(10,neqnmx)");
   if (r.p.eigen() && r.neqn() > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
@@ -234,7 +232,7 @@ void gb8z(Run& r) {
 C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
 C        of UI,UI1,... from the previous iteration or time step
 )");
-  print(s, r.b.gb_commons, {{"real", real_type(s)}});
+  print(s, r.b.gb_commons);
   parm8z(s);
   text(s, "none = dqsvlx(2)");
   print(s, r.b.gb_after);

@@ -53,7 +53,7 @@ void periodicity(Run& r) {
 void gb8z(Run& r) {
   Session& s = r.s;
   oned::open_sized_routine(s, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", kBoundaryHead);
-  text(s, s.dbl ? "double precision none" : "real none");
+  text(s, "$real$ none");
   parm8z(s);
   text(s, "none = dqsvlx(2)");
   unknown_block(s, 2);

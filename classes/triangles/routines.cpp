@@ -60,7 +60,7 @@ void pdes8z(Run& r) {
   if (r.p.eigen()) size_parameter(s, "NEQN", r.p.neqn);
   size_parameter(s, "ndelmx", 20);
   print(s, kEquationCommons);
-  text(s, s.dbl ? "double precision normx,normy,delamp(ndelmx,neqnmx)" : "real normx,normy,delamp(ndelmx,neqnmx)");
+  text(s, "$real$ normx,normy,delamp(ndelmx,neqnmx)");
   if (r.p.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
   parm8z(s);
   copies(s, kEquationCopies);
@@ -112,7 +112,7 @@ void gb8z(Run& r) {
   Routine routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
   size_parameter(s, "neqnmx", 99);
   print(s, kBoundaryCommons);
-  text(s, s.dbl ? "double precision normx,normy" : "real normx,normy");
+  text(s, "$real$ normx,normy");
   parm8z(s);
   text(s, "zero(f8z) = bign8z*f8z");
   copies(s, kBoundaryCopies);
