@@ -328,7 +328,7 @@ int ask_integer(Session& s, std::string_view name, int lo, int hi) {
 }
 
 void write_integer(Session& s, std::string_view name, int value) {
-  if (!all_blank(name)) s.streams.put("      " + std::string(name) + " = " + ifmt(value, 10));
+  if (!all_blank(name)) s.put_own("      " + std::string(name) + " = " + ifmt(value, 10));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
+#include "dialogue/undefined_names.h"
 #include "dialogue/value_checks.h"
 #include "output/writer.h"
 
@@ -30,7 +31,8 @@ Expression element(Session& s, const std::string& label, Blank flag) {
     e = readex(s, flag);
     if (e.blank) return e;
   } while (!value_accepted(s, element, e.line));
-  s.streams.put("      " + label);
+  note_undefined_names(s, e.line);
+  s.put_own("      " + label);
   put_expression(s, e);
   return e;
 }
@@ -103,6 +105,7 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
     case Kind::silent:
       break;
   }
+  if (!e.blank) note_undefined_names(s, e.line);
   defined(s, full, "");
   ShortText<40> condition;
   condition << sel << ".eq.";
@@ -119,6 +122,7 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
     say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ", var,
                    ")\n", kEnterExpression});
     e = readex(s, Blank::keeps_default, Asked::yes);
+    if (!e.blank) note_undefined_names(s, e.line);
   }
   defined(s, full, var);
   ShortText<40> condition;

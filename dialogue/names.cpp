@@ -128,7 +128,7 @@ std::vector<std::string> parm8z_lines(const std::vector<std::string>& globals) {
 }
 
 void parm8z(Session& s) {
-  for (const std::string& l : parm8z_lines(s.names.globals)) s.streams.put(l);
+  for (const std::string& l : parm8z_lines(s.names.globals)) s.put_own(l);
 }
 
 }  // namespace talax

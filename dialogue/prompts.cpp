@@ -10,6 +10,7 @@
 #include "dialogue/fortran_expression.h"
 #include "dialogue/names.h"
 #include "dialogue/session.h"
+#include "dialogue/undefined_names.h"
 #include "dialogue/value_checks.h"
 #include "output/writer.h"
 
@@ -84,7 +85,8 @@ Expression invar(Session& s, std::string_view name, Blank flag) {
     e = readex(s, flag);
     if (e.blank) return e;
   } while (!value_accepted(s, name, e.line));
-  s.streams.put("      " + std::string(name) + " =");
+  note_undefined_names(s, e.line);
+  s.put_own("      " + std::string(name) + " =");
   put_expression(s, e);
   return e;
 }
@@ -126,7 +128,7 @@ void instr(Session& s, std::string_view name, Blank flag) {
       say_added(s.screen, long_title_refusal(a.line, 72 - std::min<std::size_t>(head.size(), 72)));
       continue;
     }
-    s.streams.put(head + *text);
+    s.put_own(head + *text);
     return;
   }
 }
@@ -148,7 +150,7 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const Intege
   s.constants.set_main({fortran_name(name), {}}, Value::of_integer(value));
   std::string head(name.substr(0, 7));
   head.insert(0, 7 - head.size(), ' ');
-  s.streams.put("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));
+  s.put_own("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));
   return value;
 }
 
@@ -172,7 +174,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
       continue;
     }
     lines.taken(a.line);
-    s.streams.put(a.line);
+    s.put_own(a.line);
     written.push_back(a.line);
   }
 }

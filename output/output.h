@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "output/streams.h"
+#include "output/unit_names.h"
 
 namespace talax {
 
@@ -16,6 +17,16 @@ struct Output {
 
   Streams streams;
   bool dbl = true;  // precision of the generated program
+  // The names of the program unit being written in each stream, from the
+  // program's own lines and the user's FORTRAN blocks.
+  UnitNames unit_names;
+
+  // Writes one of the program's own lines, or a line of the user's
+  // FORTRAN, into the current output, and learns its names.
+  void put_own(std::string_view line) {
+    unit_names.learn(streams.current(), line);
+    streams.put(line);
+  }
 
   // Statement labels. `state` hands out 78755, 78756, ... for the whole run,
   // so the first label a generator takes (its problem loop) is 78755. The

@@ -42,10 +42,10 @@ void write_statement(Output& s, std::string_view stmt) {
   std::string line;
   line.reserve(72);
   line.assign("      ").append(stmt.substr(0, 66));
-  s.streams.put(line);
+  s.put_own(line);
   for (std::size_t at = 66; at < stmt.size(); at += 66) {
     line.assign("     &").append(stmt.substr(at, 66));
-    s.streams.put(line);
+    s.put_own(line);
   }
   if (stmt.size() == 66) s.streams.put("     &");
 }
@@ -75,7 +75,7 @@ void write_comment(Output& s, int style, std::string_view text) {
 
 void text(Output& s, std::string_view tpl, Vars vars) { write_statement(s, fill(s, tpl, vars)); }
 
-void line(Output& s, std::string_view tpl, Vars vars) { s.streams.put(fill(s, tpl, vars)); }
+void line(Output& s, std::string_view tpl, Vars vars) { s.put_own(fill(s, tpl, vars)); }
 
 void com(Output& s, int style, std::string_view tpl, Vars vars) {
   write_comment(s, style, fill(s, tpl, vars));

@@ -38,6 +38,8 @@ TEST_P(WorkedExample, ReplaysToAProgramThatCompiles) {
   const Outcome first = run_binary(kTerminal, replay, catalogue);
   ASSERT_EQ(first.status, 0) << first.diag << first.screen.substr(first.screen.size() > 3000 ? first.screen.size() - 3000 : 0);
   EXPECT_EQ(fortran_problems(first.mainf), "");
+  // Every name of every expression of a worked example is defined where it stands.
+  EXPECT_EQ(first.screen.find(" is not set where this expression stands"), std::string::npos) << first.screen;
   EXPECT_EQ(lines_of(first.echo).size(), lines_of(replay).size()) << "every answer of the script is used";
   const Outcome again = run_binary(kTerminal, first.echo, catalogue);
   EXPECT_EQ(again.mainf, first.mainf);

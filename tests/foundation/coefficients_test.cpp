@@ -71,7 +71,7 @@ TEST(Inmat, ColumnByColumnWithASpacerBeforeEachColumnOfSeveralRows) {
                           "      " + pad("RHO(1,2) =", 32), "     & " + pad("c", 65),
                           "      " + pad("RHO(2,2) =", 32), "     & " + pad("d", 65),
                       }));
-  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{
+  EXPECT_EQ(r.prescribed_lines(), (std::vector<std::string>{
                                   "", "", "  " + pad("RHO(1,1) =", 32), kExpression,
                                   "  " + pad("RHO(2,1) =", 32), kExpression,
                                   "", "", "  " + pad("RHO(1,2) =", 32), kExpression,
@@ -149,7 +149,7 @@ TEST(Matfun, PromptMarkerAndBranch) {
   matfun(r.s, "F", 1, 2, "U2X", 1, 2, "fu8z", false);
   matfun(r.s, "G", 1, 1, "T", 1, 1, "gu8z", false);
   matfun(r.s, "F", 10, 12, "V", 10, 3, "fu8z", true);
-  EXPECT_EQ(r.screen_lines(),
+  EXPECT_EQ(r.prescribed_lines(),
             (std::vector<std::string>{
                 " F1.U2X =   (Press [RETURN] to default, if F1 is a linear function of U2X)", kExpression,
                 " G.T =   (Press [RETURN] to default, if G is a linear function of T)", kExpression}));

@@ -43,6 +43,13 @@ void know(Session& s) {
   k.set_main({"UMIN", {}}, Value::of_double(0));
   k.declare_common("ALPHA");
   k.set_common({"ALPHA", {}}, Value::of_double(2));
+  // As the lines of a run would have them: the names set in the main
+  // program and the global parameter, which the note on undefined names
+  // looks for.
+  for (const char* name : {"NV0", "IABC", "NSAVE", "NXGRID", "XGRID", "NYGRID", "YGRID", "NP1GRID", "P1GRID", "T0", "UMIN"}) {
+    s.unit_names.learn(Stream::body, std::string("      ") + name + " = 0");
+  }
+  s.names.taken.emplace("ALPHA", "it names the global parameter ALPHA");
 }
 
 struct Refused {
@@ -123,7 +130,7 @@ TEST(ValueChecks, TakesUnknownAndRightValuesAsBefore) {
     know(r.s);
     r.s.streams.select(Stream::body);
     invar(r.s, prompt, Blank::refused);
-    EXPECT_EQ(r.screen_lines().size(), 2u) << prompt << " = " << answer << "\n" << r.screen.str();
+    EXPECT_EQ(r.prescribed_lines().size(), 2u) << prompt << " = " << answer << "\n" << r.screen.str();
     EXPECT_EQ(r.body().size(), 2u) << prompt;
   }
 }

@@ -1,0 +1,48 @@
+// The names that stand in the lines of the program unit being written, in
+// each output stream: the program's own lines and the lines of the user's
+// FORTRAN blocks, not the answers written into them. A name an expression
+// uses is set where the expression stands when one of these lines, or an
+// answer that took it, has it; the dialogue notes the others.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/streams.h"
+
+namespace talax {
+
+// The names of a piece of FORTRAN as they are written, in order: strings,
+// constants (1.5d0, 2e-3), operators (.and., .true.) and what follows a
+// "!" are no names. With `squeeze`, blanks do not count outside quotes, as
+// FORTRAN reads an answer ("AL PHA" is ALPHA); without, they part the words
+// of the program's own lines ("do 10 i = 1, n").
+std::vector<std::string> fortran_names_in(std::string_view code, bool squeeze);
+// Each name of code that has no blanks and no "!" outside quotes, without
+// copying it.
+void for_each_name(std::string_view code, const std::function<void(std::string_view)>& f);
+
+// A name in upper case, as FORTRAN reads it.
+std::string upper_name(std::string_view name);
+
+class UnitNames {
+ public:
+  // A line written into `where`: a statement's names are learnt, and the
+  // heading of a subroutine or function in the routines stream begins a
+  // new unit. Comment lines teach nothing.
+  void learn(Stream where, std::string_view line);
+  // Whether a line of the unit being written into `where` has `name`
+  // (upper case).
+  bool knows(Stream where, std::string_view name) const;
+  const std::set<std::string, std::less<>>& names(Stream where) const;
+
+ private:
+  // The main program (the head and body streams) and the routine being
+  // written in the routines stream.
+  std::set<std::string, std::less<>> main_, routine_;
+};
+
+}  // namespace talax

@@ -1,0 +1,97 @@
+// The names of FORTRAN text, the names each unit's lines teach, and the
+// note on a name of an expression answer that nothing defines where it
+// stands.
+#include <gtest/gtest.h>
+
+#include "dialogue/prompts.h"
+#include "dialogue/session.h"
+#include "dialogue/undefined_names.h"
+#include "output/unit_names.h"
+#include "output/writer.h"
+#include "tests/support/unit_session.h"
+
+namespace talax::testing {
+namespace {
+
+using namespace unit;
+
+TEST(FortranNames, NamesButNoStringsConstantsOperatorsOrComments) {
+  const struct {
+    std::string code;
+    bool squeeze;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"ALPHA*U+1.5D0*x**2", true, {"ALPHA", "U", "x"}},
+      {"1.E5+.5e-3*Y+2.0_8+3_dp", true, {"Y"}},
+      {"X.GT.1.AND..NOT.FLAG.OR.1.EQ.N", true, {"X", "FLAG", "N"}},
+      {"'ALPHA'//NAME ! BETA is a comment", true, {"NAME"}},
+      {"AL PHA + B 2", true, {"ALPHA", "B2"}},
+      {"do 10 i = 1, n", false, {"do", "i", "n"}},
+      {"common/parm8z/ pi,RK1", false, {"common", "parm8z", "pi", "RK1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fortran_names_in(c.code, c.squeeze), c.names) << c.code;
+}
+
+TEST(UnitNames, EachStreamItsUnitAndARoutineHeadingBeginsAnother) {
+  UnitNames u;
+  u.learn(Stream::head, "      PARAMETER (NXGRID = 11)");
+  u.learn(Stream::body, "      implicit double precision (a-h,o-z)");
+  u.learn(Stream::body, "C     a comment naming COMMENTED");
+  u.learn(Stream::body, "      XGRID(1) = 0.0");
+  u.learn(Stream::routines, "      subroutine pdes8z(yd8z,x,t,u)");
+  u.learn(Stream::routines, "\tq8z = 2.0");
+  EXPECT_TRUE(u.knows(Stream::body, "NXGRID"));
+  EXPECT_TRUE(u.knows(Stream::head, "XGRID"));
+  EXPECT_FALSE(u.knows(Stream::body, "COMMENTED"));
+  EXPECT_FALSE(u.knows(Stream::body, "A"));  // the implicit statement's letters are no names
+  EXPECT_FALSE(u.knows(Stream::routines, "NXGRID"));
+  EXPECT_TRUE(u.knows(Stream::routines, "T"));
+  EXPECT_TRUE(u.knows(Stream::routines, "Q8Z"));
+  u.learn(Stream::routines, "      double precision function tb(x)");
+  EXPECT_FALSE(u.knows(Stream::routines, "T"));
+  EXPECT_TRUE(u.knows(Stream::routines, "TB"));
+}
+
+// An expression answer in a routine whose heading names X and T, with a
+// global parameter ALPHA and an unknown U (derivative Ux) taken, and a user
+// block that set Q.
+TEST(UndefinedNameNotes, NamesNothingDefinesWithTheNearestDefinedOne) {
+  const struct {
+    std::string answer;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"ALPHA*U+Ux*X-T+Q+SIN(PI)", {}},
+      {"alpha*u+ux*x", {}},
+      {"ALPA*U", {"note: ALPA is not set where this expression stands; did you mean ALPHA?"}},
+      {"UXX+ALPHA", {"note: UXX is not set where this expression stands; did you mean UX?"}},
+      {"ZETA*ZETA+1", {"note: ZETA is not set where this expression stands"}},
+      {"BETA+GAMMA", {"note: BETA is not set where this expression stands",
+                      "note: GAMMA is not set where this expression stands"}},
+      {"1.0D0+'ZETA'", {}},
+  };
+  for (const auto& c : cases) {
+    Rig r;
+    r.s.names.taken.emplace("ALPHA", "it names the global parameter ALPHA");
+    r.s.names.taken.emplace("U", "it names the unknown U");
+    r.s.names.taken.emplace("UX", "the unknown U already names its derivative Ux");
+    r.s.names.taken.emplace("PI", "");
+    r.s.streams.select(Stream::routines);
+    line(r.s, "      subroutine pdes8z(x,t)");
+    r.s.put_own("      Q = 2.0");
+    EXPECT_EQ(undefined_name_notes(r.s, c.answer), c.notes) << c.answer;
+  }
+}
+
+// The notes stand after the answer on the screen, and the answer is taken.
+TEST(UndefinedNameNotes, ShownAfterTheAnswerWhichStands) {
+  Rig r("ALPA+1\n");
+  r.s.streams.select(Stream::body);
+  invar(r.s, "BETA", Blank::refused);
+  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  BETA =",
+                                                        "|----Enter constant or FORTRAN expression-----------------------|",
+                                                        "|     note: ALPA is not set where this expression stands"}));
+  EXPECT_EQ(r.body(), (std::vector<std::string>{"      BETA =", "     & ALPA+1" + std::string(59, ' ')}));
+}
+
+}  // namespace
+}  // namespace talax::testing
