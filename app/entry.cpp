@@ -104,7 +104,11 @@ Ending converse_going_back(Session& first, std::unique_ptr<Session> owned, const
   Session* s = &first;
   for (;;) {
     try {
-      return converse_once(*s);
+      const Ending ending = converse_once(*s);
+      // A run stopped before it has read all the kept lines again (by a
+      // signal) leaves them all in echo.out.
+      if (s->input.rerun) say(s->input.log, {s->input.rerun->unread()});
+      return ending;
     } catch (const GoBack& back) {
       if (const std::string why = renew.outputs(); !why.empty()) return {1, why};
       auto next = std::make_unique<Session>(s->input.terminal, s->screen, s->input.log, s->streams.head(),

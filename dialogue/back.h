@@ -99,6 +99,9 @@ class Rerun {
   // Whether GUI mode was on when line `number` was read.
   bool gui_at(std::size_t number) const { return number >= kept_.gui_from(); }
 
+  // The kept lines not read yet, each ended by '\n'.
+  std::string_view unread() const { return std::string_view(kept_.text()).substr(at_); }
+
   // The screen stream writes to the terminal again; the back line and the
   // text since the last kept line go there first.
   void arrive();

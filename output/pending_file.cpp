@@ -31,7 +31,10 @@ std::string PendingFile::write(std::string_view bytes) {
 }
 
 std::string PendingFile::commit() {
-  const std::string why = disk_.rename(temp_, path_);
+  // What `path` is may have changed since the run looked at its start: a
+  // new file never takes the place of a device, a FIFO or a directory.
+  std::string why = disk_.replaceable(path_);
+  if (why.empty()) why = disk_.rename(temp_, path_);
   if (!why.empty()) return "cannot put " + temp_ + " in the place of " + shown_ + ": " + why;
   opened_ = false;
   return "";

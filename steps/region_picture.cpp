@@ -82,27 +82,32 @@ std::optional<Point3> middle(const std::array<double, 3>& a, const std::array<do
 
 std::string face_number(int f) { return std::to_string(f); }
 
+// A line of text when fewer grid lines of direction d + 1 are drawn than
+// it has.
+void note_thinned(Picture& p, const std::vector<std::optional<double>>& all, std::size_t d, std::size_t shown,
+                  std::string_view where) {
+  std::size_t known = 0;
+  for (const auto& v : all) known += v.has_value();
+  if (shown >= known) return;
+  p.notes.push_back("Of " + std::to_string(known) + " grid lines of direction " + std::to_string(d + 1) + ", " +
+                    std::to_string(shown) + " are drawn" + std::string(where) + ".");
+}
+
 }  // namespace
 
 void draw_rectangle(Picture& p, const ParameterGrid& g, const RegionMap& map, const std::array<Side, 4>& sides) {
   const auto r1 = range_of(g.lines[0]), r2 = range_of(g.lines[1]);
   if (!r1 || !r2) return;
   const int samples = g.curved ? kSamples : 1;
-  const std::size_t shown[2] = {drawn_values(g.lines[0], kMostLines).size(), drawn_values(g.lines[1], kMostLines).size()};
+  const std::size_t shown[2] = {drawn_values(g.lines[0], kMostLines).size(),
+                                drawn_values(g.lines[1], kMostLines).size()};
   for (const double v : drawn_values(g.lines[0], kMostLines)) {
     add_line(p, Picture::Kind::grid, Tone::grid, {v, r2->lo, 0}, {v, r2->hi, 0}, samples, map);
   }
   for (const double v : drawn_values(g.lines[1], kMostLines)) {
     add_line(p, Picture::Kind::grid, Tone::grid, {r1->lo, v, 0}, {r1->hi, v, 0}, samples, map);
   }
-  for (int d = 0; d < 2; ++d) {
-    std::size_t known = 0;
-    for (const auto& v : g.lines[static_cast<std::size_t>(d)]) known += v.has_value();
-    if (shown[d] < known) {
-      p.notes.push_back("Of " + std::to_string(known) + " grid lines of direction " + std::to_string(d + 1) + ", " +
-                        std::to_string(shown[d]) + " are drawn.");
-    }
-  }
+  for (std::size_t d = 0; d < 2; ++d) note_thinned(p, g.lines[d], d, shown[d], "");
   const std::optional<Point3> centre = map({(r1->lo + r1->hi) / 2, (r2->lo + r2->hi) / 2, 0});
   // The sides: P1 first and last, then P2 first and last.
   const std::array<std::array<double, 3>, 4> from = {{{r1->lo, r2->lo, 0}, {r1->hi, r2->lo, 0},
@@ -129,6 +134,9 @@ void draw_box(Picture& p, const ParameterGrid& g, const RegionMap& map) {
     r[d] = *rd;
   }
   const int samples = g.curved ? kFaceSamples : 1;
+  for (std::size_t d = 0; d < 3; ++d) {
+    note_thinned(p, g.lines[d], d, drawn_values(g.lines[d], kMostFaceLines).size(), " on each face");
+  }
   for (int f = 1; f <= 6; ++f) {
     const std::size_t d = static_cast<std::size_t>(f - 1) / 2;
     const double at = f % 2 == 1 ? r[d].lo : r[d].hi;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <random>
 #include <filesystem>
@@ -324,6 +325,35 @@ TEST(BackCases, LeavesOnlyTheFilesOfTheRun) {
   int files = 0;
   for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir.path)) ++files;
   EXPECT_EQ(files, 4);  // TALAX.SEQ, main.f, echo.out, region.svg
+}
+
+// A signal that stops the run while it reads the kept lines again: every
+// kept line is still in echo.out, so that it replays the run up to there.
+TEST(BackCases, StoppedBeforeItStandsAgainKeepsTheKeptLines) {
+  const Conversation c = first_with_pauses();
+  const FirstRun r(c);
+  volatile std::sig_atomic_t stop = 0;
+  // The new main.f of the back is made just before the kept lines are read.
+  struct SignalAtBack : VirtualDisk {
+    explicit SignalAtBack(volatile std::sig_atomic_t& stop) : stop(stop) {}
+    std::unique_ptr<WriteFile> create_beside(const std::string& path, std::string& name,
+                                             std::string& reason) override {
+      if (++made > 1) stop = SIGINT;
+      return VirtualDisk::create_beside(path, name, reason);
+    }
+    volatile std::sig_atomic_t& stop;
+    int made = 0;
+  } disk(stop);
+  const std::size_t at = r.answer_at[8];
+  std::istringstream in(lines(c, 0, at) + "#<3\n");
+  std::ostringstream screen, diag;
+  Console console{in, screen, diag, [] { return std::unique_ptr<std::istream>(); }, {}, &stop};
+  EXPECT_EQ(run_program(disk, console, {std::make_unique<std::istringstream>(fixture_catalogue()), "TALAX.SEQ"}),
+            128 + SIGINT);
+  const auto kept = lines_of(disk.files["echo.out"]), all = lines_of(c.outcome.echo);
+  ASSERT_EQ(kept.size(), 5u);
+  for (std::size_t j = 0; j < kept.size(); ++j) EXPECT_EQ(kept[j], all[j].substr(0, all[j].find_last_not_of(' ') + 1));
+  EXPECT_EQ(disk.files.count("main.f"), 0u);
 }
 
 }  // namespace

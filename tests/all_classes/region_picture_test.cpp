@@ -240,6 +240,17 @@ TEST(RegionPictureShows, AFormulaArcFromS0ToSFAndATableArcThroughItsPoints) {
   EXPECT_EQ(count_of(svg, "polyline", "arc"), 2u);
 }
 
+TEST(RegionPictureShows, AtMostAHundredAndOneLinesOfADirectionAndSaysSo) {
+  Script d;
+  d.region = {"1", "250", "0.0"};
+  d.region.insert(d.region.end(), 248, "");
+  d.region.insert(d.region.end(), {"1.0", "2", "0.0", "1.0", "-1", "-1", "-1", "-1"});
+  d.ntf = {"996"};
+  const std::string svg = drawn(d).picture;
+  EXPECT_EQ(count_of(svg, "polyline", "grid"), 84u + 2u) << "every third line, the last too, and the two of Y";
+  EXPECT_NE(svg.find("Of 250 grid lines of direction 1, 84 are drawn."), std::string::npos);
+}
+
 TEST(RegionPictureShows, TheParametersWhenTheLibraryMapsThem) {
   // A 2D collocation problem with the library's transformation 1.
   const Outcome o = run_binary(read_file(std::string(TALAX_SOURCE_DIR) + "/tests/golden/gen2dc/steady_linear.in"));

@@ -138,6 +138,18 @@ TEST(HostileFiles, ANewMainFTakesTheModeOfTheFileItReplacesOrTheUmask) {
   }
 }
 
+// main.f made a FIFO while the dialogue runs: the new program does not
+// take its place.
+TEST(HostileFiles, MainFLookedAtAgainBeforeItIsReplaced) {
+  Piped p([](const fs::path& dir) { write_file((dir / "main.f").string(), kOldMain); });
+  ASSERT_TRUE(p.await("|---- Enter yes or no\n")) << p.screen();
+  fs::remove(p.dir() / "main.f");
+  ASSERT_EQ(::mkfifo((p.dir() / "main.f").c_str(), 0644), 0);
+  for (const std::string& line : lines_of(complete())) p.answer(line);
+  EXPECT_EQ(p.close_and_wait(), 1);
+  EXPECT_TRUE(fs::is_fifo(p.dir() / "main.f"));
+}
+
 // In a sticky directory only the file's owner, the directory's owner and
 // root may replace a file; the check runs before the dialogue.
 TEST(HostileFiles, StickyDirectoryRule) {
