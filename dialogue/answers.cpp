@@ -5,8 +5,10 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "dialogue/added_line.h"
+#include "dialogue/answer_reasons.h"
 #include "dialogue/back.h"
 #include "dialogue/session.h"
 #include "output/short_text.h"
@@ -217,12 +219,6 @@ Answer readln(Session& s, int n, bool whole) {
 
 void give_back(Session& s, std::string&& line) { s.input.spare = std::move(line); }
 
-std::string_view answer_as_typed(const Session& s) {
-  std::string_view raw = s.input.typed;
-  const auto end = raw.find_last_not_of(" \r");
-  return end == std::string_view::npos ? std::string_view{} : raw.substr(0, end + 1);
-}
-
 void replay_from_start(Session& s) {
   s.input.iffile = true;
   s.input.pauses_replayed = true;
@@ -231,10 +227,12 @@ void replay_from_start(Session& s) {
 bool ifyes(Session& s) {
   s.screen << "|---- Enter yes or no\n";
   for (;;) {
-    const char c = readln(s, 3).line[0];
+    const std::string& line = readln(s, 3).line;
+    const char c = line[0];
     if (c == 'y' || c == 'Y') return true;
     if (c == 'n' || c == 'N') return false;
     s.screen << "|---- What?  yes or no, starting in first column please.\n";
+    say_added(s.screen, yes_no_refusal(line));
   }
 }
 
@@ -318,12 +316,15 @@ int ask_integer(Session& s, std::string_view name, int lo, int hi) {
   if (!all_blank(name)) s.screen << "  " << name << " =\n";
   s.screen << "|---- Enter an integer value " << phrase << '\n';
   for (;;) {
-    const auto value = parse_integer(readln(s, 72).line);
-    // A value is written in 10 columns; one that needs more would be
-    // written as asterisks, which no compiler takes.
-    const bool fits = value && ifmt(*value, 10).front() != '*';
-    if (fits && (lo < -9999 || *value >= lo) && (hi > 9999 || *value <= hi)) return *value;
+    const std::string& line = readln(s, 72).line;
+    const auto value = parse_integer(line);
+    const auto refused = integer_refusal(line, value, lo, hi);
+    if (!refused) {
+      if (const auto note = integer_note(line, *value)) say_added(s.screen, *note);
+      return *value;
+    }
     s.screen << "|---- Illegal input.  Re-enter integer " << phrase << '\n';
+    say_added(s.screen, *refused);
   }
 }
 
@@ -339,20 +340,38 @@ int iread(Session& s, std::string_view name, int lo, int hi) {
   return value;
 }
 
-int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed) {
+int iread_where(Session& s, std::string_view name, int lo, int hi, const IntegerCheck& check) {
   for (;;) {
     const int value = ask_integer(s, name, lo, hi);
-    if (allowed(value)) {
+    const auto refused = check(value);
+    if (!refused) {
       write_integer(s, name, value);
       return value;
     }
     s.screen << "|---- Illegal input\n";
+    say_added(s.screen, *refused);
   }
 }
 
-int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused) {
-  return iread_where(s, name, lo, hi,
-                     [refused](int v) { return std::find(refused.begin(), refused.end(), v) == refused.end(); });
+std::string values_except(int lo, int hi, std::span<const int> refused) {
+  std::vector<int> values;
+  for (int v = lo; v <= hi; ++v) {
+    if (std::find(refused.begin(), refused.end(), v) == refused.end()) values.push_back(v);
+  }
+  std::string out;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) out += k + 1 == values.size() ? " or " : ", ";
+    out += std::to_string(values[k]);
+  }
+  return out;
+}
+
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused,
+                 std::string_view what) {
+  return iread_where(s, name, lo, hi, [&](int v) -> std::optional<std::string> {
+    if (std::find(refused.begin(), refused.end(), v) == refused.end()) return std::nullopt;
+    return std::to_string(v) + " is not one of " + std::string(what) + ": " + values_except(lo, hi, refused);
+  });
 }
 
 }  // namespace talax

@@ -36,11 +36,6 @@ Answer readln(Session& s, int n, bool whole = false);
 // dialogues are read by the hundred thousand.
 void give_back(Session& s, std::string&& line);
 
-// The last answer line as it was typed or replayed, before it was cut or
-// padded to its columns, its trailing blanks dropped: what a reason for
-// refusing it shows.
-std::string_view answer_as_typed(const Session& s);
-
 // The answers come from the replay file from the first question on, and
 // while they do, the pauses take no line and do not wait (a replay given
 // at start, which needs no terminal).
@@ -56,12 +51,23 @@ void gui(Session& s);
 // A non-blank name also writes "      NAME = value" into the current output.
 // A value that does not fit the 10 columns it is written in is asked again.
 int iread(Session& s, std::string_view name, int lo, int hi);
+// Why a caller refuses a value of its range, or nothing when it takes it.
+using IntegerCheck = std::function<std::optional<std::string>(int)>;
+// A check's verdict: nothing when `ok`, else the reason.
+inline std::optional<std::string> unless(bool ok, std::string_view reason) {
+  if (ok) return std::nullopt;
+  return std::string(reason);
+}
 // iread that also refuses some values of its range: each is answered with
-// "|---- Illegal input" and the whole prompt again (the name line and the
-// range line); only the accepted value is written.
-int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused);
-// The same refusal for the values that `allowed` rejects.
-int iread_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
+// "|---- Illegal input", its reason, and the whole prompt again (the name
+// line and the range line); only the accepted value is written.
+int iread_where(Session& s, std::string_view name, int lo, int hi, const IntegerCheck& check);
+// The same refusal for the values listed; the reason names them as
+// `what`: "2 is not one of this class's transformations: -3, -1, 0, 1 or 3".
+int iread_except(Session& s, std::string_view name, int lo, int hi, std::span<const int> refused,
+                 std::string_view what);
+// The values from lo to hi but the refused ones: "-3, -1, 0, 1 or 3".
+std::string values_except(int lo, int hi, std::span<const int> refused);
 
 // The integer of an answer line, or nothing when it is not one (or does not
 // fit 32 bits, or is -2147483648). Embedded blanks count as zero digits.

@@ -49,9 +49,11 @@ std::string letter_ranges(std::string_view table, int count) {
 }
 
 // A blank answer, a name that does not begin in column 1, or one with more
-// characters than the kind's names may have (counted as typed, past the
-// columns the prompt reads).
-Reason placement_refusal(const Session& s, std::string_view answer, const NameKind& kind) {
+// characters than the kind's names may have. An answer read `whole` is
+// never cut; another fills the columns read when it is too long, and may go
+// on past them: only what was read is shown, so that a replay of echo.out
+// says the same.
+Reason placement_refusal(std::string_view answer, const NameKind& kind, bool whole = false) {
   const std::string_view name = trimmed(answer);
   if (name.empty()) {
     return with_article(kind.noun) + " needs a name: type 1 to " + std::to_string(kind.longest) +
@@ -63,10 +65,9 @@ Reason placement_refusal(const Session& s, std::string_view answer, const NameKi
            "; a name begins in column 1";
   }
   if (name.size() > kind.longest) {
-    std::string_view typed = answer_as_typed(s);
-    if (!typed.starts_with(name)) typed = name;
-    return std::string(typed) + " has " + std::to_string(typed.size()) + " characters; " +
-           with_article(kind.noun) + "'s name has at most " + std::to_string(kind.longest);
+    const std::string most = with_article(kind.noun) + "'s name has at most " + std::to_string(kind.longest);
+    if (!whole) return std::string(name) + " is too long: " + most + " characters";
+    return std::string(name) + " has " + std::to_string(name.size()) + " characters; " + most;
   }
   return std::nullopt;
 }
@@ -170,7 +171,7 @@ std::string taken_by(const NameKind& kind, std::string_view shown) {
 
 Reason unknown_refusal(const Session& s, const std::string& answer, const NameTables& t, NameCounts c,
                        const UnknownRules& rules) {
-  if (auto r = placement_refusal(s, answer, kUnknownKind)) return r;
+  if (auto r = placement_refusal(answer, kUnknownKind)) return r;
   const std::size_t length = answer[1] == ' ' ? 1 : answer[2] == ' ' ? 2 : 3;
   const std::string typed = answer.substr(0, length);
   if (auto r = fortran_name_refusal(typed)) return r;
@@ -180,7 +181,7 @@ Reason unknown_refusal(const Session& s, const std::string& answer, const NameTa
 
 Reason parameter_refusal(const Session& s, const std::string& answer, const NameTables& t, NameCounts c,
                          std::span<const std::string_view> reserved) {
-  if (auto r = placement_refusal(s, answer, kParameterKind)) return r;
+  if (auto r = placement_refusal(answer, kParameterKind)) return r;
   const std::string name(trimmed(answer));
   if (auto r = fortran_name_refusal(name)) return r;
   if (auto r = table_refusal(answer, name, kParameterKind, t, c)) return r;
@@ -189,7 +190,7 @@ Reason parameter_refusal(const Session& s, const std::string& answer, const Name
 
 Reason take_function_name(Session& s, const std::string& answer, const NameKind& kind, std::string_view let2,
                           std::span<const std::string_view> reserved) {
-  if (auto r = placement_refusal(s, answer, kind)) return r;
+  if (auto r = placement_refusal(answer, kind, true)) return r;
   const std::string name(trimmed(answer));
   if (auto r = fortran_name_refusal(name)) return r;
   if (auto r = letter_refusal(name, kind, let2, 40, "names begin with")) return r;

@@ -1,9 +1,11 @@
 #include "dialogue/prompts.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
 #include "dialogue/added_line.h"
+#include "dialogue/answer_reasons.h"
 #include "dialogue/answers.h"
 #include "dialogue/fortran_expression.h"
 #include "dialogue/names.h"
@@ -19,10 +21,12 @@ Expression readex(Session& s, Blank flag, Asked asked) {
     Answer a = readln(s, 65, true);
     if (flag == Blank::refused && a.blank) {
       s.screen << "|----Illegal blank line. Enter constant or FORTRAN expression---|\n";
+      say_added(s.screen, kBlankExpressionRefusal);
       continue;
     }
     if (a.line.size() > static_cast<std::size_t>(kLongestExpression)) {
       s.screen << "|----Too long: at most 1253 columns. Re-enter-------------------|\n";
+      say_added(s.screen, long_expression_refusal(a.line.size(), kLongestExpression));
       continue;
     }
     if (!a.blank) {
@@ -111,6 +115,7 @@ void instr(Session& s, std::string_view name, Blank flag) {
     const Answer a = readln(s, 40, true);
     if (flag == Blank::refused && a.blank) {
       s.screen << "|----Illegal blank line. Re-enter------|\n";
+      say_added(s.screen, blank_title_refusal(name));
       continue;
     }
     if (a.blank) return;
@@ -118,6 +123,7 @@ void instr(Session& s, std::string_view name, Blank flag) {
     const auto text = a.line.size() > 40 || head.size() >= 72 ? std::nullopt : quoted(a.line, 72 - head.size());
     if (!text) {
       s.screen << "|----Too long. Re-enter in 40 columns--|\n";
+      say_added(s.screen, long_title_refusal(a.line, 72 - std::min<std::size_t>(head.size(), 72)));
       continue;
     }
     s.streams.put(head + *text);
@@ -126,16 +132,18 @@ void instr(Session& s, std::string_view name, Blank flag) {
 }
 
 int inparm(Session& s, std::string_view name, int lo, int hi) {
-  return inparm_where(s, name, lo, hi, [](int) { return true; });
+  return inparm_where(s, name, lo, hi, [](int) { return std::nullopt; });
 }
 
-int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed) {
+int inparm_where(Session& s, std::string_view name, int lo, int hi, const IntegerCheck& check) {
   int value = 0;
   for (;;) {
     s.screen << "  " << name << " =\n";
     value = iread(s, " ", lo, hi);
-    if (allowed(value)) break;
+    const auto refused = check(value);
+    if (!refused) break;
     s.screen << "|---- Illegal input\n";
+    say_added(s.screen, *refused);
   }
   s.constants.set_main({fortran_name(name), {}}, Value::of_integer(value));
   std::string head(name.substr(0, 7));
@@ -165,6 +173,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
     }
     lines.taken(a.line);
     s.streams.put(a.line);
+    s.constants.user_line(a.line);
     written.push_back(a.line);
   }
 }

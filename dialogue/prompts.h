@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/answers.h"
 #include "dialogue/block_lines.h"
 
 namespace talax {
@@ -49,9 +50,9 @@ Expression invar(Session& s, std::string_view name, Blank flag);
 void instr(Session& s, std::string_view name, Blank flag);
 // Asks an integer and writes "      PARAMETER (NAME = value)".
 int inparm(Session& s, std::string_view name, int lo, int hi);
-// inparm that also refuses the values of its range that `allowed` rejects,
-// as iread_where does; only the accepted value is written.
-int inparm_where(Session& s, std::string_view name, int lo, int hi, const std::function<bool(int)>& allowed);
+// inparm that also refuses the values of its range that `check` gives a
+// reason for, as iread_where does; only the accepted value is written.
+int inparm_where(Session& s, std::string_view name, int lo, int hi, const IntegerCheck& check);
 // A block of the user's FORTRAN, copied as typed. Mode 0 asks nothing first;
 // modes 2 and 3 ask whether to write one, mode 3 only at block level 3. A
 // line that would not compile where the block stands, or would change the

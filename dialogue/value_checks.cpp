@@ -57,8 +57,14 @@ Refusal grid_line(const Session& s, const Target& t, const Value&, const Value& 
     const auto before = known(s, t.name, {j});
     if (!before) continue;
     if (v.as_double() > before->as_double()) return std::nullopt;
-    return is(t, v) + " is not greater than " + is({t.name, {j}}, *before) +
-           ": grid lines increase";
+    const Target earlier{t.name, {j}};
+    // Shown in full where a REAL constant and a double precision one look
+    // alike (0.1 is below 0.1D0's REAL neighbour 0.1 in a double program).
+    if (readable(v) == readable(*before) && !(v == *before)) {
+      return shown(t) + " = " + fortran_text(v) + " is below " + shown(earlier) + " = " + fortran_text(*before) +
+             ": grid lines increase";
+    }
+    return is(t, v) + " is not greater than " + is(earlier, *before) + ": grid lines increase";
   }
   return std::nullopt;
 }
@@ -180,6 +186,7 @@ constexpr Rule kRules[] = {
     {"P1B", in_grid<kP1, kNP1>}, {"P1CROSS", in_grid<kP1, kNP1>}, {"P2A", in_grid<kP2, kNP2>},
     {"P2B", in_grid<kP2, kNP2>}, {"P2CROSS", in_grid<kP2, kNP2>}, {"P3A", in_grid<kP3, kNP3>},
     {"P3B", in_grid<kP3, kNP3>}, {"P3CROSS", in_grid<kP3, kNP3>},
+    {"XD0", in_grid<kX, kNX>}, {"YD0", in_grid<kY, kNY>},
 };
 
 // The values kept for later answers and checks: the grid lines, the

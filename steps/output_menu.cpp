@@ -5,7 +5,7 @@
 
 namespace talax {
 
-int menu_answer(Session& s, MessageId menu, int highest, const std::function<bool(int)>& fits) {
+int menu_answer(Session& s, MessageId menu, int highest, const IntegerCheck& fits) {
   mess(s, Show::screen, menu);
   return iread_where(s, " ", 0, highest, fits);
 }

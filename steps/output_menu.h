@@ -10,6 +10,7 @@
 
 #include "dialogue/messages.h"
 #include "dialogue/session.h"
+#include "steps/steps.h"
 
 namespace talax {
 
@@ -20,22 +21,25 @@ struct MenuEntry {
   // Statement labels the section's loops take: a section whose labels
   // would pass the last one there is is refused at the menu.
   int labels = 0;
-  // A further condition for offering it again, nullptr for none.
+  // A further condition for offering it again, nullptr for none, and the
+  // reason that refuses it when the condition fails.
   bool (*allowed)(const Run&) = nullptr;
+  const char* not_allowed = "";
 };
 
 // Shows the menu and reads the answer, 0 to `highest`; an answer that
-// `fits` refuses is asked again.
-int menu_answer(Session& s, MessageId menu, int highest, const std::function<bool(int)>& fits);
+// `fits` gives a reason for is refused and asked again.
+int menu_answer(Session& s, MessageId menu, int highest, const IntegerCheck& fits);
 
 // Sections until the answer 0; the first `offered` entries are offered.
 template <class Run>
 void output_menu(Session& s, Run& r, MessageId menu, std::type_identity_t<std::span<const MenuEntry<Run>>> entries,
                  std::size_t offered) {
-  const auto fits = [&](int answer) {
-    if (answer == 0) return true;
+  const auto fits = [&](int answer) -> std::optional<std::string> {
+    if (answer == 0) return std::nullopt;
     const MenuEntry<Run>& e = entries[static_cast<std::size_t>(answer) - 1];
-    return s.labels_left() >= e.labels && (!e.allowed || e.allowed(r));
+    if (auto refused = labels_refusal(s, e.labels)) return refused;
+    return unless(!e.allowed || e.allowed(r), e.not_allowed);
   };
   for (;;) {
     const int answer = menu_answer(s, menu, static_cast<int>(offered), fits);

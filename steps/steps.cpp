@@ -40,7 +40,7 @@ C        SET TO 1 FOR AUTOMATIC ALLOCATION
   line(s, "      PARAMETER (IIWK8Z=$v$)", {{"v", ifmt(1, 12)}});
 }
 
-void saved_solutions(Session& s, const ProblemSettings& p, const std::function<bool(int)>& fits) {
+void saved_solutions(Session& s, const ProblemSettings& p, const IntegerCheck& fits) {
   if (p.transient()) {
     StreamScope to(s, Stream::head);
     mess(s, Show::both, msg::kSavedSolutions);
@@ -59,6 +59,13 @@ C        SOLUTION SAVED EVERY NOUT ITERATIONS
 
 bool declarable(const Session& s, long double values) {
   return values * s.real_bytes() <= 4611686018427387904.0L;
+}
+
+std::optional<std::string> labels_refusal(const Session& s, int needed) {
+  const int left = s.labels_left();
+  if (left >= needed) return std::nullopt;
+  return "this output needs " + std::to_string(needed) + " statement label" + (needed == 1 ? "" : "s") + " and " +
+         (left == 0 ? "none is" : std::to_string(left) + " is") + " left: labels end at 99999";
 }
 
 void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {

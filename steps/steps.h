@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "dialogue/answers.h"
 #include "dialogue/messages.h"
 #include "output/routine.h"
 #include "steps/problem_type.h"
@@ -33,13 +35,20 @@ void work_array_sizes(Session& s);
 // called in the body stream. `fits` refuses an NSAVE whose output arrays
 // could not be declared.
 void saved_solutions(Session& s, const ProblemSettings& p,
-                     const std::function<bool(int)>& fits = [](int) { return true; });
+                     const IntegerCheck& fits = [](int) { return std::nullopt; });
 
 // Whether an array of `values` reals in the run's precision, in a COMMON
 // block of the main program, can be declared: 2^62 bytes at the most, well
 // below the largest block the compiler accepts. The classes whose output
 // arrays are sized by answers refuse the answers that would pass it.
 bool declarable(const Session& s, long double values);
+// The reason that refuses such an answer.
+inline constexpr std::string_view kNotDeclarable =
+    "the output arrays would take more than 2**62 bytes, more than a compiler declares";
+
+// The reason that refuses an output section whose loops need `needed`
+// statement labels when fewer are left, or nothing.
+std::optional<std::string> labels_refusal(const Session& s, int needed);
 
 // The tests after the solver call that skip the postprocessing of a problem
 // that did not converge. An eigenvalue problem first jumps past the

@@ -70,7 +70,7 @@ void transformation(Run& r) {
   print(s, r.b.tran8z_common);
   parm8z(s);
   mess(s, Show::both, r.b.msg.itrans);
-  r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.refused_itrans);
+  r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.refused_itrans, "this class's transformations");
   // X, Y (and Z), the coordinates the picture maps the grid to.
   std::vector<Expression> map;
   if (r.itrans == 3) {
@@ -216,7 +216,7 @@ void periodicity(Run& r) {
   s.streams.select(Stream::body);
   mess(s, Show::both, r.b.msg.iperdc);
   gui(s);
-  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc);
+  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc, "this class's periodicities");
 }
 
 // The boundary conditions G = 0 on each face of the box: none to ask on the
@@ -315,11 +315,13 @@ void output_grid(Run& r) {
   const int np1 = inparm(s, "NP1", 1, 10000);
   const bool third = r.b.third_count;
   r.np2 = inparm_where(s, "NP2", 0, 10000,
-                       [&](int n) { return r.output_fits(output_points(np1, n, third && n != 0 ? 1 : 0), 2); });
+                       [&](int n) {
+                         return unless(r.output_fits(output_points(np1, n, third && n != 0 ? 1 : 0), 2), kNotDeclarable);
+                       });
   int np3 = 0;
   if (third) {
     np3 = inparm_where(s, "NP3", r.np2 != 0 ? 1 : 0, r.np2 != 0 ? 10000 : 0,
-                       [&](int n) { return r.output_fits(output_points(np1, r.np2, n), 2); });
+                       [&](int n) { return unless(r.output_fits(output_points(np1, r.np2, n), 2), kNotDeclarable); });
   }
   r.points = output_points(np1, r.np2, np3);
   s.streams.select(Stream::body);
@@ -453,7 +455,7 @@ void generate(Session& s, const Box& b) {
   pmod8z(r);
   work_arrays(r);
   output_grid(r);
-  saved_solutions(s, r.p, [&r](int nsave) { return r.output_fits(r.points, nsave + 1.0L); });
+  saved_solutions(s, r.p, [&r](int nsave) { return unless(r.output_fits(r.points, nsave + 1.0L), kNotDeclarable); });
   solver(r);
   b.output(r);
   frame_end(s, r.loop, [&r](Session&) { table_functions_of(r); });

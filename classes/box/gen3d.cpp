@@ -239,14 +239,16 @@ C
   void menu();
 };
 
+constexpr const char* kNoNumber = "the cross-section plots are numbered in 4 columns, and 9999 is taken";
+
 // The sections of output and the labels of their loops: the saved-set loop
 // and one loop for each section direction.
 constexpr MenuEntry<Output3d> kMenu[] = {
     {[](Output3d& o) { o.table(); }, 1},
     {[](Output3d& o) { o.contour_surface(); }, 1},
     {[](Output3d& o) { o.section_surfaces(); }, 2},
-    {[](Output3d& o) { o.section_contours(); }, 2, [](const Output3d& o) { return o.numbered(); }},
-    {[](Output3d& o) { o.section_vectors(); }, 2, [](const Output3d& o) { return o.numbered(); }},
+    {[](Output3d& o) { o.section_contours(); }, 2, [](const Output3d& o) { return o.numbered(); }, kNoNumber},
+    {[](Output3d& o) { o.section_vectors(); }, 2, [](const Output3d& o) { return o.numbered(); }, kNoNumber},
     {[](Output3d& o) { o.line_plots(); }, 3},
 };
 

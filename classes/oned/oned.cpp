@@ -249,7 +249,8 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   // uout(0:nx,2,neqn,0:nsave) is a COMMON block of the main program: an
   // NSAVE for which it could not be declared is refused.
   const long double points = output_grid(s);
-  saved_solutions(s, p, [&](int nsave) { return declarable(s, points * 2 * p.neqn * (nsave + 1.0L)); });
+  saved_solutions(s, p,
+                  [&](int nsave) { return unless(declarable(s, points * 2 * p.neqn * (nsave + 1.0L)), kNotDeclarable); });
   text(s, f.solver.sizing);
   print(s, kWorkspace);
   text(s, f.solver.call);

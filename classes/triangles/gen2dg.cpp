@@ -70,8 +70,11 @@ void output_grid(Run& r) {
     mess(s, Show::both, msg::gen2dg::kOutputPoints);
     // A count is refused when uout could no longer be declared with the
     // least of the counts still to come (NY = 0, two saved sets).
-    const int nx = inparm_where(s, "NX", 1, 10000, [&r](int n) { return r.output_fits(n + 1.0L, 2); });
-    r.ny = inparm_where(s, "NY", 0, 10000, [&r, nx](int n) { return r.output_fits((nx + 1.0L) * (n + 1.0L), 2); });
+    const int nx =
+        inparm_where(s, "NX", 1, 10000, [&r](int n) { return unless(r.output_fits(n + 1.0L, 2), kNotDeclarable); });
+    r.ny = inparm_where(s, "NY", 0, 10000, [&r, nx](int n) {
+      return unless(r.output_fits((nx + 1.0L) * (n + 1.0L), 2), kNotDeclarable);
+    });
     r.points = (nx + 1.0L) * (r.ny + 1.0L);
   }
   if (r.ny == 0) {
@@ -121,7 +124,7 @@ void gen2dg(Session& s) {
   }
   s.streams.select(Stream::body);
   output_grid(r);
-  saved_solutions(s, r.p, [&r](int nsave) { return r.output_fits(r.points, nsave + 1.0L); });
+  saved_solutions(s, r.p, [&r](int nsave) { return unless(r.output_fits(r.points, nsave + 1.0L), kNotDeclarable); });
   print(s, kWorkspace, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqGrids : kXyGrids)}});
   convergence_tests(s, r.p, loop);
   print(s, kRestartAndPostprocessor);

@@ -299,7 +299,7 @@ void region(Run& r) {
   iread(s, "ISOLVE", 1, 4);
   mess(s, Show::both, msg::gen2dg::kDegree);
   static constexpr int kNoDegree[] = {0};
-  iread_except(s, "IDEG", -4, 4, kNoDegree);
+  iread_except(s, "IDEG", -4, 4, kNoDegree, "the degrees of the elements");
 }
 
 }  // namespace talax::triangles

@@ -127,7 +127,7 @@ TEST(Ifyes, FirstColumnDecidesAndEverythingElseIsAskedAgain) {
     for (int k = 0; k < c.rejections; ++k) {
       screen.push_back("|---- What?  yes or no, starting in first column please.");
     }
-    EXPECT_EQ(r.screen_lines(), screen) << c.typed;
+    EXPECT_EQ(r.prescribed_lines(), screen) << c.typed;
     EXPECT_EQ(r.log_lines().size(), static_cast<std::size_t>(c.rejections + 1)) << c.typed;
     EXPECT_EQ(r.unread(), "") << c.typed;
   }
@@ -288,7 +288,7 @@ TEST_P(IreadTable, PromptsRepromptsAndWrites) {
   const IreadCase& c = GetParam();
   Rig r(c.typed);
   EXPECT_EQ(iread(r.s, c.name, c.lo, c.hi), c.value);
-  EXPECT_EQ(r.screen_lines(), c.screen);
+  EXPECT_EQ(r.prescribed_lines(), c.screen);
   EXPECT_EQ(r.head_lines(), c.written);
   EXPECT_EQ(r.unread(), "");
   // Every answer read, rejected or not, is logged in 72 columns.
@@ -341,16 +341,16 @@ INSTANTIATE_TEST_SUITE_P(
 // answers it; only the accepted value is written.
 TEST(IreadWhere, RefusedValuesGetTheWholePromptAgain) {
   Rig r("7\n12\n5\n");
-  const int v = iread_where(r.s, "IPERDC", 0, 9, [](int x) { return x != 7; });
+  const int v = iread_where(r.s, "IPERDC", 0, 9, [](int x) { return unless(x != 7, "not 7"); });
   EXPECT_EQ(v, 5);
   const std::string range = pad("in the range 0 to 9", 37);
-  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  IPERDC =", kEnter + range, "|---- Illegal input",
-                                                        "  IPERDC =", kEnter + range, kIllegal + range}));
+  EXPECT_EQ(r.prescribed_lines(), (std::vector<std::string>{"  IPERDC =", kEnter + range, "|---- Illegal input",
+                                                            "  IPERDC =", kEnter + range, kIllegal + range}));
   EXPECT_EQ(r.head_lines(), (std::vector<std::string>{"      IPERDC =          5"}));
   Rig blank("3\n0\n");
-  EXPECT_EQ(iread_where(blank.s, " ", 0, 6, [](int x) { return x < 3; }), 0);
+  EXPECT_EQ(iread_where(blank.s, " ", 0, 6, [](int x) { return unless(x < 3, "3 or more"); }), 0);
   EXPECT_EQ(blank.screen_lines(), (std::vector<std::string>{kEnter + pad("in the range 0 to 6", 37),
-                                                            "|---- Illegal input",
+                                                            "|---- Illegal input", "|     3 or more",
                                                             kEnter + pad("in the range 0 to 6", 37)}));
   EXPECT_EQ(blank.head.str(), "");
 }

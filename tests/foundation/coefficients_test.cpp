@@ -43,7 +43,7 @@ TEST(Invec, PromptsAndAssignments) {
   Rig r("0.0\n\n1.0\n");
   r.s.streams.select(Stream::body);
   invec(r.s, "XGRID", 1, 2, Blank::refused);
-  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  " + pad("XGRID(1) =", 21), kExpression,
+  EXPECT_EQ(r.prescribed_lines(), (std::vector<std::string>{"  " + pad("XGRID(1) =", 21), kExpression,
                                                         "  " + pad("XGRID(2) =", 21), kExpression,
                                                         kBlankExpression}));
   EXPECT_EQ(r.body(), (std::vector<std::string>{"      " + pad("XGRID(1) =", 21), "     & " + pad("0.0", 65),
@@ -107,7 +107,7 @@ TEST_P(VecfunTable, PromptMarkerAndBranch) {
   Rig r(c.typed);
   r.s.streams.select(Stream::routines);
   vecfun(r.s, c.label, c.i, c.n, c.key, "yd8z", c.kind, "i8z");
-  EXPECT_EQ(r.screen_lines(), c.screen);
+  EXPECT_EQ(r.prescribed_lines(), c.screen);
   EXPECT_EQ(r.routines(), c.written);
   EXPECT_EQ(r.unread(), "");
 }

@@ -92,7 +92,7 @@ TEST_P(ExampleOffer, MessagesPauseAndBox) {
   const Outcome o = run(c.terminal, std::nullopt,
                         catalogue_with_message_3(cat_line(3, ' ', "Example list") + cat_line(3, 'A', "first $") +
                                                  cat_line(3, 'B', "second $") + cat_line(3, ' ', "end $")));
-  EXPECT_EQ(first_lines(o.screen, c.screen.size()), c.screen) << o.screen;
+  EXPECT_EQ(first_lines(prescribed(o.screen), c.screen.size()), c.screen) << o.screen;
   EXPECT_EQ(first_lines(o.mainf, c.mainf.size()), c.mainf) << o.mainf;
   EXPECT_EQ(first_lines(o.echo, c.echo.size()), c.echo);
   const bool example_shown = o.mainf.find("Example list") != std::string::npos;
@@ -156,7 +156,7 @@ TEST(Entry, ClassMenuRanges) {
   };
   for (const auto& c : cases) {
     const Outcome o = run(c.terminal);
-    auto screen = lines_of(o.screen);
+    auto screen = lines_of(prescribed(o.screen));
     ASSERT_GE(screen.size(), 2u + c.screen.size()) << c.what;
     const std::vector<std::string> got(screen.begin() + 2, screen.begin() + 2 + c.screen.size());
     EXPECT_EQ(got, c.screen) << c.what;

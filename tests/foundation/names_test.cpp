@@ -96,7 +96,7 @@ TEST(Globp, ScreenAndBodyLinesWithTheIntegerNote) {
   r.s.streams.select(Stream::head);
   EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), 2);
   EXPECT_EQ(r.s.streams.current(), Stream::body);
-  EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{
+  EXPECT_EQ(r.prescribed_lines(), (std::vector<std::string>{
                                   kParameterPrompt,
                                   " Note: N      must be an integer.",
                                   "  N      =",

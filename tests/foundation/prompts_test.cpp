@@ -32,7 +32,7 @@ TEST(Readex, BlankRefusedOrReturned) {
   const Expression e = readex(refused.s, Blank::refused);
   EXPECT_EQ(e.line, pad(" a+b", 65));
   EXPECT_FALSE(e.blank);
-  EXPECT_EQ(refused.screen_lines(), (std::vector<std::string>{kExpression, kBlankExpression, kBlankExpression}));
+  EXPECT_EQ(refused.prescribed_lines(), (std::vector<std::string>{kExpression, kBlankExpression, kBlankExpression}));
 
   Rig allowed("\n");
   const Expression b = readex(allowed.s, Blank::keeps_default);
@@ -57,7 +57,7 @@ TEST_P(InvarTable, ScreenAndWrittenLines) {
   Rig r(c.typed);
   r.s.streams.select(Stream::body);
   invar(r.s, c.name, c.flag);
-  EXPECT_EQ(r.screen_lines(), c.screen);
+  EXPECT_EQ(r.prescribed_lines(), c.screen);
   EXPECT_EQ(r.body(), c.written);
   EXPECT_EQ(r.unread(), "");
 }
@@ -85,7 +85,7 @@ TEST_P(InstrTable, ScreenAndWrittenLines) {
   Rig r(c.typed);
   r.s.streams.select(Stream::body);
   instr(r.s, c.name, c.flag);
-  EXPECT_EQ(r.screen_lines(), c.screen);
+  EXPECT_EQ(r.prescribed_lines(), c.screen);
   EXPECT_EQ(r.body(), c.written);
   EXPECT_EQ(r.unread(), "");
 }
@@ -128,7 +128,7 @@ TEST(Inparm, Table) {
     for (int k = 0; k < c.rejections; ++k) {
       screen.push_back("|---- Illegal input.  Re-enter integer " + pad(c.range, 37));
     }
-    EXPECT_EQ(r.screen_lines(), screen) << c.name;
+    EXPECT_EQ(r.prescribed_lines(), screen) << c.name;
     // Only the PARAMETER statement: iread is called with a blank name. The
     // statement has trailing blanks up to column 38.
     EXPECT_EQ(r.body(), (std::vector<std::string>{"      PARAMETER " + pad(c.statement, 22)})) << c.name;
@@ -137,10 +137,10 @@ TEST(Inparm, Table) {
 
 TEST(Inparm, WhereTheCallerRefusesAValueTheWholePromptComesAgain) {
   Rig r("20000\n300\n");
-  EXPECT_EQ(inparm_where(r.s, "NSAVE", 1, 10000, [](int n) { return n <= 1000; }), 300);
+  EXPECT_EQ(inparm_where(r.s, "NSAVE", 1, 10000, [](int n) { return unless(n <= 1000, "too many"); }), 300);
   const std::string range = pad("in the range 1 to +INFINITY", 37);
   EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  NSAVE =", "|---- Enter an integer value " + range,
-                                                        "|---- Illegal input", "  NSAVE =",
+                                                        "|---- Illegal input", "|     too many", "  NSAVE =",
                                                         "|---- Enter an integer value " + range}));
   EXPECT_EQ(r.head_lines(), (std::vector<std::string>{"      PARAMETER " + pad("(NSAVE = 300)", 22)}));
 }
@@ -253,7 +253,7 @@ TEST(ReadexLong, ExpressionsAreNeverCut) {
     for (const auto& l : r.body()) program += l + "\n";
     std::vector<std::string> screen{"  F =", kAskExpression};
     screen.insert(screen.end(), c.refusals.begin(), c.refusals.end());
-    EXPECT_EQ(r.screen_lines(), screen) << c.what;
+    EXPECT_EQ(r.prescribed_lines(), screen) << c.what;
     std::vector<std::string> written{"      F ="};
     for (const auto& l : continued(c.answer)) written.push_back(l);
     EXPECT_EQ(r.body(), written) << c.what;
@@ -399,7 +399,7 @@ TEST(InstrLimits, TitlesAreQuotedSoundlyAndNeverCut) {
     for (const auto& l : r.body()) program += l + "\n";
     std::vector<std::string> screen{"  " + c.name + " =", kAskTitle};
     screen.insert(screen.end(), c.refusals.begin(), c.refusals.end());
-    EXPECT_EQ(r.screen_lines(), screen) << c.what;
+    EXPECT_EQ(r.prescribed_lines(), screen) << c.what;
     EXPECT_EQ(r.body(), (std::vector<std::string>{c.written})) << c.what;
     EXPECT_LE(r.body().front().size(), 72u) << c.what;
     EXPECT_EQ(r.unread(), "") << c.what;

@@ -1,13 +1,17 @@
 // The reason line after each refusal of the dialogue: one table of (prompt,
 // answer, reason) over every cause, each answer refused at its prompt and
-// its reason the added line right after the refusal line.
+// its reason the added line right after the refusal line. A reason shows
+// only the columns the prompt reads, which echo.out keeps, so that a replay
+// shows the same reasons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "classes/zerod/gen0d_text.h"
 #include "dialogue/name_refusals.h"
+#include "dialogue/answers.h"
 #include "dialogue/names.h"
+#include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "tests/support/unit_session.h"
 
@@ -50,8 +54,8 @@ TEST(RefusalReasons, UnknownNames) {
   const NameCase cases[] = {
       {{}, {}, "", "an unknown needs a name: type 1 to 3 characters from column 1"},
       {{}, {}, "  X", "X begins in column 3; a name begins in column 1"},
-      {{}, {}, "TEMP", "TEMP has 4 characters; an unknown's name has at most 3"},
-      {{}, {}, "TEMPERATURE", "TEMPERATURE has 11 characters; an unknown's name has at most 3"},
+      {{}, {}, "TEMP", "TEMP is too long: an unknown's name has at most 3 characters"},
+      {{}, {}, "TEMPERATURE", "TEMP is too long: an unknown's name has at most 3 characters"},
       {{}, {}, "3K", "3K is not a FORTRAN name: a name begins with a letter"},
       {{}, {}, "_A", "_A is not a FORTRAN name: a name begins with a letter"},
       {{}, {}, "U-1", "U-1 is not a FORTRAN name: '-' is not a letter, digit or underscore"},
@@ -93,8 +97,8 @@ TEST(RefusalReasons, GlobalParameterNames) {
     std::vector<std::string> before;
     std::string refused, reason;
   } cases[] = {
-      {{}, "ABCDEFG", "ABCDEFG has 7 characters; a global parameter's name has at most 6"},
-      {{}, "SOURCE12", "SOURCE12 has 8 characters; a global parameter's name has at most 6"},
+      {{}, "ABCDEFG", "ABCDEFG is too long: a global parameter's name has at most 6 characters"},
+      {{}, "SOURCE12", "SOURCE1 is too long: a global parameter's name has at most 6 characters"},
       {{}, " A", "A begins in column 2; a name begins in column 1"},
       {{}, "1X", "1X is not a FORTRAN name: a name begins with a letter"},
       {{}, "A.B", "A.B is not a FORTRAN name: '.' is not a letter, digit or underscore"},
@@ -160,6 +164,151 @@ TEST(RefusalReasons, NameReasonsFitOneLine) {
   for (const auto& l : screen) EXPECT_LE(l.size(), 79u) << l;
   EXPECT_EQ(std::count_if(screen.begin(), screen.end(), [](const std::string& l) { return l.starts_with("|     "); }),
             4);
+}
+
+}  // namespace
+}  // namespace talax::testing
+
+namespace talax::testing {
+namespace {
+
+using namespace unit;
+
+const std::string kIllegalInteger = "|---- Illegal input.  Re-enter integer ";
+
+// The reason after the first line of the screen that begins with `refusal`.
+std::string reason_after_prefix(const std::vector<std::string>& screen, const std::string& refusal) {
+  for (std::size_t k = 0; k + 1 < screen.size(); ++k) {
+    if (screen[k].starts_with(refusal)) return reason_after(screen, screen[k]);
+  }
+  return "no refusal";
+}
+
+// Integers refused by iread itself, then accepted as 5.
+TEST(RefusalReasons, Integers) {
+  const struct {
+    int lo, hi;
+    std::string typed, reason;
+  } cases[] = {
+      {0, 15, "", "a blank line is not an integer"},
+      {0, 15, "16", "16 is more than 15, the largest accepted"},
+      {0, 15, "-1", "-1 is less than 0, the least accepted"},
+      {1, 10000, "0", "0 is less than 1, the least accepted"},
+      {-10000, 9, "10", "10 is more than 9, the largest accepted"},
+      {0, 15, "1 5", "1 5 is read as 105, which is more than 15, the largest accepted"},
+      {0, 15, "1.5", "1.5 is not an integer: digits only, a sign in front if need be"},
+      {0, 15, "x", "x is not an integer: digits only, a sign in front if need be"},
+      {0, 15, "4-", "4- is not an integer: digits only, a sign in front if need be"},
+      {-10000, 10000, "99999999999", "99999999999 does not fit an integer: at most 2147483647 either way"},
+      {-10000, 10000, "-2147483648", "-2147483648 does not fit an integer: at most 2147483647 either way"},
+      {-10000, 10000, "-1000000000", "-1000000000 is too long: the program writes an integer in 10 columns"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Rig r(c.typed + "\n5\n");
+    EXPECT_EQ(iread(r.s, "N", c.lo, c.hi), 5);
+    EXPECT_EQ(reason_after_prefix(r.screen_lines(), kIllegalInteger), c.reason);
+  }
+}
+
+// Values of the range that the prompt refuses, with the values it takes.
+TEST(RefusalReasons, ValuesThePromptRefuses) {
+  const int itrans[] = {2, -2}, ideg[] = {0}, iperdc[] = {3};
+  const struct {
+    std::string name;
+    int lo, hi;
+    std::span<const int> refused;
+    std::string what, typed, reason;
+  } cases[] = {
+      {"ITRANS", -3, 3, itrans, "this class's transformations", "2",
+       "2 is not one of this class's transformations: -3, -1, 0, 1 or 3"},
+      {"IDEG", -4, 4, ideg, "the degrees of the elements", "0",
+       "0 is not one of the degrees of the elements: -4, -3, -2, -1, 1, 2, 3 or 4"},
+      {"IPERDC", 0, 4, iperdc, "this class's periodicities", "3", "3 is not one of this class's periodicities: 0, 1, 2 or 4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r(c.typed + "\n1\n");
+    EXPECT_EQ(iread_except(r.s, c.name, c.lo, c.hi, c.refused, c.what), 1);
+    EXPECT_EQ(reason_after(r.screen_lines(), "|---- Illegal input"), c.reason);
+    EXPECT_EQ(r.head_lines(), std::vector<std::string>{"      " + c.name + " =          1"});
+  }
+}
+
+TEST(RefusalReasons, YesNoTitlesAndExpressions) {
+  const std::string kWhat = "|---- What?  yes or no, starting in first column please.";
+  const struct {
+    std::string typed, reason;
+  } yes_no[] = {
+      {"", "a blank line is neither yes nor no"},
+      {" yes", "the answer begins with a blank: y or n goes in column 1"},
+      {"ok", "ok is neither yes nor no: the answer begins with y or n"},
+      {"1234567890", "123 is neither yes nor no: the answer begins with y or n"},
+  };
+  for (const auto& c : yes_no) {
+    Rig r(c.typed + "\nyes\n");
+    EXPECT_TRUE(ifyes(r.s));
+    EXPECT_EQ(reason_after(r.screen_lines(), kWhat), c.reason) << c.typed;
+  }
+  {
+    Rig r("\nheat.dat\n");
+    instr(r.s, "FNAME", Blank::refused);
+    EXPECT_EQ(reason_after(r.screen_lines(), "|----Illegal blank line. Re-enter------|"),
+              "a blank line leaves FNAME without a value: type 1 to 40 characters");
+  }
+  const std::string kTooLong = "|----Too long. Re-enter in 40 columns--|";
+  {
+    Rig r(std::string(45, 'A') + "\nOK\n");
+    instr(r.s, "TITLE", Blank::keeps_default);
+    EXPECT_EQ(reason_after(r.screen_lines(), kTooLong), "the answer has 45 characters; at most 40 fit");
+  }
+  {
+    // 40 columns, 20 apostrophes: 62 columns quoted, 58 left after "      TITLE = ".
+    Rig r(std::string(20, '\'') + std::string(20, 'A') + "\nOK\n");
+    instr(r.s, "TITLE", Blank::keeps_default);
+    EXPECT_EQ(reason_after(r.screen_lines(), kTooLong),
+              "its 20 apostrophes doubled, the quoted title takes 62 columns; 58 fit on its line");
+  }
+  {
+    Rig r("\n" + std::string(1300, 'X') + "\n1.0\n");
+    invar(r.s, "A", Blank::refused);
+    const auto screen = r.screen_lines();
+    EXPECT_EQ(reason_after(screen, "|----Illegal blank line. Enter constant or FORTRAN expression---|"),
+              "a blank line gives no value, and this one has no default");
+    EXPECT_EQ(reason_after(screen, "|----Too long: at most 1253 columns. Re-enter-------------------|"),
+              "the answer has 1300 columns; at most 1253 fit in the 19 continuation lines of a statement");
+  }
+}
+
+// An integer with a blank between its digits is read with a zero there: the
+// answer stands, and a note says the value read. Blanks that change nothing
+// (leading, trailing, after the sign, before a leading zero) get no note.
+TEST(IntegerNote, ABlankBetweenDigitsIsSaidToBeReadAsZero) {
+  const struct {
+    std::string typed;
+    int value;
+    std::string note;  // empty: none
+  } cases[] = {
+      {"1 5", 105, "note: 1 5 is read as 105 (a blank between digits counts as a 0)"},
+      {"2  0", 2000, "note: 2  0 is read as 2000 (a blank between digits counts as a 0)"},
+      {"- 1 2", -102, "note: - 1 2 is read as -102 (a blank between digits counts as a 0)"},
+      {"  42  ", 42, ""},
+      {"- 4", -4, ""},
+      {"0 7", 7, ""},
+      {"+42", 42, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Rig r(c.typed + "\n");
+    EXPECT_EQ(iread(r.s, " ", -10000, 10000), c.value);
+    const auto screen = r.screen_lines();
+    if (c.note.empty()) {
+      EXPECT_EQ(screen.size(), 1u);
+    } else {
+      ASSERT_EQ(screen.size(), 2u);
+      EXPECT_EQ(screen[1], "|     " + c.note);
+    }
+  }
 }
 
 }  // namespace

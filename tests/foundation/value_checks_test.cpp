@@ -85,6 +85,7 @@ TEST(ValueChecks, RefusesWhatIsCertainlyWrongSaysWhyAndAsksAgain) {
       {"XCROSS(2)", "2", "XCROSS(2) = 2.0 lies outside the XGRID lines, 0.0 to 1.0", "1"},
       {"YB", "1.5", "YB = 1.5 lies outside the YGRID lines, 0.0 to 1.0", "0.1*10"},
       {"P1CROSS(1)", "0.5", "P1CROSS(1) = 0.5 lies outside the P1GRID lines, 1.0 to 2.0", "1.5"},
+      {"XD0(1)", "-1", "XD0(1) = -1.0 lies outside the XGRID lines, 0.0 to 1.0", "0.5"},
   };
   for (const Refused& c : cases) {
     Rig r(std::string(c.wrong) + "\n" + c.right + "\n");
@@ -125,6 +126,17 @@ TEST(ValueChecks, TakesUnknownAndRightValuesAsBefore) {
     EXPECT_EQ(r.screen_lines().size(), 2u) << prompt << " = " << answer << "\n" << r.screen.str();
     EXPECT_EQ(r.body().size(), 2u) << prompt;
   }
+}
+
+TEST(ValueChecks, AREALConstantBelowADoublePrecisionOneIsShownInFull) {
+  // In a double precision program XGRID(1) = 0.1 holds the REAL 0.1, which
+  // lies above 0.1D0.
+  Rig r("0.1D0\n0.2\n");
+  r.s.constants.set_main({"XGRID", {1}}, *assigned(Value::of_real(0.1f), ValueType::double_precision));
+  r.s.streams.select(Stream::body);
+  invar(r.s, "XGRID(2)", Blank::refused);
+  EXPECT_NE(r.screen.str().find("|     XGRID(2) = 0.1D0 is below XGRID(1) = 0.10000000149011612D0"), std::string::npos)
+      << r.screen.str();
 }
 
 TEST(ValueChecks, AGridLineIsComparedWithTheNearestKnownLineBeforeIt) {

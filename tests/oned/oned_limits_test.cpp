@@ -68,7 +68,7 @@ TEST_P(OneDSavedSets, AnNsaveWhoseOutputArrayIsTooLargeIsAskedAgain) {
   const Outcome o = generate(d);  // ends normally and compiles
   const int refused = static_cast<int>(c.nsave.size()) - 1;
   EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), refused);
-  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n  NSAVE =\n|---- Enter an integer value"), refused);
+  EXPECT_EQ(count_of(prescribed(o.screen), "|---- Illegal input\n  NSAVE =\n|---- Enter an integer value"), refused);
   EXPECT_TRUE(has_lines(o.mainf, {c.parameter}));
 }
 
@@ -122,7 +122,7 @@ TEST_P(OneDOutputMenu, ASectionWhoseLabelNoLongerFitsIsRefused) {
   const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 2);
-  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n|---- Enter an integer value " + c.menu_range), 2);
+  EXPECT_EQ(count_of(prescribed(o.screen), "|---- Illegal input\n|---- Enter an integer value " + c.menu_range), 2);
   EXPECT_TRUE(has_lines(o.mainf, {"99999 continue"}));
   EXPECT_EQ(o.mainf.find("do *****"), std::string::npos);
   EXPECT_EQ(o.mainf.find("***** continue"), std::string::npos);

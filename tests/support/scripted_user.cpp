@@ -15,6 +15,7 @@
 #include <streambuf>
 
 #include "app/entry.h"
+#include "dialogue/added_line.h"
 #include "dialogue/session.h"
 #include "output/picture.h"
 
@@ -105,7 +106,11 @@ class User {
     const std::string_view all = screen_.view();
     const std::string_view fresh = all.substr(seen_);
     seen_ = all.size();
-    auto answer = decide(split_lines(fresh), all);
+    auto lines = split_lines(fresh);
+    check_reasons(lines, all);
+    // The user reads the prescribed lines for the next question.
+    std::erase_if(lines, [](const std::string& l) { return l.starts_with(kAddedLead); });
+    auto answer = decide(lines, all);
     if (!answer) return std::nullopt;
     if (static_cast<int>(log_.typed.size()) >= kMaxAnswers) {
       fault("more than " + std::to_string(kMaxAnswers) + " answers", all);
@@ -136,6 +141,19 @@ class User {
   void fault(const std::string& what, std::string_view screen) {
     const std::size_t from = screen.size() > 1200 ? screen.size() - 1200 : 0;
     log_.faults.push_back(what + "\n--- screen tail:\n" + std::string(screen.substr(from)));
+  }
+
+  // Every refusal is followed by the line that says why (an expression
+  // refusal by its pointer line instead).
+  void check_reasons(const std::vector<std::string>& lines, std::string_view all) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const std::string l = rtrim(lines[k]);
+      const bool refusal = l.starts_with(kIntegerAgain) || l == "|---- Illegal input" ||
+                           (l != kNotExpression && std::find(std::begin(kReasks), std::end(kReasks), l) != std::end(kReasks));
+      if (refusal && (k + 1 == lines.size() || !lines[k + 1].starts_with(kAddedLead))) {
+        fault("no reason after the refusal [" + l + "] of [" + last_ + "]", all);
+      }
+    }
   }
 
   // ---- the decision for the screen lines written since the last answer

@@ -79,7 +79,7 @@ TEST(Gen2dgRegion, DegreeZeroIsRefusedWithTheWholePromptAgain) {
   Script d;
   d.degree = {"0", "5", "-3"};
   const Outcome o = generate(d);
-  EXPECT_TRUE(has_lines(o.screen, {"  IDEG =", "|---- Enter an integer value in the range -4 to 4", "|---- Illegal input",
+  EXPECT_TRUE(has_lines(prescribed(o.screen), {"  IDEG =", "|---- Enter an integer value in the range -4 to 4", "|---- Illegal input",
                                    "  IDEG =", "|---- Enter an integer value in the range -4 to 4",
                                    "|---- Illegal input.  Re-enter integer in the range -4 to 4"}));
   EXPECT_EQ(count_of(o.screen, "   MESSAGE 194 "), 1);
