@@ -173,6 +173,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
     }
     lines.taken(a.line);
     s.streams.put(a.line);
+    s.constants.user_line(a.line);
     written.push_back(a.line);
   }
 }
