@@ -37,7 +37,6 @@ Expression readex(Session& s, Blank flag, Asked asked) {
                  << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
         continue;
       }
-      note_divisions(s, a.line);
     }
     return Expression{std::move(a.line), a.blank};
   }
