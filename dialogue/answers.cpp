@@ -143,8 +143,9 @@ const std::string& read_terminal_line(Session& s) {
     }
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (raw.size() < 2 || raw[0] != '#' || raw[1] != '<') return raw;
-    if (const auto lines = lines_to_undo(raw)) throw GoBack{*lines};
-    say_added(s.screen, kBadBack);
+    const auto lines = lines_to_undo(raw);
+    if (lines && s.input.record.complete()) throw GoBack{*lines};
+    say_added(s.screen, lines ? kTooLongToGoBack : kBadBack);
   }
 }
 

@@ -26,6 +26,11 @@ std::optional<std::size_t> lines_to_undo(std::string_view line) {
   return n;
 }
 
+void AnswerRecord::drop() {
+  dropped_ = true;
+  std::string().swap(text_);
+}
+
 void AnswerRecord::keep(std::size_t n) {
   if (n >= count_) return;
   std::size_t end = 0;

@@ -32,20 +32,34 @@ std::optional<std::size_t> lines_to_undo(std::string_view line);
 // The reason given for a "#<" line that undoes nothing.
 inline constexpr std::string_view kBadBack = "#< goes back one answer, #<N (N = 1, 2, ...) goes back N answers";
 
+// The reason given for a "#<" once the run has logged more than a record
+// holds.
+inline constexpr std::string_view kTooLongToGoBack =
+    "this run has logged more answers than it keeps for going back; copy echo.out to talax.in, "
+    "cut it where you want to go on, and start again";
+
 // The lines logged so far, each as typed (its blank padding left out), and
-// the number of the line whose reading switched GUI mode on.
+// the number of the line whose reading switched GUI mode on. The record
+// holds at most kMost bytes, some twenty times the largest dialogue, so
+// that endless input cannot take endless memory; past that it is dropped
+// and a back is no longer possible.
 class AnswerRecord {
  public:
   static constexpr std::size_t kNever = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kMost = std::size_t{16} << 20;
 
   // One more logged line: the first `n` characters of `line` are all that
   // is not padding.
   void add(const char* line, std::size_t n) {
+    ++count_;
+    if (dropped_) return;
+    if (text_.size() + n + 1 > kMost) return drop();
     text_.append(line, n);
     text_ += '\n';
-    ++count_;
   }
   std::size_t count() const { return count_; }
+  // False once the record has been dropped.
+  bool complete() const { return !dropped_; }
   // GUI mode came on while the next line was read (only the first time counts).
   void gui_switched_on() {
     if (gui_from_ == kNever) gui_from_ = count_ + 1;
@@ -59,9 +73,12 @@ class AnswerRecord {
   const std::string& text() const { return text_; }
 
  private:
+  void drop();
+
   std::string text_;
   std::size_t count_ = 0;
   std::size_t gui_from_ = kNever;
+  bool dropped_ = false;
 };
 
 // The screen of a run that reads kept lines: it keeps only what was

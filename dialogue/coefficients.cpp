@@ -105,6 +105,7 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
     case Kind::silent:
       break;
   }
+  if (!e.blank) note_divisions(s, e.line);
   if (!e.blank) note_undefined_names(s, e.line);
   defined(s, full, "");
   ShortText<40> condition;
@@ -122,6 +123,7 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
     say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ", var,
                    ")\n", kEnterExpression});
     e = readex(s, Blank::keeps_default, Asked::yes);
+    if (!e.blank) note_divisions(s, e.line);
     if (!e.blank) note_undefined_names(s, e.line);
   }
   defined(s, full, var);

@@ -75,6 +75,8 @@ std::optional<Value> without_underflow(Compute compute) {
 
 // A real or double precision result, unknown when it does not stand.
 std::optional<Value> real_of(ValueType t, long double v) {
+  const long double largest = t == ValueType::real ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+  if (!(std::fabs(v) <= largest)) return std::nullopt;  // an overflow, or no number
   if (t == ValueType::real) {
     const float f = static_cast<float>(v);
     if (!representable(f, v)) return std::nullopt;

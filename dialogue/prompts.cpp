@@ -38,7 +38,6 @@ Expression readex(Session& s, Blank flag, Asked asked) {
                  << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
         continue;
       }
-      note_divisions(s, a.line);
     }
     return Expression{std::move(a.line), a.blank};
   }
@@ -175,6 +174,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
     }
     lines.taken(a.line);
     s.put_own(a.line);
+    s.constants.user_line(a.line);
     written.push_back(a.line);
   }
 }

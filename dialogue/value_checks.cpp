@@ -6,6 +6,7 @@
 #include <span>
 
 #include "dialogue/added_line.h"
+#include "dialogue/names.h"
 #include "dialogue/session.h"
 
 namespace talax {
@@ -231,6 +232,9 @@ bool kept(const Session& s, const Target& t) {
 }
 
 bool value_accepted(Session& s, std::string_view prompt_name, std::string_view line) {
+  // An integer name takes the whole part anyway: a division that drops a
+  // fraction there is meant (ISET2 = NSAVE/2).
+  if (implicit_type(fortran_name(prompt_name.substr(0, 1)), s.dbl) != ValueType::integer) note_divisions(s, line);
   const Scope where = scope_here(s);
   const auto target = s.constants.target(prompt_name, where);
   if (!target) return true;

@@ -24,11 +24,13 @@ std::optional<std::string> value_refusal(const Session& s, const Target& t, cons
 // The answer `line` to the prompt for `prompt_name` ("XGRID(NXGRID)",
 // "IABC(2,1)", "K"): false, after the line "|---- Illegal input" and the
 // reason, when its value is certainly wrong; otherwise true, after any note
-// on the value, with the value kept for what follows.
+// on the value, with the value kept for what follows. The notes on its
+// divisions come first, unless the name is of integer type.
 bool value_accepted(Session& s, std::string_view prompt_name, std::string_view line);
 
 // The notes on an expression answer: each division of known integers that
-// drops a fraction.
+// drops a fraction. The coefficient prompts, which assign no name of
+// integer type, call it themselves.
 void note_divisions(Session& s, std::string_view line);
 
 }  // namespace talax

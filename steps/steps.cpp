@@ -15,7 +15,7 @@
 
 namespace talax {
 
-void size_parameter(Session& s, std::string_view name, int value) {
+void size_parameter(Output& s, std::string_view name, int value) {
   line(s, "      parameter ($name$=$v$)", {{"name", std::string(name)}, {"v", ifmt(value, 4)}});
 }
 
@@ -31,7 +31,7 @@ bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced) {
   return fdiff;
 }
 
-void work_array_sizes(Session& s) {
+void work_array_sizes(Output& s) {
   print(s, R"(
 C        DIMENSIONS OF WORK ARRAYS
 C        SET TO 1 FOR AUTOMATIC ALLOCATION
@@ -57,7 +57,7 @@ C        SOLUTION SAVED EVERY NOUT ITERATIONS
 )");
 }
 
-bool declarable(const Session& s, long double values) {
+bool declarable(const Output& s, long double values) {
   return values * s.real_bytes() <= 4611686018427387904.0L;
 }
 
@@ -68,7 +68,7 @@ std::optional<std::string> labels_refusal(const Session& s, int needed) {
          (left == 0 ? "none is" : std::to_string(left) + " is") + " left: labels end at 99999";
 }
 
-void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
+void convergence_tests(Output& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f) {
   const std::string l = ifmt(loop_label, 5);
   if (p.eigen()) {
     if (f.jump_first) line(s, "      if (itype.eq.4) go to $l$", {{"l", l}});
@@ -139,7 +139,7 @@ void rho_row(Session& s, int i, int neqn, bool markers) {
   }
 }
 
-void empty_routines(Session& s, std::span<const EmptyRoutine> routines) {
+void empty_routines(Output& s, std::span<const EmptyRoutine> routines) {
   com(s, Style::plain, "   dummy routines");
   for (const EmptyRoutine& r : routines) {
     text(s, r.heading);
@@ -169,7 +169,7 @@ void postprocessor_head(Session& s, std::string_view heading, std::string_view d
   print(s, kPostprocessorCommons);
 }
 
-void plot_file_opening(Session& s, int first_label) {
+void plot_file_opening(Output& s, int first_label) {
   print(s, R"(
 C       ******* ADD POSTPROCESSING CODE HERE:
 C       IN THE EXAMPLE BELOW, MATLAB PLOTFILES talax.m,
@@ -189,7 +189,7 @@ C!      write (lud,$b$) neqn
         {{"a", std::to_string(first_label)}, {"b", std::to_string(first_label + 1)}});
 }
 
-void plot_file_solutions(Session& s, const SolutionLoops& f) {
+void plot_file_solutions(Output& s, const SolutionLoops& f) {
   const int n = static_cast<int>(f.points.size());
   const auto label = [](int l) { return std::to_string(l); };
   const int values_label = f.first_label + n, equations_label = values_label + 1, times_label = values_label + 2;

@@ -17,10 +17,11 @@
 
 namespace talax {
 
+struct Output;
 struct Session;
 
 // "      parameter (neqnmx=  99)" (and the others of that form).
-void size_parameter(Session& s, std::string_view name, int value);
+void size_parameter(Output& s, std::string_view name, int value);
 
 // Asks whether the library differences the derivatives (never for a linear
 // problem) and writes FDIFF into the body stream. `differenced`: a nonlinear
@@ -29,7 +30,7 @@ void size_parameter(Session& s, std::string_view name, int value);
 bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced = false);
 
 // The head-stream lines of the automatically sized work arrays.
-void work_array_sizes(Session& s);
+void work_array_sizes(Output& s);
 
 // NSAVE for a time-dependent problem, else one saved solution every NSTEPS;
 // called in the body stream. `fits` refuses an NSAVE whose output arrays
@@ -41,7 +42,7 @@ void saved_solutions(Session& s, const ProblemSettings& p,
 // block of the main program, can be declared: 2^62 bytes at the most, well
 // below the largest block the compiler accepts. The classes whose output
 // arrays are sized by answers refuse the answers that would pass it.
-bool declarable(const Session& s, long double values);
+bool declarable(const Output& s, long double values);
 // The reason that refuses such an answer.
 inline constexpr std::string_view kNotDeclarable =
     "the output arrays would take more than 2**62 bytes, more than a compiler declares";
@@ -58,7 +59,7 @@ struct ConvergenceForm {
   bool jump_first = true;
   std::string_view eigen_test = "IF (.NOT.ECON8Z) GO TO ";
 };
-void convergence_tests(Session& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f = {});
+void convergence_tests(Output& s, const ProblemSettings& p, int loop_label, const ConvergenceForm& f = {});
 
 // The lines that copy each unknown U out of uu8z, unknown by unknown: U,
 // then with two or three rows also Ux and Uxx.
@@ -93,7 +94,7 @@ struct EmptyRoutine {
   std::string_view value;
 };
 // "   dummy routines", then each routine with an empty body.
-void empty_routines(Session& s, std::span<const EmptyRoutine> routines);
+void empty_routines(Output& s, std::span<const EmptyRoutine> routines);
 
 // The opening of the user's postprocessor: the routine's heading and
 // implicit statement, its declarations (a template), parm8z, the library
@@ -103,7 +104,7 @@ void postprocessor_head(Session& s, std::string_view heading, std::string_view d
 // add code, the opening of talax.m and talax.rdm, the last saved set that
 // holds a solution, and the first numbers of the data file. The example's
 // loop takes `first_label`, its format the next one.
-void plot_file_opening(Session& s, int first_label = 78753);
+void plot_file_opening(Output& s, int first_label = 78753);
 
 // The example's loop over the saved solutions that hold one: each time,
 // then every value of uout, the equation outermost, then the value number,
@@ -116,6 +117,6 @@ struct SolutionLoops {
   std::span<const std::string_view> points;  // "i=0,np1", "j=0,np2": outermost first
   std::string_view subscript;                // the point indices of uout: "i,j"
 };
-void plot_file_solutions(Session& s, const SolutionLoops& f);
+void plot_file_solutions(Output& s, const SolutionLoops& f);
 
 }  // namespace talax

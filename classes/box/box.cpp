@@ -216,7 +216,7 @@ void periodicity(Run& r) {
   s.streams.select(Stream::body);
   mess(s, Show::both, r.b.msg.iperdc);
   gui(s);
-  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max, r.b.refused_iperdc, "this class's periodicities");
+  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max(), r.b.refused_iperdc, "this class's periodicities");
 }
 
 // The boundary conditions G = 0 on each face of the box: none to ask on the
@@ -236,7 +236,7 @@ C        of UI,UI1,... from the previous iteration or time step
   parm8z(s);
   text(s, "none = dqsvlx(2)");
   print(s, r.b.gb_after);
-  copy_unknowns(r, r.b.gb_copies);
+  copy_unknowns(r, r.b.gb_copies());
   print(s, r.b.point_call);
   print(s, r.b.normal_call);
   derivatives_of_unknowns(r, r.b.gb_derivatives_call, "", true);
@@ -313,7 +313,7 @@ void output_grid(Run& r) {
   // with the least of the counts still to come: one more point in P3, two
   // saved sets.
   const int np1 = inparm(s, "NP1", 1, 10000);
-  const bool third = r.b.third_count;
+  const bool third = r.b.third_count();
   r.np2 = inparm_where(s, "NP2", 0, 10000,
                        [&](int n) {
                          return unless(r.output_fits(output_points(np1, n, third && n != 0 ? 1 : 0), 2), kNotDeclarable);

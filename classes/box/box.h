@@ -109,19 +109,17 @@ struct Box {
   std::string_view u8z_heading;
   std::string_view u8z_point;  // after the parm8z statement
 
-  // Periodicity: the largest IPERDC, the refused answers, and for each
-  // IPERDC the periodic directions.
-  int iperdc_max;
-  std::span<const int> refused_iperdc;
+  // Periodicity: for each IPERDC from 0 the periodic directions, and the
+  // answers refused.
   std::span<const std::array<bool, 3>> periodic;
+  std::span<const int> refused_iperdc;
 
   // gb8z: heading, declarations up to the parm8z statement, lines after
-  // "none = dqsvlx(2)", how many of `copies` it makes, the dqsvcb call of an
-  // unknown, the kinds of partial derivatives of G.
+  // "none = dqsvlx(2)", the dqsvcb call of an unknown, the kinds of partial
+  // derivatives of G.
   std::string_view gb_heading;
   std::string_view gb_commons;
   std::string_view gb_after;
-  int gb_copies;
   std::string_view gb_derivatives_call;
   std::span<const Partial> g_partials;
 
@@ -136,10 +134,9 @@ struct Box {
   std::string_view work_head;      // in the head before the work-array sizes
   std::string_view restart_sizes;  // the restart arrays' PARAMETER statement
 
-  // Output grid: whether NP3 is asked, the defaults of a rectangular grid,
-  // the bounds asked, the call that spaces the points, and the loop after
-  // the user's own points (`$l$` its label), "" for none.
-  bool third_count;
+  // Output grid: the defaults of a rectangular grid, the bounds asked, the
+  // call that spaces the points, and the loop after the user's own points
+  // (`$l$` its label), "" for none.
   std::string_view output_defaults;
   std::span<const std::string_view> bounds;
   std::string_view output_call;
@@ -157,6 +154,13 @@ struct Box {
   std::string_view function_args;
   std::string_view function_value;
   int nwork_min;
+
+  // The largest IPERDC.
+  int iperdc_max() const { return static_cast<int>(periodic.size()) - 1; }
+  // How many of `copies` gb8z makes: the unknown and its first derivatives.
+  int gb_copies() const { return dims + 1; }
+  // Whether NP3 is asked.
+  bool third_count() const { return dims == 3; }
 };
 
 // The answers of one run that later steps read.

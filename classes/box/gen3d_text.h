@@ -183,4 +183,18 @@ inline constexpr std::string_view kPostprocessorDimensions = R"(
       dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid)
 )";
 
+// The headings of the routines, the comment of pmod8z, the convergence
+// tests after the solver call, and what a table function takes.
+inline constexpr std::string_view kTran8zHeading = "subroutine tran8z(itrans,p1,p2,p3)";
+inline constexpr std::string_view kPdesHeading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,p1,p2,p3,t,uu8z)";
+inline constexpr std::string_view kU8zHeading = "function u8z(i8z,p1,p2,p3,t0)";
+inline constexpr std::string_view kGbHeading = "subroutine gb8z(gd8z,ifac8z,i8z,j8z,p1,p2,p3,t,uu8z)";
+inline constexpr std::string_view kPmodHeading = "subroutine pmod8z(p1,p2,p3,t,uu8z,uprint,uxprint,uyprint,uzprint)";
+inline constexpr std::string_view kPmodComment = "   DEFINE UPRINT(*),UXPRINT(*),UYPRINT(*),UZPRINT(*) HERE:";
+inline constexpr std::string_view kFunctionArgs = "(p1,p2,p3)";
+inline constexpr std::string_view kFunctionValue = " = dqsvex(fname,iset,work,nwork,kdeg,p1,p2,p3)";
+inline constexpr ConvergenceForm kConvergence{.jump_first = false,
+                                          .eigen_test = "IF (ITYPE.EQ.3.AND.(.NOT.ECON8Z)) GO TO "};
+inline constexpr int kNworkMin = 17;
+
 }  // namespace talax::gen3d_text

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/prompts.h"
+#include "dialogue/session.h"
 #include "output/picture.h"
 #include "steps/problem_type.h"
 #include "steps/region_picture.h"

@@ -287,6 +287,29 @@ TEST(BackCases, ThatUndoesNothingIsRefused) {
   EXPECT_EQ(o.screen.find("|----Back"), std::string::npos);
 }
 
+// Endless input cannot take endless memory: once the log passes what the
+// record keeps, the record is dropped, and a back is refused with its
+// reason rather than taken to a wrong place.
+TEST(BackCases, PastTheRecordABackIsRefused) {
+  AnswerRecord record;
+  record.add("no", 2);
+  EXPECT_TRUE(record.complete());
+  const std::string wide(60000, 'X');
+  std::string terminal = "no\n0\nyes\n";  // to NPROB, an expression prompt that reads whole lines
+  const std::size_t refusals = AnswerRecord::kMost / wide.size() + 1;
+  for (std::size_t i = 0; i < refusals; ++i) {
+    record.add(wide.data(), wide.size());
+    terminal += wide + "\n";
+  }
+  EXPECT_FALSE(record.complete());
+  EXPECT_EQ(record.count(), refusals + 1);
+  EXPECT_EQ(record.text(), "");
+
+  const Outcome o = run(terminal + "#<\n");
+  EXPECT_EQ(o.screen.find("|----Back"), std::string::npos);
+  EXPECT_NE(o.screen.find("|     this run has logged more answers than it keeps for going back"), std::string::npos);
+}
+
 TEST(BackCases, CountsOfLines) {
   EXPECT_EQ(lines_to_undo("#<"), 1u);
   EXPECT_EQ(lines_to_undo("#<   "), 1u);

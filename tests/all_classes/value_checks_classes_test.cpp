@@ -22,6 +22,7 @@ struct Dialogue {
   std::string terminal;
   // Runs of lines that follow each other on the screen and in main.f.
   std::vector<std::vector<std::string>> screen, mainf;
+  int division_notes = 0;  // notes on integer divisions
 };
 
 // The unit square cut by its centre, vertex 5, into four triangles, with
@@ -61,7 +62,8 @@ Dialogue reversed_grid() {
            {"|---- Illegal input", "|     XGRID(3) = 0.0 is not greater than XGRID(1) = 1.0: grid lines increase",
             "  XGRID(NXGRID) ="},
            {"|---- Illegal input", "|     XA = 3.0 lies outside the XGRID lines, 1.0 to 2.0"}},
-          {{"      XGRID(NXGRID) =", "     & 2.0"}, {"      XA =", "     & 1.5"}, {"     & -Uxx+1/2"}}};
+          {{"      XGRID(NXGRID) =", "     & 2.0"}, {"      XA =", "     & 1.5"}, {"     & -Uxx+1/2"}},
+          2};  // ALPHA = 1/2 and the coefficient
 }
 
 // The 3D grid in reverse, P1GRID(1) = ROUT and P1GRID(NP1GRID) =
@@ -88,6 +90,7 @@ TEST(ValueChecksInDialogues, WrongValuesAreRefusedWhereTyped) {
     const Outcome o = run(r.terminal);
     ASSERT_EQ(o.status, 0) << r.what << "\n" << o.diag << o.screen.substr(o.screen.size() > 3000 ? o.screen.size() - 3000 : 0);
     for (const auto& lines : r.screen) EXPECT_TRUE(has_lines(o.screen, lines)) << r.what << ": " << lines[1];
+    EXPECT_EQ(count_of(o.screen, "|     note: 1/2 is 0 (integer division)"), r.division_notes) << r.what;
     for (const auto& lines : r.mainf) EXPECT_TRUE(has_lines(o.mainf, lines)) << r.what << ": " << lines[0];
     programs.push_back(o.mainf);
   }

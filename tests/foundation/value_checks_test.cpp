@@ -224,11 +224,17 @@ TEST(ValueNotes, ADivisionOfKnownIntegersThatDropsAFraction) {
     Rig r(std::string(c.answer) + "\n");
     r.s.constants.set_main({"N", {}}, Value::of_integer(4));
     r.s.streams.select(Stream::body);
-    readex(r.s, Blank::refused);
+    invar(r.s, "ALPHA", Blank::refused);
     auto lines = r.screen_lines();
-    lines.erase(lines.begin());
+    lines.erase(lines.begin(), lines.begin() + 2);
     EXPECT_EQ(lines, c.notes) << c.answer;
   }
+  // An integer name takes the whole part anyway: no note there.
+  Rig r("N/3\n");
+  r.s.constants.set_main({"N", {}}, Value::of_integer(4));
+  r.s.streams.select(Stream::body);
+  invar(r.s, "ISET2", Blank::refused);
+  EXPECT_EQ(r.screen_lines().size(), 2u) << r.screen.str();
 }
 
 }  // namespace
