@@ -223,6 +223,7 @@ TEST(ValueNotes, ADivisionOfKnownIntegersThatDropsAFraction) {
   for (const Note& c : cases) {
     Rig r(std::string(c.answer) + "\n");
     r.s.constants.set_main({"N", {}}, Value::of_integer(4));
+    r.s.unit_names.learn(Stream::body, "      X = Ux + M + N");  // the names are set where the answers stand
     r.s.streams.select(Stream::body);
     invar(r.s, "ALPHA", Blank::refused);
     auto lines = r.screen_lines();
@@ -232,6 +233,7 @@ TEST(ValueNotes, ADivisionOfKnownIntegersThatDropsAFraction) {
   // An integer name takes the whole part anyway: no note there.
   Rig r("N/3\n");
   r.s.constants.set_main({"N", {}}, Value::of_integer(4));
+  r.s.unit_names.learn(Stream::body, "      N = 4");
   r.s.streams.select(Stream::body);
   invar(r.s, "ISET2", Blank::refused);
   EXPECT_EQ(r.screen_lines().size(), 2u) << r.screen.str();
