@@ -24,13 +24,14 @@ const char* const kCommentedOut = "C    & [DEFAULT SELECTED, DEFINITION COMMENTE
 Expression element(Session& s, const std::string& label, Blank flag) {
   const std::string_view element = std::string_view(label).substr(0, label.rfind('='));
   Expression e;
-  do {
+  for (;;) {
     s.screen << "  " << label;
     if (flag == Blank::keeps_default) s.screen << "   (Press [RETURN] to default)";
     s.screen << '\n';
     e = readex(s, flag);
-    if (e.blank) return e;
-  } while (!value_accepted(s, element, e.line));
+    if (e.blank ? blank_accepted(s, element) : value_accepted(s, element, e.line)) break;
+  }
+  if (e.blank) return e;
   note_undefined_names(s, e.line);
   s.put_own("      " + label);
   put_expression(s, e);

@@ -254,6 +254,22 @@ bool value_accepted(Session& s, std::string_view prompt_name, std::string_view l
   return true;
 }
 
+bool blank_accepted(Session& s, std::string_view prompt_name) {
+  const auto target = s.constants.target(prompt_name, scope_here(s));
+  if (!target || target->subscripts.empty()) return true;
+  std::string why;
+  if (target->name == "IABC" && target->subscripts.size() == 2) {
+    why = shown(*target) + " has no default: each triangle needs its 3 vertex numbers";
+  } else if (target->name == "IARC" && target->subscripts.size() == 1) {
+    why = shown(*target) + " has no default: type 0 if no side is on the boundary";
+  } else {
+    return true;
+  }
+  s.screen << "|---- Illegal input\n";
+  say_added(s.screen, why);
+  return false;
+}
+
 void note_divisions(Session& s, std::string_view line) {
   // Most answers hold no division at all.
   if (line.find('/') == std::string_view::npos) return;

@@ -28,6 +28,12 @@ std::optional<std::string> value_refusal(const Session& s, const Target& t, cons
 // divisions come first, unless the name is of integer type.
 bool value_accepted(Session& s, std::string_view prompt_name, std::string_view line);
 
+// A blank answer to the prompt for `prompt_name`: false, after the line
+// "|---- Illegal input" and the reason, where a blank would leave the
+// element undefined in main.f (nothing assigns the vertex and arc numbers of
+// a triangle but the answer); otherwise true.
+bool blank_accepted(Session& s, std::string_view prompt_name);
+
 // The notes on an expression answer: each division of known integers that
 // drops a fraction. The coefficient prompts, which assign no name of
 // integer type, call it themselves.

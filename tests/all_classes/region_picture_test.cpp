@@ -190,11 +190,11 @@ TEST(RegionPictureShows, TheRectangleOfGridLinesWithTheArcNumbersOfItsSides) {
 
 TEST(RegionPictureShows, VerticesAtTheirCoordinatesAndOnlyTrianglesOfKnownVertices) {
   Script d;
-  // Four vertices, the fourth one's X not known, and a vertex number left
-  // blank.
+  // Four vertices, the fourth one's X not known, and a vertex number that
+  // is a name nothing sets.
   d.globals = {"H", "0.5", ""};
   d.region = {"3", "4", "0", "0", "2*H", "0", "0", "1", "XMID", "0.3", "3",
-              "1", "2", "3", "-1", "2", "", "4", "-1", "3", "1", "4", "-1", "n"};
+              "1", "2", "3", "-1", "2", "JV", "4", "-1", "3", "1", "4", "-1", "n"};
   d.ntf = {"3"};
   const std::string svg = drawn(d).picture;
   const auto vertices = elements_of(svg, "vertex");
@@ -204,7 +204,7 @@ TEST(RegionPictureShows, VerticesAtTheirCoordinatesAndOnlyTrianglesOfKnownVertic
   }
   EXPECT_EQ(at, (std::vector<std::string>{"1:0,0", "2:1,0", "3:0,1"}));
   EXPECT_EQ(texts_of(svg, "triangle"), (std::vector<std::string>{"1 (IARC -1)"}));
-  EXPECT_NE(svg.find("could not be evaluated: IABC(2,2), XMID."), std::string::npos) << svg;
+  EXPECT_NE(svg.find("could not be evaluated: JV, XMID."), std::string::npos) << svg;
 }
 
 TEST(RegionPictureShows, AFormulaArcFromS0ToSFAndATableArcThroughItsPoints) {

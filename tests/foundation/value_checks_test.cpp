@@ -175,6 +175,31 @@ TEST(ValueChecks, VertexNumbersOfAMatrixPromptAreCheckedAgainstEachOther) {
   EXPECT_EQ(written, (std::vector<std::string>{"4", "7", "11"}));
 }
 
+// Nothing but the answer assigns a triangle's vertex and arc numbers: a
+// RETURN there would leave them undefined in main.f, so it is asked again.
+// A grid line's RETURN still leaves it to the library.
+TEST(ValueChecks, ATrianglesNumbersHaveNoDefault) {
+  Rig r("\n1\n2\n\n3\n\n0\n\n");
+  r.s.constants.set_main({"NV0", {}}, Value::of_integer(11));
+  r.s.streams.select(Stream::body);
+  inmat(r.s, "IABC", 1, 3, 1, 1, Blank::keeps_default);
+  invec(r.s, "IARC", 1, 1, Blank::keeps_default);
+  invec(r.s, "XGRID", 2, 2, Blank::keeps_default);
+  const std::string screen = r.screen.str();
+  EXPECT_NE(screen.find("|---- Illegal input\n|     IABC(1,1) has no default: each triangle needs its 3 vertex numbers\n"),
+            std::string::npos) << screen;
+  EXPECT_NE(screen.find("|     IABC(3,1) has no default"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("|     IARC(1) has no default: type 0 if no side is on the boundary\n"),
+            std::string::npos) << screen;
+  EXPECT_EQ(screen.find("XGRID(2) has no default"), std::string::npos) << screen;
+  EXPECT_EQ(r.unread(), "");
+  std::vector<std::string> written;
+  for (const std::string& line : r.body()) {
+    if (line.starts_with("     & ")) written.push_back(line.substr(7, line.find_last_not_of(' ') - 6));
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"1", "2", "3", "0"}));
+}
+
 TEST(ValueChecks, TheDefaultOfAPlotsLowerLimitCountsAfterRETURN) {
   // UMIN keeps its default 0.0 on RETURN, so UMAX = -1 is below it; the
   // next plot writes the default again, and UMIN = -5 of the first is gone.
