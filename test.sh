@@ -50,7 +50,10 @@ cmake --build build -j "$jobs"
 (cd build && ctest --no-tests=error --output-on-failure -j "$jobs")
 # The second build is also the one without line editing, which must work
 # as well: answers read plainly at a terminal too.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALAX_SANITIZE=ON -DTALAX_LINE_EDITING=OFF -DTALAX_TESTS=ON >/dev/null
+# The sanitizer build is optimised a little (-O1, as the sanitizers advise):
+# unoptimised, the in-process dialogues under the sanitizers take twice as
+# long, which a small CI machine cannot afford.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTALAX_SANITIZE=ON -DTALAX_LINE_EDITING=OFF -DTALAX_TESTS=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
   ctest --no-tests=error --output-on-failure -j "$jobs")
