@@ -152,9 +152,9 @@ The catalogue is ./TALAX.SEQ when the directory holds one, else
          places + R"(
 To replay a run: talax --replay echo.out. Or copy echo.out to talax.in,
 start talax and type # at the first question; the pauses then wait for
-RETURN at the terminal. Piping a script into standard input does not
-replay it: the pauses read standard input too, and each swallows an
-answer of the script, which holds no lines for them.
+RETURN at the terminal. Piping a script into standard input replays it
+only with --replay -: without it, the pauses read standard input too, and
+each swallows an answer of the script, which holds no lines for them.
 )" + scripts;
 }
 
