@@ -237,7 +237,7 @@ TEST(ShippedCatalogue, EveryWidthNamedIsOneTheProgramKeeps) {
 // marker lines; 999 is the placeholder.
 std::string probe_catalogue() {
   std::string out;
-  char buf[40];
+  char buf[64];
   for (int n = 1; n <= 998; ++n) {
     std::snprintf(buf, sizeof buf, "%4d MESSAGE %d\n", n, n);
     out += buf;

@@ -197,7 +197,7 @@ TEST(Gen0dProgram, AWorkedExampleBoxStandsBetweenBannerAndClassTitle) {
 
 TEST(Gen0dProgram, TheLimitOf176GlobalParametersEndsTheList) {
   ZeroDScript c = steady_linear();
-  char name[8];
+  char name[16];
   for (int i = 1; i <= 176; ++i) {
     std::snprintf(name, sizeof name, "G%03d", i);
     c.globals.push_back({name, "1.0"});
