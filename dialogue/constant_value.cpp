@@ -1,4 +1,5 @@
 #include "dialogue/constant_value.h"
+#include "output/fortran_characters.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,9 +18,6 @@ namespace {
 // operator), which makes the whole value unknown.
 struct GiveUp {};
 
-bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool name_char(char c) { return letter(c) || digit(c) || c == '_'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The answer as the compiler reads it, blanks and comments gone, with the
@@ -471,7 +469,7 @@ class Evaluator {
   std::string dotted_word() const {
     if (ch() != '.') return "";
     std::size_t k = 1;
-    while (letter(ch(k))) ++k;
+    while (fortran_letter(ch(k))) ++k;
     if (k == 1 || ch(k) != '.') return "";
     return s_.text.substr(p_ + 1, k - 1);
   }
@@ -647,7 +645,7 @@ class Evaluator {
       inner.literal_integer = false;
       return inner;
     }
-    if (digit(c) || (c == '.' && digit(ch(1)))) return number();
+    if (fortran_digit(c) || (c == '.' && fortran_digit(ch(1)))) return number();
     if (c == '.') {
       Part p;
       if (take_dotted("TRUE")) p.value = Value::of_logical(true);
@@ -658,20 +656,20 @@ class Evaluator {
       p.to = p_;
       return p;
     }
-    if (letter(c)) return named();
+    if (fortran_letter(c)) return named();
     throw GiveUp{};
   }
 
   Part number() {
     const std::size_t from = p_;
     bool real = false;
-    while (digit(ch())) ++p_;
+    while (fortran_digit(ch())) ++p_;
     if (ch() == 'H') throw GiveUp{};  // a Hollerith constant
     // 1.5 and 1.E5 are constants; in 1.EQ.2 the "." begins an operator.
     if (ch() == '.' && dotted_word().empty()) {
       ++p_;
       real = true;
-      while (digit(ch())) ++p_;
+      while (fortran_digit(ch())) ++p_;
     }
     ValueType type = real ? ValueType::real : ValueType::integer;
     std::string digits = s_.text.substr(from, p_ - from);
@@ -679,13 +677,13 @@ class Evaluator {
     if (e == 'E' || e == 'D' || e == 'Q') {
       std::size_t k = 1;
       if (ch(k) == '+' || ch(k) == '-') ++k;
-      if (digit(ch(k))) {
+      if (fortran_digit(ch(k))) {
         if (e == 'Q') throw GiveUp{};  // quadruple precision
         type = e == 'D' ? ValueType::double_precision : ValueType::real;
         digits += 'E';
         digits += s_.text.substr(p_ + 1, k - 1);
         p_ += k;
-        while (digit(ch())) digits += s_.text[p_++];
+        while (fortran_digit(ch())) digits += s_.text[p_++];
       }
     }
     if (ch() == '_') throw GiveUp{};  // a kind
@@ -722,7 +720,7 @@ class Evaluator {
   Part named() {
     Part p;
     p.from = p_;
-    while (name_char(ch())) ++p_;
+    while (fortran_name_char(ch())) ++p_;
     const std::string name = s_.text.substr(p.from, p_ - p.from);
     met(out_.names, name);
     if (ch() == '%') throw GiveUp{};
@@ -736,9 +734,9 @@ class Evaluator {
     ++p_;
     if (ch() == ')') throw GiveUp{};  // a function of no arguments: no constant
     for (;;) {
-      if (letter(ch())) {  // KEYWORD = argument
+      if (fortran_letter(ch())) {  // KEYWORD = argument
         std::size_t k = 0;
-        while (name_char(ch(k))) ++k;
+        while (fortran_name_char(ch(k))) ++k;
         if (ch(k) == '=' && ch(k + 1) != '=') throw GiveUp{};
       }
       args.push_back(equivalence().value);
@@ -812,7 +810,6 @@ std::optional<Value> assigned(const Value& v, ValueType to) {
   return promoted(v, to);
 }
 
-bool intrinsic_function(std::string_view upper_name) { return intrinsics().count(upper_name) != 0; }
 
 std::string fortran_text(const Value& v) {
   switch (v.type) {

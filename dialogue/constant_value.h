@@ -95,8 +95,4 @@ ValueType implicit_type(std::string_view name, bool double_precision);
 // when it does not fit (a logical into a number, an integer overflow).
 std::optional<Value> assigned(const Value& v, ValueType to);
 
-// Whether the name is one of the intrinsic functions the evaluator computes
-// or knows to have no constant value (CHAR, CMPLX ...).
-bool intrinsic_function(std::string_view upper_name);
-
 }  // namespace talax

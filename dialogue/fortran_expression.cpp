@@ -1,4 +1,5 @@
 #include "dialogue/fortran_expression.h"
+#include "output/fortran_characters.h"
 
 #include <cctype>
 #include <cerrno>
@@ -29,9 +30,6 @@ struct Unsure {};
 const char* const kOperand = "expected a constant, a name or (";
 const char* const kOperator = "expected an operator or the end";
 
-bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool name_char(char c) { return letter(c) || digit(c) || c == '_'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The answer as the compiler reads it. A "!" outside quotes comments out the
@@ -126,7 +124,7 @@ class Lexer {
       ++p_;
     }
     const char u = upper(ch());
-    if ((u == 'B' || u == 'O' || u == 'Z' || u == 'X') && !name_char(ch(1))) {
+    if ((u == 'B' || u == 'O' || u == 'Z' || u == 'X') && !fortran_name_char(ch(1))) {
       boz_digits(u, from + 1, p_ - 1);
       ++p_;
     }
@@ -145,8 +143,8 @@ class Lexer {
   void kind() {
     if (ch() != '_') return;
     ++p_;
-    if (!name_char(ch()) || ch() == '_') throw Fault{col(), "expected a kind after _"};
-    while (name_char(ch())) ++p_;
+    if (!fortran_name_char(ch()) || ch() == '_') throw Fault{col(), "expected a kind after _"};
+    while (fortran_name_char(ch())) ++p_;
   }
 
   // An exponent letter with its digits, if one follows.
@@ -155,19 +153,19 @@ class Lexer {
     if (u != 'E' && u != 'D' && u != 'Q') return false;
     std::size_t k = 1;
     if (ch(k) == '+' || ch(k) == '-') ++k;
-    if (!digit(ch(k))) {
-      if (k == 2 || !letter(ch(1))) throw Fault{v_[p_ + k - 1].column + 1, "expected the digits of the exponent"};
+    if (!fortran_digit(ch(k))) {
+      if (k == 2 || !fortran_letter(ch(1))) throw Fault{v_[p_ + k - 1].column + 1, "expected the digits of the exponent"};
       return false;
     }
     p_ += k;
-    while (digit(ch())) ++p_;
+    while (fortran_digit(ch())) ++p_;
     return true;
   }
 
   // The letters after a "." when they and a second "." make an operator.
   std::size_t operator_letters(std::size_t from) const {
     std::size_t k = from;
-    while (letter(ch(k))) ++k;
+    while (fortran_letter(ch(k))) ++k;
     return (k > from && ch(k) == '.') ? k - from : 0;
   }
 
@@ -178,7 +176,7 @@ class Lexer {
       ++p_;
       real = true;
     } else {
-      while (digit(ch())) ++p_;
+      while (fortran_digit(ch())) ++p_;
       if (upper(ch()) == 'H') {
         // A Hollerith constant counts the blanks we dropped; its count is
         // 1 or more.
@@ -193,7 +191,7 @@ class Lexer {
         real = true;
       }
     }
-    while (digit(ch())) ++p_;
+    while (fortran_digit(ch())) ++p_;
     real = exponent() || real;
     if (ch() == '_' && !real && (ch(1) == '\'' || ch(1) == '"')) {  // 1_'text'
       ++p_;
@@ -241,7 +239,7 @@ class Lexer {
     const std::size_t n = operator_letters(1);
     if (n == 0) {
       std::size_t k = 1;
-      while (letter(ch(k))) ++k;
+      while (fortran_letter(ch(k))) ++k;
       if (k == 1) throw Fault{col(), "expected a digit or the name of an operator"};
       throw Fault{p_ + k < v_.size() ? v_[p_ + k].column : end_, "expected . to close the operator"};
     }
@@ -263,9 +261,9 @@ class Lexer {
     if (p_ >= v_.size()) return {T::end, end_};
     const int column = col();
     const char c = ch();
-    if (letter(c)) {
+    if (fortran_letter(c)) {
       const std::size_t from = p_;
-      while (name_char(ch())) ++p_;
+      while (fortran_name_char(ch())) ++p_;
       const std::size_t length = p_ - from;
       if (ch() == '\'' || ch() == '"') {
         const char u = upper(v_[from].c);
@@ -284,7 +282,7 @@ class Lexer {
       if (length > 63) throw Fault{column, "expected a name of at most 63 characters"};
       return {T::name, column};
     }
-    if (digit(c) || (c == '.' && digit(ch(1)))) return number(column);
+    if (fortran_digit(c) || (c == '.' && fortran_digit(ch(1)))) return number(column);
     if (c == '.') return dotted(column);
     if (c == '\'' || c == '"') {
       string_constant();
@@ -525,11 +523,11 @@ bool plain_operand(std::string_view answer) {
   while (i < answer.size() && answer[i] == ' ') ++i;
   if (i == answer.size()) return false;
   const std::size_t from = i;
-  if (digit(answer[i])) {
-    while (i < answer.size() && digit(answer[i])) ++i;
+  if (fortran_digit(answer[i])) {
+    while (i < answer.size() && fortran_digit(answer[i])) ++i;
     if (i - from >= 10) return false;  // it may not fit 32 bits: the parser judges
-  } else if (letter(answer[i])) {
-    while (i < answer.size() && name_char(answer[i])) ++i;
+  } else if (fortran_letter(answer[i])) {
+    while (i < answer.size() && fortran_name_char(answer[i])) ++i;
     if (i - from > 63) return false;
   } else {
     return false;

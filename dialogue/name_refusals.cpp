@@ -2,6 +2,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
+#include "output/fortran_characters.h"
 
 namespace talax {
 
@@ -9,8 +10,6 @@ namespace {
 
 using Reason = std::optional<std::string>;
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_name_character(char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string with_article(std::string_view noun) {
@@ -28,7 +27,7 @@ std::string_view trimmed(std::string_view answer) {
 std::string letter_ranges(std::string_view table, int count) {
   bool in[26] = {};
   for (char c : table.substr(0, static_cast<std::size_t>(count))) {
-    if (is_letter(c)) in[upper(c) - 'A'] = true;
+    if (fortran_letter(c)) in[upper(c) - 'A'] = true;
   }
   std::vector<std::string> ranges;
   for (int k = 0; k < 26; ++k) {
@@ -75,9 +74,9 @@ Reason placement_refusal(std::string_view answer, const NameKind& kind, bool who
 // A name of letters, digits and underscores that begins with a letter;
 // blanks do not count.
 Reason fortran_name_refusal(std::string_view name) {
-  if (!is_letter(name.front())) return std::string(name) + " is not a FORTRAN name: a name begins with a letter";
+  if (!fortran_letter(name.front())) return std::string(name) + " is not a FORTRAN name: a name begins with a letter";
   for (char c : name) {
-    if (c != ' ' && !is_name_character(c)) {
+    if (c != ' ' && !fortran_name_char(c)) {
       return std::string(name) + " is not a FORTRAN name: '" + c + "' is not a letter, digit or underscore";
     }
   }

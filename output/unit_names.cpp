@@ -1,12 +1,10 @@
 #include "output/unit_names.h"
+#include "output/fortran_characters.h"
 
 namespace talax {
 
 namespace {
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
 
 // The code without what follows a "!" outside quotes, and with `squeeze`
 // also without its blanks outside quotes.
@@ -26,29 +24,29 @@ std::string prepared(std::string_view code, bool squeeze) {
 std::size_t dotted_word(std::string_view t, std::size_t k) {
   if (t[k] != '.') return 0;
   std::size_t e = k + 1;
-  while (e < t.size() && is_letter(t[e])) ++e;
+  while (e < t.size() && fortran_letter(t[e])) ++e;
   return e > k + 1 && e < t.size() && t[e] == '.' ? e + 1 - k : 0;
 }
 
 // The length of the number at `k` (a digit, or a '.' before one).
 std::size_t number_length(std::string_view t, std::size_t k) {
   std::size_t e = k;
-  while (e < t.size() && is_digit(t[e])) ++e;
+  while (e < t.size() && fortran_digit(t[e])) ++e;
   if (e < t.size() && t[e] == '.' && dotted_word(t, e) == 0) {
     ++e;
-    while (e < t.size() && is_digit(t[e])) ++e;
+    while (e < t.size() && fortran_digit(t[e])) ++e;
   }
   if (e < t.size() && std::string_view("eEdDqQ").find(t[e]) != std::string_view::npos) {
     std::size_t x = e + 1;
     if (x < t.size() && (t[x] == '+' || t[x] == '-')) ++x;
-    if (x < t.size() && is_digit(t[x])) {
+    if (x < t.size() && fortran_digit(t[x])) {
       e = x;
-      while (e < t.size() && is_digit(t[e])) ++e;
+      while (e < t.size() && fortran_digit(t[e])) ++e;
     }
   }
   if (e < t.size() && t[e] == '_') {  // a kind: 1.0_8, 2_dp
     ++e;
-    while (e < t.size() && is_name_char(t[e])) ++e;
+    while (e < t.size() && fortran_name_char(t[e])) ++e;
   }
   return e - k;
 }
@@ -86,11 +84,11 @@ void for_each_name(std::string_view t, const std::function<void(std::string_view
       k = end == std::string::npos ? t.size() : end + 1;
     } else if (const std::size_t d = dotted_word(t, k)) {
       k += d;
-    } else if (is_digit(c) || (c == '.' && k + 1 < t.size() && is_digit(t[k + 1]))) {
+    } else if (fortran_digit(c) || (c == '.' && k + 1 < t.size() && fortran_digit(t[k + 1]))) {
       k += number_length(t, k);
-    } else if (is_letter(c)) {
+    } else if (fortran_letter(c)) {
       std::size_t e = k;
-      while (e < t.size() && is_name_char(t[e])) ++e;
+      while (e < t.size() && fortran_name_char(t[e])) ++e;
       f(t.substr(k, e - k));
       k = e;
     } else {
