@@ -34,8 +34,8 @@ Expression readex(Session& s, Blank flag, Asked asked) {
       // A comment runs to the end of the answer: put_expression writes it
       // off the statement.
       if (const auto fault = fortran_expression_fault(a.line, 0, 0)) {
-        s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n"
-                 << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
+        s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n";
+        say_pointed(s.screen, a.line, static_cast<std::size_t>(fault->column), fault->expected);
         continue;
       }
     }
