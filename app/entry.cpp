@@ -27,10 +27,10 @@ namespace {
 // The picture of the region, beside main.f.
 constexpr const char* kPictureFile = "region.svg";
 
-void banner(Session& s) {
+void banner(Output& out) {
   const std::string stars(26, '*');
   for (const std::string& t : {stars, std::string("* TALAX 9.6 MAIN PROGRAM *"), stars}) {
-    com(s, Style::plain, t);
+    com(out, Style::plain, t);
   }
 }
 
@@ -75,8 +75,8 @@ struct Renewal {
 // One run of the dialogue on a session; a back goes through to the caller.
 Ending converse_once(Session& s) {
   try {
-    StreamScope to(s, Stream::head);
-    banner(s);
+    StreamScope to(s.out, Stream::head);
+    banner(s.out);
     s.choices.example = 0;
     example_offer(s);
     Ending ending = dispatch(s);
@@ -86,7 +86,7 @@ Ending converse_once(Session& s) {
     }
     s.stop_if_signalled();
     s.check_outputs();
-    if (ending.status == 0 && !s.streams.failure().empty()) return {1, s.streams.failure()};
+    if (ending.status == 0 && !s.out.streams.failure().empty()) return {1, s.out.streams.failure()};
     return ending;
   } catch (const InputEnded& e) {
     return {1, e.what()};
@@ -111,7 +111,7 @@ Ending converse_going_back(Session& first, std::unique_ptr<Session> owned, const
       return ending;
     } catch (const GoBack& back) {
       if (const std::string why = renew.outputs(); !why.empty()) return {1, why};
-      auto next = std::make_unique<Session>(s->input.terminal, s->screen, s->input.log, s->streams.head(),
+      auto next = std::make_unique<Session>(s->input.terminal, s->screen, s->input.log, s->out.streams.head(),
                                             s->input.open_replay);
       carry_back(*s, *next, back.lines);
       if (renew.setup) renew.setup(*next);
@@ -123,7 +123,7 @@ Ending converse_going_back(Session& first, std::unique_ptr<Session> owned, const
 
 // A back empties the program and the log held in memory.
 std::string restart_in_memory(Session& s) {
-  for (std::ostream* out : {&s.streams.head(), &s.input.log}) {
+  for (std::ostream* out : {&s.out.streams.head(), &s.input.log}) {
     auto* text = dynamic_cast<std::stringbuf*>(out->rdbuf());
     if (!text) return "cannot go back: main.f and echo.out cannot be started afresh";
     text->str("");
@@ -253,7 +253,7 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
   };
   // What every session of the run is given, the first and each after a back.
   auto setup = [&](Session& s) {
-    s.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); });
+    s.out.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); });
     s.choices.picture = c.picture;
   };
   Ending ending;

@@ -170,8 +170,8 @@ bool kept_answer(Session& s, int n, bool whole, std::string& line, std::size_t& 
     return false;
   }
   length = columns(*kept, n, whole, line);
-  if (rerun.gui_at(rerun.read()) && !s.input.gui) {
-    s.input.gui = true;
+  if (rerun.gui_at(rerun.read()) && !s.out.gui) {
+    s.out.gui = true;
     s.input.record.gui_switched_on();
   }
   return true;
@@ -186,7 +186,7 @@ std::size_t next_answer(Session& s, int n, bool whole, std::string& line) {
       const std::size_t length = columns(read_terminal_line(s), n, whole, line);
       if (line[0] != '#') return length;
       if (n > 1 && line[1] == '@') {
-        s.input.gui = true;
+        s.out.gui = true;
         s.input.record.gui_switched_on();
       }
     }
@@ -236,9 +236,6 @@ bool ifyes(Session& s) {
   }
 }
 
-void gui(Session& s) {
-  if (s.input.gui) s.streams.put("C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
-}
 
 std::string ifmt(long long value, int w) {
   std::string out(static_cast<std::size_t>(w), ' ');
@@ -328,15 +325,15 @@ int ask_integer(Session& s, std::string_view name, int lo, int hi) {
   }
 }
 
-void write_integer(Session& s, std::string_view name, int value) {
-  if (!all_blank(name)) s.put_own("      " + std::string(name) + " = " + ifmt(value, 10));
+void write_integer(Output& out, std::string_view name, int value) {
+  if (!all_blank(name)) out.put_own("      " + std::string(name) + " = " + ifmt(value, 10));
 }
 
 }  // namespace
 
 int iread(Session& s, std::string_view name, int lo, int hi) {
   const int value = ask_integer(s, name, lo, hi);
-  write_integer(s, name, value);
+  write_integer(s.out, name, value);
   return value;
 }
 
@@ -345,7 +342,7 @@ int iread_where(Session& s, std::string_view name, int lo, int hi, const Integer
     const int value = ask_integer(s, name, lo, hi);
     const auto refused = check(value);
     if (!refused) {
-      write_integer(s, name, value);
+      write_integer(s.out, name, value);
       return value;
     }
     s.screen << "|---- Illegal input\n";

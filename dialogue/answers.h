@@ -44,9 +44,6 @@ void replay_from_start(Session& s);
 // A yes/no answer.
 bool ifyes(Session& s);
 
-// The marker comment before answers a front end supplies, in GUI mode.
-void gui(Session& s);
-
 // An integer within the bounds (a bound outside -9999..9999 does not count).
 // A non-blank name also writes "      NAME = value" into the current output.
 // A value that does not fit the 10 columns it is written in is asked again.

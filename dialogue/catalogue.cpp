@@ -141,7 +141,7 @@ void mess(Session& s, int mode, int n) {
   const auto lines = s.catalogue.message(n);
   if (lines.empty()) return;
   const std::string rule = "C" + std::string(78, '#');
-  if (mode != 1) s.streams.put(rule);
+  if (mode != 1) s.out.streams.put(rule);
   int count = 0;
   for (const Catalogue::Record* r : lines) {
     const auto k = kTags.find(r->tag);
@@ -152,13 +152,13 @@ void mess(Session& s, int mode, int n) {
       s.screen << "   " << text << '\n';
       ++count;
     }
-    if (mode != 1) s.streams.put("C     " + text + "#");
+    if (mode != 1) s.out.streams.put("C     " + text + "#");
     if (count == Catalogue::kPageLength) {
       paws(s);
       count = 0;
     }
   }
-  if (mode != 1) s.streams.put(rule);
+  if (mode != 1) s.out.streams.put(rule);
 }
 
 void mess(Session& s, Show where, MessageId m) { mess(s, static_cast<int>(where), m.number()); }

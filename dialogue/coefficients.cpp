@@ -33,25 +33,25 @@ Expression element(Session& s, const std::string& label, Blank flag) {
   }
   if (e.blank) return e;
   note_undefined_names(s, e.line);
-  s.put_own("      " + label);
-  put_expression(s, e);
+  s.out.put_own("      " + label);
+  put_expression(s.out, e);
   return e;
 }
 
 // The branch "if (<condition>) LHS =" with the answer, or commented out.
-void branch(Session& s, std::string_view condition, std::string_view lhs, const Expression& e) {
-  s.streams.put({e.blank ? "C     if (" : "      if (", condition, ") ", lhs, " ="});
+void branch(Output& out, std::string_view condition, std::string_view lhs, const Expression& e) {
+  out.streams.put({e.blank ? "C     if (" : "      if (", condition, ") ", lhs, " ="});
   if (e.blank) {
-    s.streams.put(kCommentedOut);
+    out.streams.put(kCommentedOut);
   } else {
-    put_expression(s, e);
+    put_expression(out, e);
   }
 }
 
 // The "DEFINED" marker line above a branch.
-void defined(Session& s, std::string_view full, std::string_view var) {
+void defined(Output& out, std::string_view full, std::string_view var) {
   static constexpr std::string_view kIndent = "C                                                  ";  // 50 blanks
-  s.streams.put({kIndent, full, var.empty() ? "" : ".", var, " DEFINED"});
+  out.streams.put({kIndent, full, var.empty() ? "" : ".", var, " DEFINED"});
 }
 
 }  // namespace
@@ -108,11 +108,11 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
   }
   if (!e.blank) note_divisions(s, e.line);
   if (!e.blank) note_undefined_names(s, e.line);
-  defined(s, full, "");
+  defined(s.out, full, "");
   ShortText<40> condition;
   condition << sel << ".eq.";
   condition.number(key, 5);
-  branch(s, condition, lhs, e);
+  branch(s.out, condition, lhs, e);
   give_back(s, std::move(e.line));
 }
 
@@ -127,12 +127,12 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
     if (!e.blank) note_divisions(s, e.line);
     if (!e.blank) note_undefined_names(s, e.line);
   }
-  defined(s, full, var);
+  defined(s.out, full, var);
   ShortText<40> condition;
   condition << "i8z.eq.";
   condition.number(ii, 5) << ".and.j8z.eq.";
   condition.number(jj, 5);
-  branch(s, condition, lhs, e);
+  branch(s.out, condition, lhs, e);
   give_back(s, std::move(e.line));
 }
 

@@ -156,7 +156,7 @@ std::optional<Target> KnownConstants::target(std::string_view prompt_name, Scope
 }
 
 Scope scope_here(const Session& s) {
-  return s.streams.current() == Stream::routines ? Scope::routine : Scope::main_program;
+  return s.out.streams.current() == Stream::routines ? Scope::routine : Scope::main_program;
 }
 
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first) {

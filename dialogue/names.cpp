@@ -80,10 +80,10 @@ void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const Unkno
 }
 
 int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::string_view> reserved) {
-  s.streams.select(Stream::body);
+  s.out.streams.select(Stream::body);
   // pi = 4.0*atan(1.d0), in the precision of the program.
   s.constants.declare_common("PI");
-  s.constants.set_common({"PI", {}}, *assigned(Value::of_double(4 * std::atan(1.0)), implicit_type("PI", s.dbl)));
+  s.constants.set_common({"PI", {}}, *assigned(Value::of_double(4 * std::atan(1.0)), implicit_type("PI", s.out.dbl)));
   int count = 0;
   for (;;) {
     s.screen << " Parameter name = (type blank line to terminate)\n";
@@ -99,7 +99,7 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
     if (std::string_view("IJKLMNijklmn").find(name[0]) != std::string_view::npos) {
       const std::string note = " Note: " + name + " must be an integer.";
       s.screen << note << '\n';
-      write_comment(s, 2, note);
+      write_comment(s.out, 2, note);
     }
     s.constants.declare_common(fortran_name(name));
     invar(s, name, Blank::refused);
@@ -128,7 +128,7 @@ std::vector<std::string> parm8z_lines(const std::vector<std::string>& globals) {
 }
 
 void parm8z(Session& s) {
-  for (const std::string& l : parm8z_lines(s.names.globals)) s.put_own(l);
+  for (const std::string& l : parm8z_lines(s.names.globals)) s.out.put_own(l);
 }
 
 }  // namespace talax

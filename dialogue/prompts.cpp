@@ -43,7 +43,7 @@ Expression readex(Session& s, Blank flag, Asked asked) {
   }
 }
 
-void put_expression(Session& s, const Expression& e) {
+void put_expression(Output& out, const Expression& e) {
   std::string_view line = e.line, comment;
   // A comment ends at the end of its line of the program: one that would
   // reach a continuation line would be read there as code, so it stands on
@@ -59,12 +59,12 @@ void put_expression(Session& s, const Expression& e) {
   // its end.
   static constexpr std::string_view kBlanks = "                                                                  ";
   const std::string_view first = line.substr(0, 65);
-  s.streams.put({"     & ", first, kBlanks.substr(0, 65 - first.size())});
+  out.streams.put({"     & ", first, kBlanks.substr(0, 65 - first.size())});
   for (std::size_t at = 65; at < line.size(); at += 66) {
     const std::string_view more = line.substr(at, 66);
-    s.streams.put({"     &", more, kBlanks.substr(0, 66 - more.size())});
+    out.streams.put({"     &", more, kBlanks.substr(0, 66 - more.size())});
   }
-  for (std::size_t at = 0; at < comment.size(); at += 66) s.streams.put({"C     ", comment.substr(at, 66)});
+  for (std::size_t at = 0; at < comment.size(); at += 66) out.streams.put({"C     ", comment.substr(at, 66)});
 }
 
 namespace {
@@ -85,8 +85,8 @@ Expression invar(Session& s, std::string_view name, Blank flag) {
     if (e.blank) return e;
   } while (!value_accepted(s, name, e.line));
   note_undefined_names(s, e.line);
-  s.put_own("      " + std::string(name) + " =");
-  put_expression(s, e);
+  s.out.put_own("      " + std::string(name) + " =");
+  put_expression(s.out, e);
   return e;
 }
 
@@ -127,7 +127,7 @@ void instr(Session& s, std::string_view name, Blank flag) {
       say_added(s.screen, long_title_refusal(a.line, 72 - std::min<std::size_t>(head.size(), 72)));
       continue;
     }
-    s.put_own(head + *text);
+    s.out.put_own(head + *text);
     return;
   }
 }
@@ -149,7 +149,7 @@ int inparm_where(Session& s, std::string_view name, int lo, int hi, const Intege
   s.constants.set_main({fortran_name(name), {}}, Value::of_integer(value));
   std::string head(name.substr(0, 7));
   head.insert(0, 7 - head.size(), ' ');
-  s.put_own("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));
+  s.out.put_own("      PARAMETER " + delblk("(" + head + "$=$" + ifmt(value, 10) + ")"));
   return value;
 }
 
@@ -173,7 +173,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
       continue;
     }
     lines.taken(a.line);
-    s.put_own(a.line);
+    s.out.put_own(a.line);
     s.constants.user_line(a.line);
     written.push_back(a.line);
   }
@@ -181,7 +181,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
 
 void spacer(Session& s) {
   s.screen << "\n\n";
-  com(s, Style::plain, " ");
+  com(s.out, Style::plain, " ");
 }
 
 }  // namespace talax

@@ -14,6 +14,7 @@
 
 namespace talax {
 
+struct Output;
 struct Session;
 
 enum class Blank { keeps_default = 0, refused = 1 };
@@ -39,7 +40,7 @@ inline constexpr int kLongestExpression = 65 + 18 * 66;
 // The answer as the continuation lines of its statement: "     & " and
 // columns 1 to 65, then "     &" and the next 66 columns as long as any
 // remain, the last padded to 72 columns.
-void put_expression(Session& s, const Expression& e);
+void put_expression(Output& out, const Expression& e);
 
 // Asks NAME as an expression; writes "      NAME =" and "     & <answer>".
 // Gives the answer back.

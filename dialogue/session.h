@@ -1,6 +1,7 @@
-// The state of one dialogue run, passed explicitly to every routine: the
-// terminal and screen, the replay file and the log, the three output streams
-// of the generated program, the message store, and the run choices.
+// The asking side of one dialogue run, passed explicitly to every step that
+// asks: the terminal and screen, the replay file and the log, the message
+// store, the run choices and the names taken. The program the answers go
+// into is written through `out`, which a step that only writes takes alone.
 #pragma once
 
 #include <csignal>
@@ -59,7 +60,6 @@ struct Input {
   std::unique_ptr<std::istream> replay{};
   std::string typed{};  // the last line read, from the terminal or the replay file, its buffer kept
   std::string spare{};  // the room of an answer given back, for the next one
-  bool gui = false;  // GUI mode: marker comments before supplied answers
   AnswerRecord record{};  // the lines logged so far, for a back
   // After a back: the kept lines, read before any other answer.
   std::unique_ptr<Rerun> rerun{};
@@ -86,8 +86,7 @@ struct Names {
   std::map<std::string, std::string, std::less<>> taken;
 };
 
-// The output streams, the precision and the labels come from Output.
-struct Session : Output {
+struct Session {
   Session(std::istream& terminal, std::ostream& screen, std::ostream& log, std::ostream& head,
           std::function<std::unique_ptr<std::istream>()> open_replay);
 
@@ -98,7 +97,7 @@ struct Session : Output {
   // Throws OutputFailed when an output has failed. A failed write leaves
   // its stream bad; good ones need no more looking.
   void check_outputs() const {
-    if (!screen.good() || !input.log.good() || !streams.head().good() || !streams.failure().empty()) {
+    if (!screen.good() || !input.log.good() || !out.streams.head().good() || !out.streams.failure().empty()) {
       throw_output_failure();
     }
   }
@@ -107,6 +106,8 @@ struct Session : Output {
     if (input.stop && *input.stop) throw Interrupted(*input.stop);
   }
 
+  // The program being written: its streams, precision and labels.
+  Output out;
   std::ostream& screen;
   Input input;
   Catalogue catalogue;

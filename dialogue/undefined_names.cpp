@@ -23,7 +23,7 @@ constexpr std::string_view kKeywords[] = {
 
 // `name` in upper case.
 bool defined(const Session& s, std::string_view name) {
-  return s.names.taken.find(name) != s.names.taken.end() || s.unit_names.knows(s.streams.current(), name) ||
+  return s.names.taken.find(name) != s.names.taken.end() || s.out.unit_names.knows(s.out.streams.current(), name) ||
          among_names(kIntrinsicFunctions, name);
 }
 
@@ -81,7 +81,7 @@ std::string nearest(const Session& s, const std::string& name) {
     }
   };
   for (const auto& [taken, by] : s.names.taken) consider(taken);
-  for (const std::string& n : s.unit_names.names(s.streams.current())) consider(n);
+  for (const std::string& n : s.out.unit_names.names(s.out.streams.current())) consider(n);
   return best;
 }
 

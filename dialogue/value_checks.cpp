@@ -234,14 +234,14 @@ bool kept(const Session& s, const Target& t) {
 bool value_accepted(Session& s, std::string_view prompt_name, std::string_view line) {
   // An integer name takes the whole part anyway: a division that drops a
   // fraction there is meant (ISET2 = NSAVE/2).
-  if (implicit_type(fortran_name(prompt_name.substr(0, 1)), s.dbl) != ValueType::integer) note_divisions(s, line);
+  if (implicit_type(fortran_name(prompt_name.substr(0, 1)), s.out.dbl) != ValueType::integer) note_divisions(s, line);
   const Scope where = scope_here(s);
   const auto target = s.constants.target(prompt_name, where);
   if (!target) return true;
   const Evaluation e = s.constants.evaluate(line, where);
   // A value a routine assigns, or one that is not known, is not the main
   // program's known value any more.
-  const auto stored = e.value ? assigned(*e.value, implicit_type(target->name, s.dbl)) : std::nullopt;
+  const auto stored = e.value ? assigned(*e.value, implicit_type(target->name, s.out.dbl)) : std::nullopt;
   if (where == Scope::routine || !stored) s.constants.forget_element(*target);
   if (!stored) return true;
   if (const auto why = value_refusal(s, *target, *e.value, *stored)) {
@@ -275,7 +275,7 @@ void note_divisions(Session& s, std::string_view line) {
   if (line.find('/') == std::string_view::npos) return;
   const Evaluation e = evaluate_here(s, line);
   for (const TruncatedDivision& d : e.truncated) {
-    const std::string real = d.left_is_literal ? d.left + ".0" : (s.dbl ? "DBLE(" : "REAL(") + unwrapped(d.left) + ")";
+    const std::string real = d.left_is_literal ? d.left + ".0" : (s.out.dbl ? "DBLE(" : "REAL(") + unwrapped(d.left) + ")";
     say_added(s.screen, "note: " + d.left + "/" + d.right + " is " + std::to_string(d.value) +
                             " (integer division); write " + real + "/" + d.right + " for the fraction");
   }

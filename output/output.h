@@ -17,6 +17,9 @@ struct Output {
 
   Streams streams;
   bool dbl = true;  // precision of the generated program
+  // GUI mode: a marker comment stands before the lines of each answer that
+  // a front end supplies.
+  bool gui = false;
   // The names of the program unit being written in each stream, from the
   // program's own lines and the user's FORTRAN blocks.
   UnitNames unit_names;

@@ -85,6 +85,10 @@ void com(Output& s, Style style, std::string_view tpl, Vars vars) {
   com(s, static_cast<int>(style), tpl, vars);
 }
 
+void gui(Output& s) {
+  if (s.gui) s.streams.put("C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
+}
+
 int state(Output& s) { return ++s.label_counter; }
 
 void prec(Output& s) {

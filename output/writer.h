@@ -38,6 +38,10 @@ void write_statement(Output& s, std::string_view stmt);
 // The comment layout of a text that is already final.
 void write_comment(Output& s, int style, std::string_view field);
 
+// In GUI mode, the marker comment before the lines of an answer that a
+// front end supplies.
+void gui(Output& s);
+
 // A new statement label: 78755, 78756, ... for the whole run.
 int state(Output& s);
 // The implicit-type statement of the chosen precision.

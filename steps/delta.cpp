@@ -13,11 +13,11 @@ namespace talax {
 void delta_functions(Session& s, const ProblemSettings& p, const DeltaForm& f) {
   int ndel = 0;
   {
-    StreamScope to(s, Stream::body);
+    StreamScope to(s.out, Stream::body);
     const bool eigen = p.eigen();
     if (!eigen) mess(s, Show::screen, f.question);
     if (eigen || !ifyes(s)) {
-      text(s, "ndel = 0");
+      text(s.out, "ndel = 0");
       return;
     }
     mess(s, Show::both, f.count_message);
@@ -31,12 +31,12 @@ void delta_functions(Session& s, const ProblemSettings& p, const DeltaForm& f) {
       }
     }
   }
-  StreamScope to(s, Stream::routines);
-  text(s, "          if (kint8z.eq.0) then");
+  StreamScope to(s.out, Stream::routines);
+  text(s.out, "          if (kint8z.eq.0) then");
   mess(s, Show::both, f.amplitude_message);
   iadd(s, 3, "the Delta function amplitudes");
   inmat(s, "DELAMP", 1, ndel, 1, p.neqn, Blank::refused);
-  print(s, R"(
+  print(s.out, R"(
       yd8z = delamp(idel8z,jdel8z)
                 endif
 )");

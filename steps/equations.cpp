@@ -22,39 +22,39 @@ int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size())
 }  // namespace
 
 void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) {
-  s.streams.select(Stream::routines);
-  open_routine(s, f.heading);
-  size_parameter(s, "neqnmx", 99);
-  if (p.eigen()) size_parameter(s, "NEQN", p.neqn);
-  if (f.delta_limit > 0) size_parameter(s, "ndelmx", f.delta_limit);
-  print(s, f.commons);
-  text(s, "$real$ " + std::string(f.real_names));
-  if (p.eigen() && p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  s.out.streams.select(Stream::routines);
+  open_routine(s.out, f.heading);
+  size_parameter(s.out, "neqnmx", 99);
+  if (p.eigen()) size_parameter(s.out, "NEQN", p.neqn);
+  if (f.delta_limit > 0) size_parameter(s.out, "ndelmx", f.delta_limit);
+  print(s.out, f.commons);
+  text(s.out, "$real$ " + std::string(f.real_names));
+  if (p.eigen() && p.neqn > 1) text(s.out, "dimension rho(neqn,neqn)");
   parm8z(s);
   unknown_block(s, f.rows);
 }
 
 void integral_branch(Session& s, Variant variant, const IntegralForm& f) {
-  print(s, R"(
+  print(s.out, R"(
                           if (i8z.eq.0) then
       yd8z = 0.0
 )");
   int nint = 0;
   {
-    StreamScope to(s, Stream::body);
+    StreamScope to(s.out, Stream::body);
     mess(s, Show::both, msg::kIntegralCount);
-    if (f.markers) gui(s);
+    if (f.markers) gui(s.out);
     nint = iread(s, "NINT", 0, 20);
   }
   integrals(s, {nint, f.interior_message[variant], "the integrals", "INTEGRAL", 1, f.markers});
   if (f.boundary_message.none()) {
-    StreamScope to(s, Stream::body);
-    text(s, "nbint = 0");
+    StreamScope to(s.out, Stream::body);
+    text(s.out, "nbint = 0");
     return;
   }
   int nbint = 0;
   {
-    StreamScope to(s, Stream::body);
+    StreamScope to(s.out, Stream::body);
     mess(s, Show::both, msg::kBoundaryIntegralCount);
     nbint = iread(s, "NBINT", 0, 20);
   }
@@ -77,27 +77,27 @@ void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, 
 
 void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
   const int neqn = p.neqn;
-  s.streams.select(Stream::routines);
-  text(s, "                    else");
+  s.out.streams.select(Stream::routines);
+  text(s.out, "                    else");
   const Message& explanation = p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message;
   mess(s, Show::both, explanation[p.variant()]);
   iadd(s, 2, "these coefficients");
-  print(s, R"(
+  print(s.out, R"(
                 if (j8z.eq.0) then
       yd8z = 0.0
 )");
   for (int i = 1; i <= neqn; ++i) {
     if (p.transient()) time_coefficients(s, i, neqn, f.markers);
     for (const EquationFunction& e : f.functions) {
-      if (f.markers) gui(s);
+      if (f.markers) gui(s.out);
       vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
     }
     if (p.eigen()) rho_row(s, i, neqn, f.markers);
   }
-  if (p.eigen()) text(s, f.eigen_call);
-  text(s, "          else");
+  if (p.eigen()) text(s.out, f.eigen_call);
+  text(s.out, "          else");
   if (derivatives) partials(s, f.partials, "yd8z", false);
-  print(s, R"(
+  print(s.out, R"(
                 endif
                           endif
       return
@@ -107,58 +107,58 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
 
 void boundary_functions(Session& s, const BoundaryForm& f) {
   const int neqn = neqn_of(s);
-  text(s, "                    if (j8z.eq.0) then");
-  if (!f.note.empty()) com(s, Style::plain, f.note);
+  text(s.out, "                    if (j8z.eq.0) then");
+  if (!f.note.empty()) com(s.out, Style::plain, f.note);
   for (int i = 1; i <= neqn; ++i) {
-    if (f.markers) gui(s);
+    if (f.markers) gui(s.out);
     vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
   }
-  text(s, "                    else");
+  text(s.out, "                    else");
   if (f.derivatives) partials(s, f.partials, "gd8z", f.skip);
-  text(s, "                    endif");
+  text(s.out, "                    endif");
 }
 
 void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
-  s.streams.select(Stream::routines);
-  open_routine(s, f.heading);
+  s.out.streams.select(Stream::routines);
+  open_routine(s.out, f.heading);
   parm8z(s);
-  if (!f.point.empty()) print(s, f.point);
-  text(s, p.eigen() ? "u8z = dqsvxx()" : "u8z = 0.0");
+  if (!f.point.empty()) print(s.out, f.point);
+  text(s.out, p.eigen() ? "u8z = dqsvxx()" : "u8z = 0.0");
   if (p.steady() && p.linear) {
     // A linear steady-state problem needs no starting values.
-    StreamScope to(s, Stream::body);
-    if (f.lsqfit) text(s, "lsqfit = .false.");
-    text(s, "RESTRT = .FALSE.");
-    text(s, f.grid_message.none() ? "gridid = .true." : "GRIDID = .TRUE.");
+    StreamScope to(s.out, Stream::body);
+    if (f.lsqfit) text(s.out, "lsqfit = .false.");
+    text(s.out, "RESTRT = .FALSE.");
+    text(s.out, f.grid_message.none() ? "gridid = .true." : "GRIDID = .TRUE.");
   } else {
     mess(s, Show::both, p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message);
     iadd(s, 3, "the initial values");
     for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
-      if (!p.eigen() && f.markers) gui(s);
+      if (!p.eigen() && f.markers) gui(s.out);
       vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
              p.eigen() ? Kind::keeps_default : Kind::default_zero, "i8z");
     }
-    StreamScope to(s, Stream::body);
+    StreamScope to(s.out, Stream::body);
     if (f.lsqfit && !f.fit_message.none() && p.transient()) {
       mess(s, Show::both, f.fit_message);
-      text(s, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
+      text(s.out, ifyes(s) ? "LSQFIT = .TRUE." : "LSQFIT = .FALSE.");
     } else if (f.lsqfit) {
-      text(s, "lsqfit = .false.");
+      text(s.out, "lsqfit = .false.");
     }
     mess(s, Show::both, msg::kRestart);
     const bool restart = ifyes(s);
-    text(s, restart ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
+    text(s.out, restart ? "RESTRT = .TRUE." : "RESTRT = .FALSE.");
     if (f.grid_message.none()) {
-      text(s, "gridid = .true.");
+      text(s.out, "gridid = .true.");
     } else if (restart) {
       mess(s, Show::both, f.grid_message);
-      text(s, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
+      text(s.out, ifyes(s) ? "GRIDID = .TRUE." : "GRIDID = .FALSE.");
     } else {
-      com(s, Style::plain, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
-      text(s, "GRIDID = .TRUE.");
+      com(s.out, Style::plain, "GRIDID = .FALSE. IF FINITE ELEMENT GRID CHANGES BETWEEN DUMP, RESTART");
+      text(s.out, "GRIDID = .TRUE.");
     }
   }
-  print(s, R"(
+  print(s.out, R"(
       return
       end
 )");
@@ -168,7 +168,7 @@ void replacements(Session& s, Variant variant, const Replacements& f,
                   const std::function<std::string(std::size_t, std::size_t)>& name) {
   mess(s, Show::both, f.message[variant]);
   iadd(s, 3, "these variables");
-  com(s, Style::plain, f.comment);
+  com(s.out, Style::plain, f.comment);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
     for (std::size_t q = 0; q < f.arrays.size(); ++q) {

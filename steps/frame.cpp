@@ -12,20 +12,20 @@
 namespace talax {
 
 void frame_start(Session& s, std::string_view title) {
-  com(s, Style::plain, title);
+  com(s.out, Style::plain, title);
   mess(s, Show::both, msg::kPrecision);
-  s.dbl = ifyes(s);
-  prec(s);
-  line(s, "      parameter (neqnmx=$n$)", {{"n", ifmt(99, 4)}});
-  s.streams.select(Stream::body);
+  s.out.dbl = ifyes(s);
+  prec(s.out);
+  line(s.out, "      parameter (neqnmx=$n$)", {{"n", ifmt(99, 4)}});
+  s.out.streams.select(Stream::body);
 }
 
 int problem_loop_head(Session& s) {
   mess(s, Show::both, msg::kProblemCount);
-  text(s, "NPROB = 1");
+  text(s.out, "NPROB = 1");
   invar(s, "NPROB", Blank::keeps_default);
-  const int label = state(s);
-  line(s, "      do $l$ iprob=1,nprob", {{"l", ifmt(label, 5)}});
+  const int label = state(s.out);
+  line(s.out, "      do $l$ iprob=1,nprob", {{"l", ifmt(label, 5)}});
   return label;
 }
 
@@ -36,15 +36,15 @@ void block_level_question(Session& s) {
 
 void frame_end(Session& s, int loop_label, const std::function<void(Session&)>& table_functions) {
   {
-    StreamScope to(s, Stream::routines);
+    StreamScope to(s.out, Stream::routines);
     mess(s, Show::screen, msg::kFinalBlock);
     if (ifyes(s)) iadd(s, 0, " ", BlockPlace::after_routines);
     if (table_functions) table_functions(s);
     mess(s, Show::screen, msg::kClosing);
   }
   {
-    StreamScope to(s, Stream::body);
-    print(s, R"(
+    StreamScope to(s.out, Stream::body);
+    print(s.out, R"(
 $l$ continue
       call endgks
       stop
@@ -53,10 +53,10 @@ $l$ continue
           {{"l", ifmt(loop_label, 5)}});
   }
   {
-    StreamScope to(s, Stream::head);
+    StreamScope to(s.out, Stream::head);
     parm8z(s);
   }
-  s.streams.assemble();
+  s.out.streams.assemble();
 }
 
 }  // namespace talax

@@ -16,7 +16,7 @@ namespace talax {
 
 void saved_sets(Session& s, const ProblemSettings& p) {
   if (!p.transient()) {
-    print(s, R"(
+    print(s.out, R"(
       ISET1 = 1
       ISET2 = NSAVE
       ISINC = 1
@@ -24,7 +24,7 @@ void saved_sets(Session& s, const ProblemSettings& p) {
     return;
   }
   mess(s, Show::both, msg::kSavedSets);
-  print(s, R"(
+  print(s.out, R"(
       ISET1 = 0
       ISET2 = NSAVE
       ISINC = 1
@@ -34,7 +34,7 @@ void saved_sets(Session& s, const ProblemSettings& p) {
 
 void view_angles(Session& s) {
   mess(s, Show::both, msg::kView);
-  print(s, R"(
+  print(s.out, R"(
       VLON = 45.0
       VLAT = 45.0
 )");
@@ -44,11 +44,11 @@ void view_angles(Session& s) {
 
 void default_pair(Session& s, MessageId message, std::string_view first, std::string_view second) {
   mess(s, Show::both, message);
-  text(s, "$name$ = 0.0", {{"name", std::string(first)}});
-  text(s, "$name$ = 0.0", {{"name", std::string(second)}});
+  text(s.out, "$name$ = 0.0", {{"name", std::string(first)}});
+  text(s.out, "$name$ = 0.0", {{"name", std::string(second)}});
   // The defaults stand on RETURN, for the checks of what follows.
   for (std::string_view name : {first, second}) {
-    s.constants.set_main({fortran_name(name), {}}, *assigned(Value::of_real(0), implicit_type(name, s.dbl)));
+    s.constants.set_main({fortran_name(name), {}}, *assigned(Value::of_real(0), implicit_type(name, s.out.dbl)));
   }
   invar(s, first, Blank::keeps_default);
   invar(s, second, Blank::keeps_default);
@@ -59,13 +59,13 @@ void value_range(Session& s, MessageId message) { default_pair(s, message, "UMIN
 bool yes_no_setting(Session& s, MessageId message, std::string_view name) {
   mess(s, Show::both, message);
   const bool yes = ifyes(s);
-  text(s, "$name$ = $v$", {{"name", std::string(name)}, {"v", yes ? ".TRUE." : ".FALSE."}});
+  text(s.out, "$name$ = $v$", {{"name", std::string(name)}, {"v", yes ? ".TRUE." : ".FALSE."}});
   return yes;
 }
 
 void section_title(Session& s) {
   mess(s, Show::both, msg::kTitle);
-  text(s, "TITLE = ' ' ");
+  text(s.out, "TITLE = ' ' ");
   instr(s, "TITLE", Blank::keeps_default);
 }
 
@@ -110,26 +110,26 @@ void table_functions(Session& s, const TableFunctionForm& f) {
   for (bool more = ifyes(s); more; more = ifyes(s)) {
     mess(s, Show::screen, f.intro_message);
     const std::string name = function_name(s, f);
-    text(s, " ");
-    text(s, " ");
-    line(s, "      function $name$$args$", {{"name", name}, {"args", std::string(f.args)}});
-    prec(s);
+    text(s.out, " ");
+    text(s.out, " ");
+    line(s.out, "      function $name$$args$", {{"name", name}, {"args", std::string(f.args)}});
+    prec(s.out);
     mess(s, Show::both, f.nwork_message);
     inparm(s, "NWORK", f.nwork_min, 10000);
-    print(s, R"(
+    print(s.out, R"(
       dimension work(nwork)
       character*40 fname
 )");
-    text(s, s.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
+    text(s.out, s.out.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
     mess(s, Show::both, f.fname_message);
     instr(s, "FNAME", Blank::refused);
     mess(s, Show::both, msg::kTableSet);
-    text(s, "ISET = 1");
+    text(s.out, "ISET = 1");
     invar(s, "ISET", Blank::keeps_default);
     mess(s, Show::both, msg::kTableDegree);
     iread(s, "KDEG", 1, 3);
-    line(s, "      $name$$value$", {{"name", name}, {"value", s.lib(f.value)}});
-    print(s, R"(
+    line(s.out, "      $name$$value$", {{"name", name}, {"value", s.out.lib(f.value)}});
+    print(s.out, R"(
       return
       end
 )");

@@ -17,29 +17,29 @@ struct Block {
   BlockVariant variant;
   bool galerkin() const { return variant == BlockVariant::galerkin; }
   void marker() const {
-    if (!galerkin()) gui(s);
+    if (!galerkin()) gui(s.out);
   }
   // The linearity question, and the LINEAR assignment where the class has one.
   bool linearity() const {
     mess(s, galerkin() ? Show::screen : Show::both, msg::kLinear);
     const bool linear = ifyes(s);
-    if (!galerkin()) text(s, linear ? "LINEAR = .TRUE." : "LINEAR = .FALSE.");
+    if (!galerkin()) text(s.out, linear ? "LINEAR = .TRUE." : "LINEAR = .FALSE.");
     return linear;
   }
 };
 
 void eigenvalue(const Block& b) {
   Session& s = b.s;
-  com(s, Style::plain, "   *******EIGENVALUE PROBLEM");
+  com(s.out, Style::plain, "   *******EIGENVALUE PROBLEM");
   mess(s, Show::both, msg::kEigenvalueProblem);
   paws(s);
-  print(s, R"(
+  print(s.out, R"(
       ITYPE = 3
 C
 C      P8Z = 0.0
 )");
-  if (!b.galerkin()) text(s, "linear = .true.");
-  print(s, R"(
+  if (!b.galerkin()) text(s.out, "linear = .true.");
+  print(s.out, R"(
       t0 = 0.0
       dt = 1.0
       crankn = .false.
@@ -47,35 +47,35 @@ C      P8Z = 0.0
 )");
   mess(s, Show::both, msg::kComplexEigenvalue);
   if (ifyes(s)) {
-    text(s, "EVCMPX = .TRUE.");
+    text(s.out, "EVCMPX = .TRUE.");
     mess(s, Show::both, msg::kComplexEstimate);
-    print(s, R"(
+    print(s.out, R"(
       EV0R = 0.0
       EV0I = 0.0
 )");
     invar(s, "EV0R", Blank::keeps_default);
     invar(s, "EV0I", Blank::keeps_default);
   } else {
-    text(s, "EVCMPX = .FALSE.");
+    text(s.out, "EVCMPX = .FALSE.");
     mess(s, Show::both, msg::kRealEstimate);
-    text(s, "EV0R = 0.0");
+    text(s.out, "EV0R = 0.0");
     b.marker();
     invar(s, "EV0R", Blank::keeps_default);
   }
   mess(s, Show::both, msg::kEigenvalueSteps);
-  text(s, "NSTEPS = 25");
+  text(s.out, "NSTEPS = 25");
   invar(s, "NSTEPS", Blank::keeps_default);
 }
 
 bool time_dependent(const Block& b) {
   Session& s = b.s;
-  print(s, R"(
+  print(s.out, R"(
 C        *******TIME-DEPENDENT PROBLEM
       itype = 2
 )");
   mess(s, Show::both, msg::kTimeInterval);
-  text(s, "T0 = 0.0");
-  s.constants.set_main({"T0", {}}, *assigned(Value::of_real(0), implicit_type("T0", s.dbl)));
+  text(s.out, "T0 = 0.0");
+  s.constants.set_main({"T0", {}}, *assigned(Value::of_real(0), implicit_type("T0", s.out.dbl)));
   b.marker();
   invar(s, "T0", Blank::keeps_default);
   b.marker();
@@ -85,16 +85,16 @@ C        *******TIME-DEPENDENT PROBLEM
   const bool adaptive = ifyes(s);
   b.marker();
   if (adaptive) {
-    print(s, R"(
+    print(s.out, R"(
       ADAPT = .TRUE.
       TOLER(1) = 0.01
 )");
     invar(s, "TOLER(1)", Blank::keeps_default);
     if (linear) mess(s, Show::program, msg::kNoUpdate);
-    text(s, "NOUPDT = .FALSE.");
+    text(s.out, "NOUPDT = .FALSE.");
     mess(s, Show::both, msg::kAdaptiveSteps);
   } else {
-    print(s, R"(
+    print(s.out, R"(
       ADAPT = .FALSE.
       TOLER(1) = 0.01
 )");
@@ -102,24 +102,24 @@ C        *******TIME-DEPENDENT PROBLEM
       mess(s, Show::both, msg::kNoUpdate);
       const bool noupdt = ifyes(s);
       b.marker();
-      text(s, noupdt ? "NOUPDT = .TRUE." : "NOUPDT = .FALSE.");
+      text(s.out, noupdt ? "NOUPDT = .TRUE." : "NOUPDT = .FALSE.");
     } else {
-      text(s, "NOUPDT = .FALSE.");
+      text(s.out, "NOUPDT = .FALSE.");
     }
     mess(s, Show::both, msg::kTimeSteps);
   }
   b.marker();
   invar(s, "NSTEPS", Blank::refused);
-  text(s, "dt = (tf-t0)/max(nsteps,1)");
+  text(s.out, "dt = (tf-t0)/max(nsteps,1)");
   mess(s, Show::both, b.variant == BlockVariant::zero_d ? msg::kCrankNicolsonZeroD : msg::kCrankNicolson);
-  text(s, ifyes(s) ? "CRANKN = .TRUE." : "CRANKN = .FALSE.");
+  text(s.out, ifyes(s) ? "CRANKN = .TRUE." : "CRANKN = .FALSE.");
   return linear;
 }
 
 bool steady_state(const Block& b) {
   Session& s = b.s;
-  com(s, Style::plain, "   *******STEADY-STATE PROBLEM");
-  print(s, R"(
+  com(s.out, Style::plain, "   *******STEADY-STATE PROBLEM");
+  print(s.out, R"(
       itype = 1
       t0 = 0.0
       dt = 1.0
@@ -128,13 +128,13 @@ bool steady_state(const Block& b) {
 )");
   const bool linear = b.linearity();
   if (linear) {
-    print(s, R"(
+    print(s.out, R"(
 C        Number of Newton iterations
       NSTEPS = 1
 )");
   } else {
     mess(s, Show::both, msg::kNewtonIterations);
-    text(s, "NSTEPS = 15");
+    text(s.out, "NSTEPS = 15");
     invar(s, "NSTEPS", Blank::keeps_default);
   }
   return linear;
@@ -159,7 +159,7 @@ ProblemSettings problem_type_block(Session& s, BlockVariant variant) {
       p.linear = steady_state(b);
       break;
   }
-  StreamScope to(s, Stream::head);
+  StreamScope to(s.out, Stream::head);
   mess(s, Show::both, msg::kEquationCount);
   p.neqn = inparm(s, "NEQN", 1, 99);
   return p;

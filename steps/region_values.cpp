@@ -43,7 +43,7 @@ std::optional<double> answered_value(const Session& s, const Expression& e, std:
     unknown.insert(std::string(name));
     return std::nullopt;
   }
-  return stored(evaluate_here(s, e.line), name, s.dbl, unknown);
+  return stored(evaluate_here(s, e.line), name, s.out.dbl, unknown);
 }
 
 std::optional<int> answered_whole(const Session& s, const Expression& e, std::string_view name,
@@ -102,7 +102,7 @@ struct Formulas::Known {
   bool dbl;
 };
 
-Formulas::Formulas(const Session& s) : known_(std::make_unique<Known>(Known{s.constants, scope_here(s), s.dbl})) {}
+Formulas::Formulas(const Session& s) : known_(std::make_unique<Known>(Known{s.constants, scope_here(s), s.out.dbl})) {}
 Formulas::~Formulas() = default;
 Formulas::Formulas(Formulas&&) noexcept = default;
 Formulas& Formulas::operator=(Formulas&&) noexcept = default;

@@ -27,7 +27,7 @@ bool fdiff_question(Session& s, const ProblemSettings& p, bool differenced) {
     mess(s, Show::both, msg::kFiniteDifferences);
     fdiff = ifyes(s);
   }
-  text(s, fdiff ? "FDIFF = .TRUE." : "FDIFF = .FALSE.");
+  text(s.out, fdiff ? "FDIFF = .TRUE." : "FDIFF = .FALSE.");
   return fdiff;
 }
 
@@ -42,16 +42,16 @@ C        SET TO 1 FOR AUTOMATIC ALLOCATION
 
 void saved_solutions(Session& s, const ProblemSettings& p, const IntegerCheck& fits) {
   if (p.transient()) {
-    StreamScope to(s, Stream::head);
+    StreamScope to(s.out, Stream::head);
     mess(s, Show::both, msg::kSavedSolutions);
     inparm_where(s, "NSAVE", 1, 10000, fits);
     return;
   }
   {
-    StreamScope to(s, Stream::head);
-    text(s, "PARAMETER (NSAVE = 1)");
+    StreamScope to(s.out, Stream::head);
+    text(s.out, "PARAMETER (NSAVE = 1)");
   }
-  print(s, R"(
+  print(s.out, R"(
 C        SOLUTION SAVED EVERY NOUT ITERATIONS
       NOUT = NSTEPS
 )");
@@ -62,7 +62,7 @@ bool declarable(const Output& s, long double values) {
 }
 
 std::optional<std::string> labels_refusal(const Session& s, int needed) {
-  const int left = s.labels_left();
+  const int left = s.out.labels_left();
   if (left >= needed) return std::nullopt;
   return "this output needs " + std::to_string(needed) + " statement label" + (needed == 1 ? "" : "s") + " and " +
          (left == 0 ? "none is" : std::to_string(left) + " is") + " left: labels end at 99999";
@@ -88,7 +88,7 @@ void unknown_lines(Session& s, std::size_t j, int rows) {
   // "U  = ", "Ux = ", "Uxx= ": the suffix takes the first two of three columns.
   static constexpr std::string_view kSuffix[] = {"  ", "x ", "xx"};
   for (int row = 1; row <= rows; ++row) {
-    line(s, "      $n$$suffix$= uu8z($row$,$j$)",
+    line(s.out, "      $n$$suffix$= uu8z($row$,$j$)",
          {{"n", s.names.unknowns[j]},
           {"suffix", std::string(kSuffix[row - 1])},
           {"row", std::to_string(row)},
@@ -99,15 +99,15 @@ void unknown_lines(Session& s, std::size_t j, int rows) {
 void integrals(Session& s, const IntegralSet& g) {
   if (g.count == 0) {
     mess(s, Show::program, g.message);
-    line(s, "C$blanks$$label$1 DEFINED", {{"blanks", std::string(50, ' ')}, {"label", std::string(g.label)}});
-    line(s, "C     if (kint8z.eq.$key$) yd8z =", {{"key", std::to_string(g.sign)}});
-    line(s, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
+    line(s.out, "C$blanks$$label$1 DEFINED", {{"blanks", std::string(50, ' ')}, {"label", std::string(g.label)}});
+    line(s.out, "C     if (kint8z.eq.$key$) yd8z =", {{"key", std::to_string(g.sign)}});
+    line(s.out, "C    & [DEFAULT SELECTED, DEFINITION COMMENTED OUT]");
     return;
   }
   mess(s, Show::both, g.message);
   iadd(s, 3, g.subject);
   for (int i = 1; i <= g.count; ++i) {
-    if (g.markers) gui(s);
+    if (g.markers) gui(s.out);
     vecfun(s, g.label, i, g.count, g.sign * i, "yd8z", Kind::required, "kint8z");
   }
 }
@@ -123,15 +123,15 @@ std::string coefficient_label(int i, int k, int neqn) {
 }
 
 void time_coefficients(Session& s, int i, int neqn, bool markers) {
-  if (markers) gui(s);
+  if (markers) gui(s.out);
   for (int k = 1; k <= neqn; ++k) {
     vecfun(s, coefficient_label(i, k, neqn), 1, 1, -(100 * i + k), "yd8z", Kind::default_zero, "i8z");
   }
 }
 
 void rho_row(Session& s, int i, int neqn, bool markers) {
-  if (markers) gui(s);
-  com(s, Style::plain, "                                             RHO DEFINED");
+  if (markers) gui(s.out);
+  com(s.out, Style::plain, "                                             RHO DEFINED");
   if (neqn > 1) {
     inmat(s, "RHO", i, i, 1, neqn, Blank::refused);
   } else {
@@ -163,10 +163,10 @@ constexpr std::string_view kPostprocessorCommons = R"(
 }  // namespace
 
 void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations) {
-  open_routine(s, heading);
-  print(s, declarations);
+  open_routine(s.out, heading);
+  print(s.out, declarations);
   parm8z(s);
-  print(s, kPostprocessorCommons);
+  print(s.out, kPostprocessorCommons);
 }
 
 void plot_file_opening(Output& s, int first_label) {

@@ -33,8 +33,8 @@ long double output_points(int np1, int np2, int np3) {
 void open_program(Run& r) {
   Session& s = r.s;
   frame_start(s, r.b.title);
-  text(s, r.b.dimensions);
-  print(s, R"(
+  text(s.out, r.b.dimensions);
+  print(s.out, R"(
 C      dimension xres8z(nxp8z),yres8z(nyp8z),zres8z(nzp8z),
 C     & ures8z(neqn,nxp8z,nyp8z,nzp8z)
       allocatable iwrk8z(:),rwrk8z(:)
@@ -42,21 +42,21 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
       character*40 title
       logical linear,crankn,noupdt,nodist,fillin,evcmpx,adapt,plot,lsqfit,fdiff,solid,econ8z,ncon8z,restrt,gridid
 )");
-  print(s, library::kSolverCommons);
-  print(s, library::kConvergenceCommon);
-  print(s, R"(
+  print(s.out, library::kSolverCommons);
+  print(s.out, library::kConvergenceCommon);
+  print(s.out, R"(
       common/dqsv45/ perdc(neqnmx)
 )");
-  print(s, library::kProblemCommon);
-  print(s, R"(
+  print(s.out, library::kProblemCommon);
+  print(s.out, R"(
       common/dqsv52/ nxa8z,nya8z,nza8z,kd8z
       common/dqsv53/ work8z(nxp8z*nyp8z*nzp8z+9)
       common/dqsv64/ amin8z(4*neqnmx),amax8z(4*neqnmx)
 )");
-  print(s, r.b.output_common);
+  print(s.out, r.b.output_common);
   r.loop = problem_loop_head(s);
   mess(s, Show::both, r.b.msg.globals);
-  gui(s);
+  gui(s.out);
   globp(s, r.b.names, r.b.global_counts, joined({box_names::kProgram, r.b.program_names}));
   block_level_question(s);
 }
@@ -65,9 +65,9 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
 // (ITRANS = 3), given alone (ITRANS = -3), or one the library knows.
 void transformation(Run& r) {
   Session& s = r.s;
-  StreamScope to(s, Stream::routines);
-  open_routine(s, r.b.tran8z_heading);
-  print(s, r.b.tran8z_common);
+  StreamScope to(s.out, Stream::routines);
+  open_routine(s.out, r.b.tran8z_heading);
+  print(s.out, r.b.tran8z_common);
   parm8z(s);
   mess(s, Show::both, r.b.msg.itrans);
   r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.refused_itrans, "this class's transformations");
@@ -86,7 +86,7 @@ void transformation(Run& r) {
   } else if (r.itrans == -3) {
     iadd(s, 3, r.b.map_only_subject);
     for (std::string_view name : r.b.map_only) {
-      gui(s);
+      gui(s.out);
       map.push_back(invar(s, name, Blank::refused));
     }
   }
@@ -94,14 +94,14 @@ void transformation(Run& r) {
     r.map.emplace(s);
     for (std::size_t d = 0; d < map.size(); ++d) r.map->add(std::string(1, "XYZ"[d]), map[d].line);
   }
-  print(s, r.b.tran8z_tail);
-  text(s, "return");
-  text(s, "end");
+  print(s.out, r.b.tran8z_tail);
+  text(s.out, "return");
+  text(s.out, "end");
 }
 
 void grid_calls(Run& r, int last) {
   for (int d = 1; d <= r.b.dims; ++d) {
-    text(r.s, "call dqsvwx(p$d$grid,np$d$grid,$last$)", {{"d", digit(d)}, {"last", digit(last)}});
+    text(r.s.out, "call dqsvwx(p$d$grid,np$d$grid,$last$)", {{"d", digit(d)}, {"last", digit(last)}});
   }
 }
 
@@ -109,28 +109,28 @@ void grid_calls(Run& r, int last) {
 // the last must be given, those between keep the library's spacing on RETURN.
 void grids(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::body);
+  s.out.streams.select(Stream::body);
   mess(s, Show::both, r.b.msg.grids);
   grid_calls(r, 0);
   for (int d = 1; d <= r.b.dims; ++d) {
     const std::string p = "P" + digit(d);
     const std::string count = "N" + p + "GRID";
     {
-      StreamScope to(s, Stream::head);
-      com(s, Style::box, "$count$ = number of $p$-grid lines", {{"count", count}, {"p", p}});
-      gui(s);
+      StreamScope to(s.out, Stream::head);
+      com(s.out, Style::box, "$count$ = number of $p$-grid lines", {{"count", count}, {"p", p}});
+      gui(s.out);
       r.grid_lines[d - 1] = inparm(s, count, 1, 10000);
     }
     const int n = r.grid_lines[d - 1];
-    com(s, Style::plain, "   $p$GRID DEFINED", {{"p", p}});
-    gui(s);
+    com(s.out, Style::plain, "   $p$GRID DEFINED", {{"p", p}});
+    gui(s.out);
     std::vector<Expression> answers{invar(s, p + "GRID(1)", Blank::refused)};
     for (Expression& e : invec(s, p + "GRID", 2, n - 1, Blank::keeps_default)) answers.push_back(std::move(e));
-    gui(s);
+    gui(s.out);
     if (n > 1) answers.push_back(invar(s, p + "GRID(" + count + ")", Blank::refused));
     r.lines[d - 1] = grid_values(s, answers, p + "GRID", r.unknown);
   }
-  print(s, r.b.grids_after);
+  print(s.out, r.b.grids_after);
   grid_calls(r, 1);
 }
 
@@ -148,7 +148,7 @@ void copy_unknowns(Run& r, int rows) {
   for (std::size_t j = 0; j < r.s.names.unknowns.size(); ++j) {
     for (int c = 0; c < rows; ++c) {
       const Copy& copy = r.b.copies[c];
-      line(r.s, "      $u$$piece$$slot$,$j$)",
+      line(r.s.out, "      $u$$piece$$slot$,$j$)",
            {{"u", r.s.names.unknowns[j]},
             {"piece", std::string(copy.piece)},
             {"slot", std::to_string(copy.slot)},
@@ -161,8 +161,8 @@ void copy_unknowns(Run& r, int rows) {
 // then, when `normal`, its normal derivative.
 void derivatives_of_unknowns(Run& r, std::string_view call, std::string_view ends, bool normal) {
   for (const std::string& u : r.s.names.unknowns) {
-    print(r.s, call, {{"u", u}, {"ends", std::string(ends)}});
-    if (normal) print(r.s, r.b.normal_line, {{"u", u}});
+    print(r.s.out, call, {{"u", u}, {"ends", std::string(ends)}});
+    if (normal) print(r.s.out, r.b.normal_line, {{"u", u}});
   }
 }
 
@@ -170,27 +170,27 @@ void derivatives_of_unknowns(Run& r, std::string_view call, std::string_view end
 // boundary integrals, and their partial derivatives.
 void pdes8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
-  open_routine(s, r.b.pdes_heading);
-  size_parameter(s, "neqnmx", 99);
-  if (r.p.eigen()) size_parameter(s, "NEQN", r.neqn());
-  print(s, R"(
+  s.out.streams.select(Stream::routines);
+  open_routine(s.out, r.b.pdes_heading);
+  size_parameter(s.out, "neqnmx", 99);
+  if (r.p.eigen()) size_parameter(s.out, "NEQN", r.neqn());
+  print(s.out, R"(
 C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
 C        of UI,UI1,... from the previous iteration or time step
 )");
-  print(s, r.b.pdes_commons);
-  text(s, "dimension uu8z(10,neqnmx)");
-  if (r.p.eigen() && r.neqn() > 1) text(s, "dimension rho(neqn,neqn)");
+  print(s.out, r.b.pdes_commons);
+  text(s.out, "dimension uu8z(10,neqnmx)");
+  if (r.p.eigen() && r.neqn() > 1) text(s.out, "dimension rho(neqn,neqn)");
   parm8z(s);
-  print(s, r.b.after_parm8z);
+  print(s.out, r.b.after_parm8z);
   copy_unknowns(r, static_cast<int>(r.b.copies.size()));
-  print(s, r.b.point_call);
-  print(s, r.b.normal_call);
+  print(s.out, r.b.point_call);
+  print(s.out, r.b.normal_call);
   derivatives_of_unknowns(r, r.b.derivatives_call, "dvol,darea", true);
   integral_branch(s, r.p.variant(),
                   {.interior_message = r.b.msg.integrals, .boundary_message = r.b.msg.boundary_integrals,
                    .markers = true});
-  print(s, R"(
+  print(s.out, R"(
       if (kint8z.gt.0) yd8z = yd8z*dvol
       if (kint8z.lt.0) yd8z = yd8z*darea
 )");
@@ -213,9 +213,9 @@ void u8z(Run& r) {
 
 void periodicity(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::body);
+  s.out.streams.select(Stream::body);
   mess(s, Show::both, r.b.msg.iperdc);
-  gui(s);
+  gui(s.out);
   r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max(), r.b.refused_iperdc, "this class's periodicities");
 }
 
@@ -224,27 +224,27 @@ void periodicity(Run& r) {
 // direction of one grid line.
 void gb8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
-  open_routine(s, r.b.gb_heading);
-  size_parameter(s, "neqnmx", 99);
-  print(s, R"(
+  s.out.streams.select(Stream::routines);
+  open_routine(s.out, r.b.gb_heading);
+  size_parameter(s.out, "neqnmx", 99);
+  print(s.out, R"(
       dimension uu8z(10,neqnmx)
 C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
 C        of UI,UI1,... from the previous iteration or time step
 )");
-  print(s, r.b.gb_commons);
+  print(s.out, r.b.gb_commons);
   parm8z(s);
-  text(s, "none = dqsvlx(2)");
-  print(s, r.b.gb_after);
+  text(s.out, "none = dqsvlx(2)");
+  print(s.out, r.b.gb_after);
   copy_unknowns(r, r.b.gb_copies());
-  print(s, r.b.point_call);
-  print(s, r.b.normal_call);
+  print(s.out, r.b.point_call);
+  print(s.out, r.b.normal_call);
   derivatives_of_unknowns(r, r.b.gb_derivatives_call, "", true);
-  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  text(s.out, "if (j8z.eq.0) gd8z = 0.0");
   mess(s, Show::both, r.b.msg.boundary[r.p.variant()]);
   for (int face = 1; face <= 2 * r.b.dims; ++face) {
     const int d = (face - 1) / 2;
-    line(s, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
+    line(s.out, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
     mess(s, Show::both, msg::box::kFace.choice(face));
     std::string_view note;
     if (r.b.periodic[r.iperdc][d]) {
@@ -266,48 +266,48 @@ C        of UI,UI1,... from the previous iteration or time step
                            .partials = r.b.g_partials,
                            .skip = !asked,
                            .note = note});
-    text(s, "      endif");
+    text(s.out, "      endif");
   }
-  text(s, "return");
-  text(s, "end");
+  text(s.out, "return");
+  text(s.out, "end");
 }
 
 // The quantities saved for output in place of each unknown and its
 // derivatives.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
-  open_routine(s, r.b.pmod_heading);
-  print(s, r.b.pmod_commons);
+  s.out.streams.select(Stream::routines);
+  open_routine(s.out, r.b.pmod_heading);
+  print(s.out, r.b.pmod_commons);
   parm8z(s);
-  print(s, r.b.after_parm8z);
+  print(s.out, r.b.after_parm8z);
   copy_unknowns(r, static_cast<int>(r.b.copies.size()));
-  print(s, r.b.point_call);
+  print(s.out, r.b.point_call);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const std::string& u = s.names.unknowns[j];
-    print(s, r.b.derivatives_call, {{"u", u}, {"ends", "dvol8z,dare8z"}});
-    print(s, r.b.pmod_prints, {{"u", u}, {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
+    print(s.out, r.b.derivatives_call, {{"u", u}, {"ends", "dvol8z,dare8z"}});
+    print(s.out, r.b.pmod_prints, {{"u", u}, {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
   }
   static constexpr std::string_view kSuffix[] = {"", "x", "y", "z"};
   replacements(s, r.p.variant(), {r.b.msg.output_modifier, r.b.pmod_comment, r.b.replaced},
                [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + std::string(kSuffix[q]); });
-  text(s, "return");
-  text(s, "end");
+  text(s.out, "return");
+  text(s.out, "end");
 }
 
 void work_arrays(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::head);
-  print(s, r.b.work_head);
-  work_array_sizes(s);
-  print(s, r.b.restart_sizes);
+  s.out.streams.select(Stream::head);
+  print(s.out, r.b.work_head);
+  work_array_sizes(s.out);
+  print(s.out, r.b.restart_sizes);
 }
 
 // The output points: a rectangular grid of NP1 by NP2 (by NP3) intervals
 // over the bounds, or NP1 + 1 points that a user block defines (NP2 = 0).
 void output_grid(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::head);
+  s.out.streams.select(Stream::head);
   mess(s, Show::both, r.b.msg.output_grid);
   // Each count is refused when the output arrays could no longer be declared
   // with the least of the counts still to come: one more point in P3, two
@@ -324,25 +324,25 @@ void output_grid(Run& r) {
                        [&](int n) { return unless(r.output_fits(output_points(np1, r.np2, n), 2), kNotDeclarable); });
   }
   r.points = output_points(np1, r.np2, np3);
-  s.streams.select(Stream::body);
+  s.out.streams.select(Stream::body);
   if (r.np2 != 0) {
     mess(s, Show::both, r.b.msg.output_bounds);
-    print(s, r.b.output_defaults);
+    print(s.out, r.b.output_defaults);
     for (std::string_view name : r.b.bounds) invar(s, name, Blank::keeps_default);
-    print(s, r.b.output_call);
+    print(s.out, r.b.output_call);
   } else {
-    text(s, "npts8z = np1+1");
+    text(s.out, "npts8z = np1+1");
     mess(s, Show::both, r.b.msg.output_points);
     iadd(s, 0, " ");
     if (!r.b.output_points_after.empty()) {
-      print(s, r.b.output_points_after, {{"l", ifmt(state(s), 5)}});
+      print(s.out, r.b.output_points_after, {{"l", ifmt(state(s.out), 5)}});
     }
   }
 }
 
 void solver(Run& r) {
   Session& s = r.s;
-  print(s, R"(
+  print(s.out, R"(
       call dqsvqx(np1grid,np2grid,np3grid,isolve,neqn,ii8z,ir8z,iperdc)
       if (iiwk8z.gt.1) ii8z = iiwk8z
       if (irwk8z.gt.1) ir8z = irwk8z
@@ -352,19 +352,19 @@ C        *******DRAW GRID LINES?
       PLOT = .TRUE.
 C        *******call pde solver
 )");
-  text(s, r.b.solver_call);
-  text(s, "deallocate (iwrk8z,rwrk8z)");
-  convergence_tests(s, r.p, r.loop, r.b.convergence);
-  print(s, R"(
+  text(s.out, r.b.solver_call);
+  text(s.out, "deallocate (iwrk8z,rwrk8z)");
+  convergence_tests(s.out, r.p, r.loop, r.b.convergence);
+  print(s.out, R"(
 C        *******read from restart file to array ures8z
 C      call dqsvr3(1,xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn)
 C        *******write array ures8z back to restart file
 C      call dqsvr3(2,xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn)
 C        *******call user-written postprocessor
 )");
-  print(s, r.b.postprocessor_call);
+  print(s.out, r.b.postprocessor_call);
   if (r.p.eigen() && !r.b.convergence.jump_first) {
-    line(s, "      if (itype.eq.4) go to $l$", {{"l", ifmt(r.loop, 5)}});
+    line(s.out, "      if (itype.eq.4) go to $l$", {{"l", ifmt(r.loop, 5)}});
   }
 }
 
@@ -384,7 +384,7 @@ void table_functions_of(Run& r) {
 }  // namespace
 
 bool Run::output_fits(long double points, long double sets) const {
-  return declarable(s, points * 4 * p.neqn * sets);
+  return declarable(s.out, points * 4 * p.neqn * sets);
 }
 
 void output_variable(Run& r, MessageId message, int per, bool parts) {
@@ -392,13 +392,13 @@ void output_variable(Run& r, MessageId message, int per, bool parts) {
   mess(s, Show::both, message);
   iread(s, "IVAR", 1, per * r.neqn());
   if (!parts) return;
-  text(s, "ivara8z = mod(ivar-1,$per$)+1", {{"per", digit(per)}});
-  text(s, "ivarb8z = (ivar-1)/$per$+1", {{"per", digit(per)}});
+  text(s.out, "ivara8z = mod(ivar-1,$per$)+1", {{"per", digit(per)}});
+  text(s.out, "ivarb8z = (ivar-1)/$per$+1", {{"per", digit(per)}});
 }
 
 void line_plots(Run& r, const LinePlots& f) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
+  com(s.out, Style::plain, "   *******1D CROSS-SECTION PLOTS");
   output_variable(r, f.ivar_message[r.p.variant()], f.per, f.ivar_parts);
   mess(s, Show::screen, f.choice_message);
   int offered = 0;
@@ -406,8 +406,8 @@ void line_plots(Run& r, const LinePlots& f) {
     if (!c.time || r.p.transient()) ++offered;
   }
   const LineChoice& c = f.choices[iread(s, " ", 1, offered) - 1];
-  com(s, Style::plain, c.comment);
-  text(s, "ics8z = $k$", {{"k", std::to_string(c.ics)}});
+  com(s.out, Style::plain, c.comment);
+  text(s.out, "ics8z = $k$", {{"k", std::to_string(c.ics)}});
   mess(s, Show::both, c.message);
   for (int d : c.constant) {
     const int count = iread(s, f.directions[d].count, 1, 100);
@@ -418,23 +418,23 @@ void line_plots(Run& r, const LinePlots& f) {
   section_title(s);
   // One label per loop, drawn in order; the outermost loop takes the last.
   std::vector<int> labels(c.constant.size() + (c.time ? 0 : 1));
-  for (int& l : labels) l = state(s);
+  for (int& l : labels) l = state(s.out);
   auto next = labels.rbegin();
   if (c.time) {
-    text(s, "is8z = 0");
+    text(s.out, "is8z = 0");
   } else {
-    saved_set_do(s, *next++);
+    saved_set_do(s.out, *next++);
   }
   for (int d : c.constant) {
-    loop_do(s, *next++, f.directions[d].loop);
+    loop_do(s.out, *next++, f.directions[d].loop);
   }
-  for (int d : c.constant) text(s, f.directions[d].index);
-  text(s, f.call);
-  for (int l : labels) loop_end(s, l);
+  for (int d : c.constant) text(s.out, f.directions[d].index);
+  text(s.out, f.call);
+  for (int l : labels) loop_end(s.out, l);
 }
 
 void value_range(Run& r, std::string_view head, MessageId message) {
-  print(r.s, head);
+  print(r.s.out, head);
   talax::value_range(r.s, message);
 }
 

@@ -24,48 +24,48 @@ using box::Run;
 void quantity(Run& r) { box::output_variable(r, msg::gen2dc::kQuantity[r.p.variant()], 3); }
 
 void tabular_output(Run& r) {
-  com(r.s, Style::plain, "   *******TABULAR OUTPUT");
+  com(r.s.out, Style::plain, "   *******TABULAR OUTPUT");
   quantity(r);
   saved_sets(r.s, r.p);
   section_title(r.s);
-  saved_set_loop(r.s, kTableCall);
+  saved_set_loop(r.s.out, kTableCall);
 }
 
 void surface_plots(Run& r) {
-  com(r.s, Style::plain, "   *******SURFACE PLOTS");
+  com(r.s.out, Style::plain, "   *******SURFACE PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
   view_angles(r.s);
   box::value_range(r, kRangeHead, msg::kScale);
   section_title(r.s);
-  saved_set_loop(r.s, kSurfaceCall);
+  saved_set_loop(r.s.out, kSurfaceCall);
 }
 
 void contour_plots(Run& r) {
-  com(r.s, Style::plain, "   *******CONTOUR PLOTS");
+  com(r.s.out, Style::plain, "   *******CONTOUR PLOTS");
   quantity(r);
   saved_sets(r.s, r.p);
   yes_no_setting(r.s, msg::kDistortion, "NODIST");
   box::value_range(r, kRangeHead, msg::kContourLevels);
   yes_no_setting(r.s, msg::kFillIn, "FILLIN");
   section_title(r.s);
-  saved_set_loop(r.s, kContourCall);
+  saved_set_loop(r.s.out, kContourCall);
 }
 
 // Arrows whose components are two quantities of the output grid.
 void vector_plots(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******VECTOR PLOTS");
+  com(s.out, Style::plain, "   *******VECTOR PLOTS");
   mess(s, Show::both, msg::gen2dc::kVectorComponents[r.p.variant()]);
   iread(s, "IVAR1", 1, 3 * r.neqn());
   iread(s, "IVAR2", 1, 3 * r.neqn());
-  print(s, kVectorComponents2);
+  print(s.out, kVectorComponents2);
   saved_sets(s, r.p);
   yes_no_setting(s, msg::kDistortion, "NODIST");
-  print(s, kVectorMagnitudes);
+  print(s.out, kVectorMagnitudes);
   default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
   section_title(s);
-  saved_set_loop(r.s, kVectorCall);
+  saved_set_loop(r.s.out, kVectorCall);
 }
 
 // The variable direction of a one-dimensional plot, the other constant; or
@@ -99,7 +99,7 @@ constexpr MenuEntry<Run> kMenu[] = {
 // Sections of output until the answer 0; with output points of the user's
 // own (NP2 = 0) only tables.
 void output_menu(Run& r) {
-  StreamScope to(r.s, Stream::body);
+  StreamScope to(r.s.out, Stream::body);
   output_menu(r.s, r, msg::gen2dc::kOutputMenu, kMenu, r.np2 == 0 ? 1 : std::size(kMenu));
 }
 
@@ -107,21 +107,21 @@ void output_menu(Run& r) {
 // and every saved solution into talax.rdm.
 void postprocessor(Session& s) {
   postprocessor_head(s, kPostprocessorHeading, kPostprocessorDimensions);
-  print(s, kPostprocessorUout);
-  plot_file_opening(s);
-  print(s, kPlotFileRest);
-  plot_file_solutions(s, {.first_label = 78757, .values = 3, .points = kPlotFileIndices, .subscript = "i,j"});
-  print(s, kPlotFileEnd);
+  print(s.out, kPostprocessorUout);
+  plot_file_opening(s.out);
+  print(s.out, kPlotFileRest);
+  plot_file_solutions(s.out, {.first_label = 78757, .values = 3, .points = kPlotFileIndices, .subscript = "i,j"});
+  print(s.out, kPlotFileEnd);
 }
 
 // axis8z, complete before the menu; the menu; the dummy routines and postpr.
 void output_section(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
-  open_routine(s, kAxis8zHeading);
-  print(s, kAxis8zBody);
+  s.out.streams.select(Stream::routines);
+  open_routine(s.out, kAxis8zHeading);
+  print(s.out, kAxis8zBody);
   output_menu(r);
-  empty_routines(s, box::kDummies);
+  empty_routines(s.out, box::kDummies);
   postprocessor(s);
 }
 

@@ -69,10 +69,10 @@ struct Output3d {
     mess(s, Show::screen, msg::gen3d::kSectionChoice);
     const int ics = iread(s, " ", 1, 3);
     const std::string p = "P" + std::to_string(ics);
-    com(s, Style::plain, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
-    text(s, "ics8z = $k$", {{"k", std::to_string(ics)}});
+    com(s.out, Style::plain, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
+    text(s.out, "ics8z = $k$", {{"k", std::to_string(ics)}});
     mess(s, Show::both, msg::gen3d::kSectionValues.choice(ics));
-    if (markers) gui(s);
+    if (markers) gui(s.out);
     const int count = iread(s, "N" + p + "VALS", 1, 100);
     invec(s, p + "CROSS", 1, count, Blank::refused);
     int plot = 0;
@@ -88,22 +88,22 @@ struct Output3d {
   void axis(const Section& sec, bool markers) {
     Session& s = this->s();
     ++ical;
-    line(s, "      ical8z = $n$", {{"n", num(ical, 4)}});
+    line(s.out, "      ical8z = $n$", {{"n", num(ical, 4)}});
     if (sec.itplot == 2) {
       {
-        StreamScope to(s, Stream::routines);
-        line(s, "                if (ical8z.eq.$n$) then", {{"n", num(ical, 4)}});
+        StreamScope to(s.out, Stream::routines);
+        line(s.out, "                if (ical8z.eq.$n$) then", {{"n", num(ical, 4)}});
         mess(s, Show::both, msg::gen3d::kAxisQuantities.choice(sec.ics));
         iadd(s, 3, "A1 and A2");
         for (int i = 1; i <= 2; ++i) {
-          if (markers) gui(s);
+          if (markers) gui(s.out);
           vecfun(s, "A", i, 2, i, "axis8z", Kind::required, "i8z");
         }
-        text(s, "          endif");
+        text(s.out, "          endif");
       }
       mess(s, Show::both, msg::gen3d::kAxisLimits);
     }
-    print(s, R"(
+    print(s.out, R"(
       A1MIN = 0.0
       A1MAX = 0.0
       A2MIN = 0.0
@@ -116,47 +116,47 @@ struct Output3d {
 
   // The saved sets outside, the sections inside, the plot's call.
   void section_loops(int ics, std::string_view call) {
-    const int lp = state(s());
-    const int lq = state(s());
-    saved_set_do(s(), lq);
+    const int lp = state(s().out);
+    const int lq = state(s().out);
+    saved_set_do(s().out, lq);
     const box::SectionDirection& d = box::kDirections[ics - 1];
-    loop_do(s(), lp, d.loop);
-    text(s(), d.index);
-    text(s(), call);
-    loop_end(s(), lp);
-    loop_end(s(), lq);
+    loop_do(s().out, lp, d.loop);
+    text(s().out, d.index);
+    text(s().out, call);
+    loop_end(s().out, lp);
+    loop_end(s().out, lq);
   }
 
   void table() {
     Session& s = this->s();
-    com(s, Style::plain, "   *******TABULAR OUTPUT");
+    com(s.out, Style::plain, "   *******TABULAR OUTPUT");
     ivar();
     saved_sets(s, r.p);
     section_title(s);
     saved_set_loop(
-        s, "call dqsvdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+        s.out, "call dqsvdx(p1out8z,p2out8z,p3out8z,uout(0,0,0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
   }
 
   void contour_surface() {
     Session& s = this->s();
-    com(s, Style::plain, "   *******CONTOUR SURFACE PLOT");
+    com(s.out, Style::plain, "   *******CONTOUR SURFACE PLOT");
     ivar();
     saved_sets(s, r.p);
     view_angles(s);
     mess(s, Show::both, msg::gen3d::kContourCount);
-    text(s, "NC = 4");
+    text(s.out, "NC = 4");
     invar(s, "NC", Blank::keeps_default);
     yes_no_setting(s, msg::gen3d::kSolid, "SOLID");
     range(msg::gen3d::kSurfaceLevels);
     section_title(s);
-    saved_set_loop(s,
+    saved_set_loop(s.out,
                    "call dqsvax(uout(0,0,0,ivara8z,ivarb8z,is8z),np1,np2,np3,p1a,p1b,p2a,p2b,p3a,p3b,vlon,"
                    "vlat,title,nc,umin,umax,solid,tout8z(is8z))");
   }
 
   void section_surfaces() {
     Session& s = this->s();
-    com(s, Style::plain, "   *******CROSS-SECTION SURFACE PLOTS");
+    com(s.out, Style::plain, "   *******CROSS-SECTION SURFACE PLOTS");
     ivar();
     const Section sec = section(true, false);
     saved_sets(s, r.p);
@@ -170,7 +170,7 @@ struct Output3d {
 
   void section_contours() {
     Session& s = this->s();
-    com(s, Style::plain, "   *******CROSS-SECTION CONTOUR PLOTS");
+    com(s.out, Style::plain, "   *******CROSS-SECTION CONTOUR PLOTS");
     ivar();
     const Section sec = section(true, true);
     axis(sec, true);
@@ -186,12 +186,12 @@ struct Output3d {
 
   void section_vectors() {
     Session& s = this->s();
-    com(s, Style::plain, "   *******CROSS-SECTION VECTOR PLOTS");
+    com(s.out, Style::plain, "   *******CROSS-SECTION VECTOR PLOTS");
     const Section sec = section(false, true);
     axis(sec, false);
     mess(s, Show::both, msg::gen3d::kVectorComponents[r.p.variant()]);
     for (std::string_view name : {"IVAR1", "IVAR2", "IVAR3"}) iread(s, name, 1, 4 * r.neqn());
-    print(s, R"(
+    print(s.out, R"(
       ivar1a8z = mod(ivar1-1,4)+1
       ivar1b8z = (ivar1-1)/4+1
       ivar2a8z = mod(ivar2-1,4)+1
@@ -201,13 +201,13 @@ struct Output3d {
 )");
     saved_sets(s, r.p);
     yes_no_setting(s, msg::kDistortion, "NODIST");
-    print(s, R"(
+    print(s.out, R"(
 C
       a1mag = max(abs(amin8z(ivar1)),abs(amax8z(ivar1)))
       a2mag = max(abs(amin8z(ivar2)),abs(amax8z(ivar2)))
 )");
     default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
-    print(s, R"(
+    print(s.out, R"(
 C
       a3low = amin8z(ivar3)
       a3high = amax8z(ivar3)
@@ -263,7 +263,7 @@ void postprocessor(Session& s) {
                      "subroutine postpr(tout,nsave,p1out,p2out,p3out,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,"
                      "np1grid,np2grid,np3grid)",
                      kPostprocessorDimensions);
-  print(s, R"(
+  print(s.out, R"(
 C     UOUT(I,J,K,IDER,IEQ,L) = U_IEQ,  if IDER=1
 C                              Ux_IEQ, if IDER=2
 C                              Uy_IEQ, if IDER=3
@@ -272,8 +272,8 @@ C       (possibly as modified by UPRINT,..)
 C       at the point (P1OUT(I,J,K) , P2OUT(I,J,K) , P3OUT(I,J,K))
 C       at time/iteration TOUT(L).
 )");
-  plot_file_opening(s, 78750);
-  print(s, R"(
+  plot_file_opening(s.out, 78750);
+  print(s.out, R"(
 C!      write (lud,78751) np1grid
 C!      write (lud,78751) np2grid
 C!      write (lud,78751) np3grid
@@ -308,8 +308,8 @@ C!78757 continue
 C!            if (itype.ne.4) then
 )");
   static constexpr std::string_view kIndices[] = {"i=0,np1", "j=0,np2", "k=0,np3"};
-  plot_file_solutions(s, {.first_label = 78758, .values = 4, .points = kIndices, .subscript = "i,j,k"});
-  print(s, R"(
+  plot_file_solutions(s.out, {.first_label = 78758, .values = 4, .points = kIndices, .subscript = "i,j,k"});
+  print(s.out, R"(
 C!            endif
 C       ******* WRITE talax.m 
 C!      call mqsv3d(itype,lun)
@@ -322,22 +322,22 @@ C!      call mqsv3d(itype,lun)
 void output_section(Run& r) {
   Session& s = r.s;
   {
-    StreamScope to(s, Stream::routines);
-    open_routine(s, "function axis8z(i8z,p1,p2,p3,ical8z)");
+    StreamScope to(s.out, Stream::routines);
+    open_routine(s.out, "function axis8z(i8z,p1,p2,p3,ical8z)");
     parm8z(s);
-    print(s, R"(
+    print(s.out, R"(
       call dqsvcd(p1,p2,p3)
       call dqsvcb(p1,p2,p3,zr18z,zr28z,zr38z,x,y,z,d18z,d28z,d38z,1)
       axis8z = 0.0
 )");
   }
-  s.streams.select(Stream::body);
+  s.out.streams.select(Stream::body);
   Output3d out{r};
   out.menu();
-  s.streams.select(Stream::routines);
-  text(s, "return");
-  text(s, "end");
-  empty_routines(s, box::kDummies);
+  s.out.streams.select(Stream::routines);
+  text(s.out, "return");
+  text(s.out, "end");
+  empty_routines(s.out, box::kDummies);
   postprocessor(s);
 }
 

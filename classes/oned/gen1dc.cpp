@@ -42,9 +42,9 @@ void pdes8z(Run& r) {
 
 void periodicity(Run& r) {
   Session& s = r.s;
-  StreamScope to(s, Stream::body);
+  StreamScope to(s.out, Stream::body);
   mess(s, Show::both, msg::gen1dc::kPeriodicity);
-  gui(s);
+  gui(s.out);
   r.periodic = iread(s, "IPERDC", 0, 1) == 1;
 }
 
@@ -52,15 +52,15 @@ void periodicity(Run& r) {
 // when the library sets periodic ones.
 void gb8z(Run& r) {
   Session& s = r.s;
-  oned::open_sized_routine(s, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", kBoundaryHead);
-  text(s, "$real$ none");
+  oned::open_sized_routine(s.out, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", kBoundaryHead);
+  text(s.out, "$real$ none");
   parm8z(s);
-  text(s, "none = dqsvlx(2)");
+  text(s.out, "none = dqsvlx(2)");
   unknown_block(s, 2);
-  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  text(s.out, "if (j8z.eq.0) gd8z = 0.0");
   mess(s, Show::both, msg::gen1dc::kBoundary[r.p.variant()]);
   for (int end = 1; end <= 2; ++end) {
-    line(s, "            if (ifac8z.eq.$l$) then", {{"l", ifmt(end, 2)}});
+    line(s.out, "            if (ifac8z.eq.$l$) then", {{"l", ifmt(end, 2)}});
     mess(s, Show::both, msg::gen1dc::kEndpoint.choice(end));
     if (r.periodic) {
       s.screen << "\n   IPERDC = " << ifmt(1, 1) << ", so periodic boundary conditions set automatically\n";
@@ -76,17 +76,17 @@ void gb8z(Run& r) {
                               .partials = kBoundaryPartials,
                               .skip = r.periodic,
                               .note = r.periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
-    text(s, "      endif");
+    text(s.out, "      endif");
   }
-  routine_end(s);
+  routine_end(s.out);
 }
 
 // The quantities printed and saved in place of U and Ux.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  Routine routine(s, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
-  print(s, kOutputModifierHead);
-  print(s, library::kModifierIntegralsCommon);
+  Routine routine(s.out, "subroutine pmod8z(x,t,uu8z,uprint,uxprint)");
+  print(s.out, kOutputModifierHead);
+  print(s.out, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 3);
   oned::replacements(s, r.p.variant(), kReplacements,
@@ -112,7 +112,7 @@ void gen1dc(Session& s) {
   periodicity(r);
   gb8z(r);
   pmod8z(r);
-  oned::work_arrays(s);
+  oned::work_arrays(s.out);
   oned::close_program(s, r.p, loop,
                       {kSolver, msg::gen1dc::kOutputVariable, kDummies, kPostprocessor, kNames.let2, oned_names::kCollocation});
 }

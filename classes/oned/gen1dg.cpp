@@ -38,7 +38,7 @@ void symmetry(Run& r) {
   mess(s, Show::both, r.p.eigen()                           ? msg::gen1dg::kSymmetryEigen
                       : r.p.steady() ? msg::gen1dg::kSymmetrySteady
                                                         : msg::gen1dg::kSymmetryTransient);
-  text(s, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
+  text(s.out, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
 }
 
 // The equations in weak form, each given by F and A, their integrals and
@@ -54,15 +54,15 @@ void pdes8z(Run& r) {
 // Whether each end has fixed (Dirichlet) or free conditions.
 void endpoint_settings(Run& r) {
   Session& s = r.s;
-  StreamScope to(s, Stream::body);
+  StreamScope to(s.out, Stream::body);
   for (int e = 0; e < 2; ++e) {
     const Endpoint& end = kEndpoints[e];
     mess(s, Show::both, end.setting_message);
     r.fixed[e] = ifyes(s);
-    text(s, r.fixed[e] ? end.fixed_true : end.fixed_false);
-    com(s, Style::plain, " ");
-    text(s, end.arc);
-    text(s, end.arc_if_fixed);
+    text(s.out, r.fixed[e] ? end.fixed_true : end.fixed_false);
+    com(s.out, Style::plain, " ");
+    text(s.out, end.arc);
+    text(s.out, end.arc_if_fixed);
   }
 }
 
@@ -71,8 +71,8 @@ void endpoint_settings(Run& r) {
 void endpoint_explanation(Session& s, bool asked, const Endpoint& end, MessageId explanation, bool pause,
                           const std::string_view (&not_asked)[2]) {
   if (!asked) {
-    com(s, Style::plain, not_asked[0]);
-    com(s, Style::plain, not_asked[1]);
+    com(s.out, Style::plain, not_asked[0]);
+    com(s.out, Style::plain, not_asked[1]);
     mess(s, Show::program, explanation);
     return;
   }
@@ -87,21 +87,21 @@ void endpoint_explanation(Session& s, bool asked, const Endpoint& end, MessageId
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  Routine routine(s, "function fb8z(i8z,iarc8z,x,t)");
+  Routine routine(s.out, "function fb8z(i8z,iarc8z,x,t)");
   parm8z(s);
-  text(s, "fb8z = 0.0");
+  text(s.out, "fb8z = 0.0");
   if (r.p.eigen()) {
     mess(s, Show::both, msg::kEigenNoFixed);
     paws(s);
   } else {
     for (int e = 0; e < 2; ++e) {
       const Endpoint& end = kEndpoints[e];
-      text(s, end.fixed_opening);
+      text(s.out, end.fixed_opening);
       endpoint_explanation(s, r.fixed[e], end, msg::gen1dg::kFixedConditions[r.p.variant()], false, end.not_fixed);
       for (int i = 1; i <= neqn; ++i) {
         vecfun(s, "FB", i, neqn, i, "fb8z", r.fixed[e] ? Kind::default_zero : Kind::silent, "i8z");
       }
-      text(s, "          endif");
+      text(s.out, "          endif");
     }
   }
 }
@@ -109,15 +109,15 @@ void fb8z(Run& r) {
 // The free conditions GB at the ends where they hold.
 void gb8z(Run& r) {
   Session& s = r.s;
-  oned::open_sized_routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)", kFreeBoundaryHead);
+  oned::open_sized_routine(s.out, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)", kFreeBoundaryHead);
   parm8z(s);
-  text(s, "zero(f8z) = bign8z*f8z");
+  text(s.out, "zero(f8z) = bign8z*f8z");
   unknown_block(s, 2);
-  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  text(s.out, "if (j8z.eq.0) gd8z = 0.0");
   for (int e = 0; e < 2; ++e) {
     const Endpoint& end = kEndpoints[e];
     const bool free = !r.fixed[e];
-    text(s, end.free_opening);
+    text(s.out, end.free_opening);
     endpoint_explanation(s, free, end, msg::gen1dg::kFreeConditions[r.p.variant()], true, end.not_free);
     oned::boundary_functions(s, {.label = "GB",
                                  .kind = free ? Kind::default_zero : Kind::silent,
@@ -126,9 +126,9 @@ void gb8z(Run& r) {
                                  .partials = kBoundaryPartials,
                                  .skip = !free,
                                  .note = ""});
-    text(s, "          endif");
+    text(s.out, "          endif");
   }
-  routine_end(s);
+  routine_end(s.out);
 }
 
 // "A" with one equation, else "A1" ... "A99".
@@ -141,19 +141,19 @@ std::string a_name(std::size_t j, int neqn) {
 // The quantities printed and saved in place of U and A.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  oned::open_sized_routine(s, "subroutine pmod8z(x,t,a)", kOutputModifierCommons);
-  print(s, library::kModifierIntegralsCommon);
+  oned::open_sized_routine(s.out, "subroutine pmod8z(x,t,a)", kOutputModifierCommons);
+  print(s.out, library::kModifierIntegralsCommon);
   parm8z(s);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
     unknown_lines(s, j, 2);
-    line(s, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});
+    line(s.out, "      a$j$ = upr8z(2,$k$)", {{"j", ifmt(index, index <= 9 ? 1 : 2)}, {"k", ifmt(index, 2)}});
   }
   oned::replacements(s, r.p.variant(), kReplacements,
                      [&r, &s](std::size_t j, std::size_t q) {
                        return q ? a_name(j, r.p.neqn) : s.names.unknowns[j];
                      });
-  routine_end(s);
+  routine_end(s.out);
 }
 
 // The class's own names, with the a1 ... a99 of the output modifier.
@@ -181,7 +181,7 @@ void gen1dg(Session& s) {
       extra);
   symmetry(r);
   r.p.fdiff = fdiff_question(s, r.p);
-  oned::work_arrays(s);
+  oned::work_arrays(s.out);
   pdes8z(r);
   initial_values(s, r.p, kInitialValues);
   endpoint_settings(r);

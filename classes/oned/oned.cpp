@@ -28,24 +28,24 @@ int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size())
 // library's spacing on RETURN.
 void x_grid(Session& s, const Grid& f) {
   const auto marker = [&] {
-    if (f.markers) gui(s);
+    if (f.markers) gui(s.out);
   };
   mess(s, Show::both, f.message);
-  text(s, "call dqsvwx(xgrid,nxgrid,0)");
+  text(s.out, "call dqsvwx(xgrid,nxgrid,0)");
   int nxgrid = 0;
   {
-    StreamScope to(s, Stream::head);
-    com(s, Style::box, "NXGRID = number of X-grid lines");
+    StreamScope to(s.out, Stream::head);
+    com(s.out, Style::box, "NXGRID = number of X-grid lines");
     marker();
     nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
   }
-  com(s, Style::plain, "   XGRID DEFINED");
+  com(s.out, Style::plain, "   XGRID DEFINED");
   marker();
   invar(s, "XGRID(1)", Blank::refused);
   invec(s, "XGRID", 2, nxgrid - 1, Blank::keeps_default);
   marker();
   invar(s, "XGRID(NXGRID)", Blank::refused);
-  text(s, "call dqsvwx(xgrid,nxgrid,1)");
+  text(s.out, "call dqsvwx(xgrid,nxgrid,1)");
 }
 
 // The output points: NX + 1 points evenly from XA to XB, or for NX <= 0
@@ -58,20 +58,20 @@ long double output_grid(Session& s) {
   int nx = 0;
   long long intervals = 0;
   {
-    StreamScope to(s, Stream::head);
+    StreamScope to(s.out, Stream::head);
     mess(s, Show::both, msg::oned::kOutputGrid);
     nx = iread(s, " ", -10000, 10000);
     intervals = nx > 0 ? nx : -static_cast<long long>(nx);
-    line(s, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(intervals, 10)}});
+    line(s.out, "      PARAMETER (NX = $nx$)", {{"nx", ifmt(intervals, 10)}});
   }
   if (nx > 0) {
     mess(s, Show::both, msg::oned::kEvenPoints);
-    print(s, kEvenOutputGrid);
+    print(s.out, kEvenOutputGrid);
     invar(s, "XA", Blank::keeps_default);
     invar(s, "XB", Blank::keeps_default);
-    text(s, "call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)");
+    text(s.out, "call dqsvx1(nx,xa,xb,hx8z,xout8z,npts8z)");
   } else {
-    text(s, "npts8z = nx+1");
+    text(s.out, "npts8z = nx+1");
     mess(s, Show::both, msg::oned::kOwnPoints);
     iadd(s, 0, " ");
   }
@@ -81,7 +81,7 @@ long double output_grid(Session& s) {
 // The output variable of a section: an unknown (odd IVAR) or its second
 // quantity (even IVAR), equation by equation.
 void output_variable(Session& s, std::string_view heading, MessageId message) {
-  com(s, Style::plain, heading);
+  com(s.out, Style::plain, heading);
   mess(s, Show::both, message);
   iread(s, "IVAR", 1, 2 * neqn_of(s));
 }
@@ -94,13 +94,13 @@ void range_and_title(Session& s, MessageId range_message) {
 
 void tabular_output(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   output_variable(s, "   *******TABULAR OUTPUT", ivar_message);
-  print(s, R"(
+  print(s.out, R"(
       ivara8z = mod(ivar-1,2)+1
       ivarb8z = (ivar-1)/2+1
 )");
   saved_sets(s, p);
   section_title(s);
-  saved_set_loop(s, "call dqsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
+  saved_set_loop(s.out, "call dqsv1d(xout8z,uout(0,ivara8z,ivarb8z,is8z),npts8z,title,tout8z(is8z))");
 }
 
 // Kind 1 plots against x, one curve per saved set; kind 2 (time-dependent
@@ -110,13 +110,13 @@ void line_plots(Session& s, const ProblemSettings& p, MessageId ivar_message) {
   mess(s, Show::screen, msg::oned::kPlotKind);
   const bool against_x = iread(s, " ", 1, p.transient() ? 2 : 1) == 1;
   if (against_x) {
-    print(s, R"(
+    print(s.out, R"(
 C        X IS VARIABLE
       ics8z = 1
 )");
     saved_sets(s, p);
   } else {
-    print(s, R"(
+    print(s.out, R"(
 C        T IS VARIABLE
       ics8z = 2
 )");
@@ -124,29 +124,29 @@ C        T IS VARIABLE
     const int nxvals = iread(s, "NXVALS", 1, 100);
     invec(s, "XCROSS", 1, nxvals, Blank::refused);
   }
-  print(s, R"(
+  print(s.out, R"(
 C
       alow = amin8z(ivar)
       ahigh = amax8z(ivar)
 )");
   range_and_title(s, msg::kScale);
-  const int label = state(s);
+  const int label = state(s.out);
   if (against_x) {
-    saved_set_do(s, label);
+    saved_set_do(s.out, label);
   } else {
-    text(s, "is8z = 0");
-    loop_do(s, label, "ixv8z=1,nxvals");
-    text(s, "call dqsvzy(xcross(ixv8z),xout8z,nx,ix8z)");
+    text(s.out, "is8z = 0");
+    loop_do(s.out, label, "ixv8z=1,nxvals");
+    text(s.out, "call dqsvzy(xcross(ixv8z),xout8z,nx,ix8z)");
   }
-  text(s, "call dqsvzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
-  loop_end(s, label);
+  text(s.out, "call dqsvzp(ics8z,ivar,tout8z,nsave,xout8z,nx,uout,neqn,title,umin,umax,ix8z,is8z)");
+  loop_end(s.out, label);
 }
 
 void surface_plot(Session& s, MessageId ivar_message) {
   output_variable(s, "   *******SURFACE PLOT", ivar_message);
   view_angles(s);
   range_and_title(s, msg::kValueRange);
-  text(s, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
+  text(s.out, "call dqsvzd(xout8z,tout8z,uout,nx,nsave,title,neqn,ivar,vlon,vlat,umin,umax)");
 }
 
 // What the output sections work on.
@@ -175,15 +175,15 @@ void output_options(Session& s, const ProblemSettings& p, MessageId ivar_message
 // and every saved set into talax.rdm.
 void postprocessor(Session& s, const Postprocessor& f) {
   postprocessor_head(s, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)", kPostprocessorDimensions);
-  com(s, Style::plain, f.uout_first);
-  com(s, Style::plain, f.uout_second);
-  print(s, kPostprocessorWhere);
-  plot_file_opening(s);
-  print(s, kPostprocessorPoints);
-  plot_file_solutions(s, {.first_label = 78756, .values = 2, .points = kPostprocessorIndex, .subscript = "i"});
-  com(s, Style::plain, "  ******* WRITE talax.m ");
-  com(s, Style::statement, f.plot_script);
-  routine_end(s);
+  com(s.out, Style::plain, f.uout_first);
+  com(s.out, Style::plain, f.uout_second);
+  print(s.out, kPostprocessorWhere);
+  plot_file_opening(s.out);
+  print(s.out, kPostprocessorPoints);
+  plot_file_solutions(s.out, {.first_label = 78756, .values = 2, .points = kPostprocessorIndex, .subscript = "i"});
+  com(s.out, Style::plain, "  ******* WRITE talax.m ");
+  com(s.out, Style::statement, f.plot_script);
+  routine_end(s.out);
 }
 
 // Functions of x whose values the library interpolates from a data file.
@@ -204,33 +204,33 @@ void x_table_functions(Session& s, const Closing& f) {
 int open_program(Session& s, const Program& f, const Globals& globals, const Grid& grid) {
   frame_start(s, f.title);
   if (f.delta_limit > 0) {
-    StreamScope to(s, Stream::head);
-    size_parameter(s, "ndelmx", f.delta_limit);
+    StreamScope to(s.out, Stream::head);
+    size_parameter(s.out, "ndelmx", f.delta_limit);
   }
-  text(s, f.dimensions);
-  print(s, kDeclarations);
-  text(s, f.logicals);
-  print(s, library::kSolverCommons);
-  if (!f.delta_common.empty()) text(s, f.delta_common);
-  print(s, library::kConvergenceCommon);
-  print(s, kWorkCommons);
-  if (!f.periodic_common.empty()) text(s, f.periodic_common);
-  print(s, library::kProblemCommon);
-  print(s, kCommonsLast);
+  text(s.out, f.dimensions);
+  print(s.out, kDeclarations);
+  text(s.out, f.logicals);
+  print(s.out, library::kSolverCommons);
+  if (!f.delta_common.empty()) text(s.out, f.delta_common);
+  print(s.out, library::kConvergenceCommon);
+  print(s.out, kWorkCommons);
+  if (!f.periodic_common.empty()) text(s.out, f.periodic_common);
+  print(s.out, library::kProblemCommon);
+  print(s.out, kCommonsLast);
   const int loop = problem_loop_head(s);
   mess(s, Show::both, globals.message);
-  if (globals.markers) gui(s);
+  if (globals.markers) gui(s.out);
   globp(s, globals.names, globals.counts, joined({oned_names::kShared, globals.program_names}));
   block_level_question(s);
   x_grid(s, grid);
   return loop;
 }
 
-void open_sized_routine(Session& s, std::string_view heading, std::string_view declarations) {
-  s.streams.select(Stream::routines);
-  open_routine(s, heading);
-  size_parameter(s, "neqnmx", 99);
-  print(s, declarations);
+void open_sized_routine(Output& out, std::string_view heading, std::string_view declarations) {
+  out.streams.select(Stream::routines);
+  open_routine(out, heading);
+  size_parameter(out, "neqnmx", 99);
+  print(out, declarations);
 }
 
 void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::string> extra) {
@@ -238,28 +238,28 @@ void name_unknowns(Session& s, const Unknowns& f, int neqn, std::vector<std::str
   varnam(s, f.names, f.counts, neqn, UnknownRules{f.routine_names, std::move(extra), f.suffixes});
 }
 
-void work_arrays(Session& s) {
-  StreamScope to(s, Stream::head);
-  work_array_sizes(s);
-  text(s, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
+void work_arrays(Output& out) {
+  StreamScope to(out, Stream::head);
+  work_array_sizes(out);
+  text(out, "PARAMETER (NXP8Z=1001,KDEG8Z=1)");
 }
 
 void close_program(Session& s, const ProblemSettings& p, int loop_label, const Closing& f) {
-  StreamScope body(s, Stream::body);
+  StreamScope body(s.out, Stream::body);
   // uout(0:nx,2,neqn,0:nsave) is a COMMON block of the main program: an
   // NSAVE for which it could not be declared is refused.
   const long double points = output_grid(s);
   saved_solutions(s, p,
-                  [&](int nsave) { return unless(declarable(s, points * 2 * p.neqn * (nsave + 1.0L)), kNotDeclarable); });
-  text(s, f.solver.sizing);
-  print(s, kWorkspace);
-  text(s, f.solver.call);
-  text(s, "deallocate (iwrk8z,rwrk8z)");
-  convergence_tests(s, p, loop_label);
-  print(s, kRestartAndPostprocessor);
+                  [&](int nsave) { return unless(declarable(s.out, points * 2 * p.neqn * (nsave + 1.0L)), kNotDeclarable); });
+  text(s.out, f.solver.sizing);
+  print(s.out, kWorkspace);
+  text(s.out, f.solver.call);
+  text(s.out, "deallocate (iwrk8z,rwrk8z)");
+  convergence_tests(s.out, p, loop_label);
+  print(s.out, kRestartAndPostprocessor);
   output_options(s, p, f.ivar_message[p.variant()]);
-  StreamScope routines(s, Stream::routines);
-  empty_routines(s, f.dummies);
+  StreamScope routines(s.out, Stream::routines);
+  empty_routines(s.out, f.dummies);
   postprocessor(s, f.postprocessor);
   frame_end(s, loop_label, [&f](Session& session) { x_table_functions(session, f); });
 }

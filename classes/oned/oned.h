@@ -60,11 +60,11 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
 
 // A routine from its heading to its declarations: the implicit statement,
 // neqnmx and `declarations`, in the routines stream.
-void open_sized_routine(Session& s, std::string_view heading, std::string_view declarations);
+void open_sized_routine(Output& out, std::string_view heading, std::string_view declarations);
 
 // The head-stream sizes of the work arrays and of the restart arrays; the
 // current stream stays as it was.
-void work_arrays(Session& s);
+void work_arrays(Output& out);
 
 // The names of the unknowns, checked against the names of the routines that
 // copy them and, for each unknown, its derived names.

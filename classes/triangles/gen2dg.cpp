@@ -66,7 +66,7 @@ void symmetry(Run& r) {
 void output_grid(Run& r) {
   Session& s = r.s;
   {
-    StreamScope head(s, Stream::head);
+    StreamScope head(s.out, Stream::head);
     mess(s, Show::both, msg::gen2dg::kOutputPoints);
     // A count is refused when uout could no longer be declared with the
     // least of the counts still to come (NY = 0, two saved sets).
@@ -78,15 +78,15 @@ void output_grid(Run& r) {
     r.points = (nx + 1.0L) * (r.ny + 1.0L);
   }
   if (r.ny == 0) {
-    text(s, "npts8z = nx+1");
+    text(s.out, "npts8z = nx+1");
     mess(s, Show::both, msg::gen2dg::kUserPoints);
     iadd(s, 0, " ");
     return;
   }
   mess(s, Show::both, msg::gen2dg::kOutputRectangle);
-  print(s, kOutputRectangle, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqRectangle : kXyRectangle)}});
+  print(s.out, kOutputRectangle, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqRectangle : kXyRectangle)}});
   for (std::string_view name : {"XA", "XB", "YA", "YB"}) invar(s, name, Blank::keeps_default);
-  text(s, "call dqsvx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)");
+  text(s.out, "call dqsvx2(nx,ny,xa,xb,ya,yb,hx8z,hy8z,xout8z,yout8z,npts8z)");
 }
 
 }  // namespace
@@ -95,15 +95,15 @@ void gen2dg(Session& s) {
   Run r(s);
   frame_start(s, kTitle);
   {
-    StreamScope head(s, Stream::head);
-    size_parameter(s, "ndelmx", 20);
+    StreamScope head(s.out, Stream::head);
+    size_parameter(s.out, "ndelmx", 20);
   }
-  print(s, kDeclarations);
-  print(s, library::kSolverCommons);
-  print(s, kGridCommons);
-  print(s, library::kConvergenceCommon);
-  print(s, library::kProblemCommon);
-  print(s, kCommonsLast);
+  print(s.out, kDeclarations);
+  print(s.out, library::kSolverCommons);
+  print(s.out, kGridCommons);
+  print(s.out, library::kConvergenceCommon);
+  print(s.out, library::kProblemCommon);
+  print(s.out, kCommonsLast);
   const int loop = problem_loop_head(s);
   mess(s, Show::both, msg::gen2dg::kGlobals);
   globp(s, kGlobalNames, kGlobalCounts, program_names());
@@ -114,20 +114,20 @@ void gen2dg(Session& s) {
   symmetry(r);
   r.p.fdiff = fdiff_question(s, r.p);
   {
-    StreamScope head(s, Stream::head);
-    work_array_sizes(s);
-    print(s, kRestartSizes);
+    StreamScope head(s.out, Stream::head);
+    work_array_sizes(s.out);
+    print(s.out, kRestartSizes);
   }
   {
-    StreamScope routines(s, Stream::routines);
+    StreamScope routines(s.out, Stream::routines);
     triangles::problem_routines(r);
   }
-  s.streams.select(Stream::body);
+  s.out.streams.select(Stream::body);
   output_grid(r);
   saved_solutions(s, r.p, [&r](int nsave) { return unless(r.output_fits(r.points, nsave + 1.0L), kNotDeclarable); });
-  print(s, kWorkspace, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqGrids : kXyGrids)}});
-  convergence_tests(s, r.p, loop);
-  print(s, kRestartAndPostprocessor);
+  print(s.out, kWorkspace, {{"grids", std::string(r.intri == Intri::pq_grid ? kPqGrids : kXyGrids)}});
+  convergence_tests(s.out, r.p, loop);
+  print(s.out, kRestartAndPostprocessor);
   triangles::output_options(r);
   triangles::closing_routines(r);
   frame_end(s, loop, triangles::interpolation_functions);

@@ -40,7 +40,7 @@ void output_quantities(Run& r, std::initializer_list<std::string_view> names) {
   Session& s = r.s;
   for (std::string_view name : names) iread(s, name, 1, quantities(r));
   for (std::string_view name : names) {
-    print(s, R"(
+    print(s.out, R"(
       $v$a8z = mod($v$-1,3)+1
       $v$b8z = ($v$-1)/3+1
 )",
@@ -51,7 +51,7 @@ void output_variable(Run& r) { output_quantities(r, {"IVAR"}); }
 
 // The plot's values from UMIN to UMAX, by default those of the quantity.
 void values(Session& s, MessageId message) {
-  print(s, R"(
+  print(s.out, R"(
 C
       alow = amin8z(ivar)
       ahigh = amax8z(ivar)
@@ -64,31 +64,31 @@ void distortion(Session& s) { yes_no_setting(s, msg::kDistortion, "NODIST"); }
 
 void table(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******TABULAR OUTPUT");
+  com(s.out, Style::plain, "   *******TABULAR OUTPUT");
   mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   output_variable(r);
   saved_sets(s, r.p);
   section_title(s);
-  saved_set_loop(s, "call dqsvr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
+  saved_set_loop(s.out, "call dqsvr(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),npts8z,inrg8z,title,tout8z(is8z))");
 }
 
 void surface(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******SURFACE PLOT");
+  com(s.out, Style::plain, "   *******SURFACE PLOT");
   mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   output_variable(r);
   saved_sets(s, r.p);
   view_angles(s);
   values(s, msg::kScale);
   section_title(s);
-  saved_set_loop(s,
+  saved_set_loop(s.out,
                  "call dqsvld(xout8z,yout8z,uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,inrg8z,title,vlon,vlat,umin,umax,"
                  "tout8z(is8z))");
 }
 
 void contour(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******CONTOUR PLOT");
+  com(s.out, Style::plain, "   *******CONTOUR PLOT");
   mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   output_variable(r);
   saved_sets(s, r.p);
@@ -96,31 +96,31 @@ void contour(Run& r) {
   values(s, msg::kContourLevels);
   yes_no_setting(s, msg::kFillIn, "FILLIN");
   section_title(s);
-  saved_set_loop(s,
+  saved_set_loop(s.out,
                  "call dqsvlg(uout(0,0,ivara8z,ivarb8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,"
                  "umin,umax,nodist,fillin,tout8z(is8z))");
 }
 
 // The magnitudes of the chosen quantities, which the plot's scale may use.
-void magnitudes(Session& s, std::string_view tpl) {
-  com(s, Style::plain, " ");
-  print(s, tpl);
+void magnitudes(Output& out, std::string_view tpl) {
+  com(out, Style::plain, " ");
+  print(out, tpl);
 }
 
 void vector_field(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******VECTOR FIELD PLOT");
+  com(s.out, Style::plain, "   *******VECTOR FIELD PLOT");
   mess(s, Show::both, msg::gen2dg::kVectorQuantities[r.p.variant()]);
   output_quantities(r, {"IVARX", "IVARY"});
   saved_sets(s, r.p);
   distortion(s);
-  magnitudes(s, R"(
+  magnitudes(s.out, R"(
       a1mag = max(abs(amin8z(ivarx)),abs(amax8z(ivarx)))
       a2mag = max(abs(amin8z(ivary)),abs(amax8z(ivary)))
 )");
   default_pair(s, msg::kArrowLengths, "VR1MAG", "VR2MAG");
   section_title(s);
-  saved_set_loop(s,
+  saved_set_loop(s.out,
                  "call dqsvla(uout(0,0,ivarxa8z,ivarxb8z,is8z),uout(0,0,ivarya8z,ivaryb8z,is8z),nx,ny,xa,ya,hx8z,"
                  "hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,vr1mag,vr2mag,nodist,tout8z(is8z))");
 }
@@ -136,24 +136,24 @@ int cross_values(Session& s, std::string_view count, std::string_view values) {
 // one curve per saved set, or against t at chosen points (x, y).
 void cross_sections(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******1D CROSS-SECTION PLOTS");
+  com(s.out, Style::plain, "   *******1D CROSS-SECTION PLOTS");
   mess(s, Show::both, msg::gen2dg::kQuantity[r.p.variant()]);
   iread(s, "IVAR", 1, quantities(r));
   mess(s, Show::screen, msg::gen2dg::kCrossSections);
   const int choice = iread(s, " ", 1, r.p.transient() ? 3 : 2);
   if (choice == 1) {
-    com(s, Style::plain, "   X IS VARIABLE");
-    text(s, "ics8z = 1");
+    com(s.out, Style::plain, "   X IS VARIABLE");
+    text(s.out, "ics8z = 1");
     mess(s, Show::both, msg::gen2dg::kYCross);
     cross_values(s, "NYVALS", "YCROSS");
   } else if (choice == 2) {
-    com(s, Style::plain, "   Y IS VARIABLE");
-    text(s, "ics8z = 2");
+    com(s.out, Style::plain, "   Y IS VARIABLE");
+    text(s.out, "ics8z = 2");
     mess(s, Show::both, msg::gen2dg::kXCross);
     cross_values(s, "NXVALS", "XCROSS");
   } else {
-    com(s, Style::plain, "   T IS VARIABLE");
-    text(s, "ics8z = 3");
+    com(s.out, Style::plain, "   T IS VARIABLE");
+    text(s.out, "ics8z = 3");
     mess(s, Show::both, msg::gen2dg::kTimePoints);
     cross_values(s, "NXVALS", "XCROSS");
     cross_values(s, "NYVALS", "YCROSS");
@@ -161,45 +161,45 @@ void cross_sections(Run& r) {
   if (choice <= 2) saved_sets(s, r.p);
   values(s, msg::kScale);
   section_title(s);
-  const int inner = state(s), outer = state(s);
+  const int inner = state(s.out), outer = state(s.out);
   if (choice == 1) {
-    saved_set_do(s, outer);
-    loop_do(s, inner, "jyv8z=1,nyvals");
-    text(s, "call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)");
+    saved_set_do(s.out, outer);
+    loop_do(s.out, inner, "jyv8z=1,nyvals");
+    text(s.out, "call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)");
   } else if (choice == 2) {
-    saved_set_do(s, outer);
-    loop_do(s, inner, "ixv8z=1,nxvals");
-    text(s, "call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)");
+    saved_set_do(s.out, outer);
+    loop_do(s.out, inner, "ixv8z=1,nxvals");
+    text(s.out, "call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)");
   } else {
-    text(s, "is8z = 0");
-    loop_do(s, outer, "ixv8z=1,nxvals");
-    loop_do(s, inner, "jyv8z=1,nyvals");
-    text(s, "call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)");
-    text(s, "call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)");
+    text(s.out, "is8z = 0");
+    loop_do(s.out, outer, "ixv8z=1,nxvals");
+    loop_do(s.out, inner, "jyv8z=1,nyvals");
+    text(s.out, "call dqsvzx(xcross(ixv8z),xa,xb,nx,ix8z)");
+    text(s.out, "call dqsvzx(ycross(jyv8z),ya,yb,ny,jy8z)");
   }
-  text(s, "call dqsvlp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn,title,umin,umax,ix8z,jy8z,is8z)");
-  loop_end(s, inner);
-  loop_end(s, outer);
+  text(s.out, "call dqsvlp(ics8z,ivar,tout8z,nsave,xout8z,yout8z,inrg8z,nx,ny,uout,neqn,title,umin,umax,ix8z,jy8z,is8z)");
+  loop_end(s.out, inner);
+  loop_end(s.out, outer);
 }
 
 void stress_field(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******STRESS FIELD PLOT");
+  com(s.out, Style::plain, "   *******STRESS FIELD PLOT");
   mess(s, Show::both, msg::gen2dg::kStressQuantities[r.p.variant()]);
   output_quantities(r, {"IVAR11", "IVAR22", "IVAR12"});
   saved_sets(s, r.p);
   distortion(s);
-  magnitudes(s, R"(
+  magnitudes(s.out, R"(
       a11m8z = max(abs(amin8z(ivar11)),abs(amax8z(ivar11)))
       a22m8z = max(abs(amin8z(ivar22)),abs(amax8z(ivar22)))
       a12m8z = max(abs(amin8z(ivar12)),abs(amax8z(ivar12)))
       astrmx = max(a11m8z,a22m8z)+a12m8z
 )");
   mess(s, Show::both, msg::gen2dg::kStressScale);
-  text(s, "STRMAX = 0.0");
+  text(s.out, "STRMAX = 0.0");
   invar(s, "STRMAX", Blank::keeps_default);
   section_title(s);
-  saved_set_loop(s,
+  saved_set_loop(s.out,
                  "call dqsvlb(uout(0,0,ivar11a8z,ivar11b8z,is8z),uout(0,0,ivar22a8z,ivar22b8z,is8z),uout(0,0,"
                  "ivar12a8z,ivar12b8z,is8z),nx,ny,xa,ya,hx8z,hy8z,inrg8z,xbd8z,ybd8z,nbd8z,title,nodist,strmax,"
                  "tout8z(is8z))");
@@ -222,13 +222,13 @@ void output_options(Run& r) {
 
 void closing_routines(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
+  s.out.streams.select(Stream::routines);
   static constexpr EmptyRoutine kAxis[] = {library::kEmptyAxis8z};
-  empty_routines(s, kAxis);
+  empty_routines(s.out, kAxis);
   postprocessor_head(s, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)", kPostprocessorHead);
-  print(s, kPostprocessorWhat);
-  plot_file_opening(s);
-  print(s, kPostprocessorSolution);
+  print(s.out, kPostprocessorWhat);
+  plot_file_opening(s.out);
+  print(s.out, kPostprocessorSolution);
 }
 
 }  // namespace talax::triangles

@@ -41,11 +41,11 @@ int grid_lines(Session& s, char d, std::vector<std::optional<double>>& values, s
   const std::string u(1, d), count = u + "GRID";
   int n;
   {
-    StreamScope head(s, Stream::head);
-    com(s, Style::box, "N$d$GRID = number of $d$-grid lines", {{"d", u}});
+    StreamScope head(s.out, Stream::head);
+    com(s.out, Style::box, "N$d$GRID = number of $d$-grid lines", {{"d", u}});
     n = inparm(s, "N" + count, 2, 10000);
   }
-  com(s, Style::plain, "   $d$GRID DEFINED", {{"d", u}});
+  com(s.out, Style::plain, "   $d$GRID DEFINED", {{"d", u}});
   std::vector<Expression> answers{invar(s, count + "(1)", Blank::refused)};
   for (Expression& e : invec(s, count, 2, n - 1, Blank::keeps_default)) answers.push_back(std::move(e));
   answers.push_back(invar(s, count + "(N" + count + ")", Blank::refused));
@@ -63,14 +63,14 @@ void grid_pair(Run& r, const GridPair& g) {
   const std::string a = lower(g.first), b = lower(g.second);
   const Vars calls = {{"a", a}, {"b", b}};
   mess(s, Show::both, g.message);
-  print(s, R"(
+  print(s.out, R"(
       call dqsvwx($a$grid,n$a$grid,0)
       call dqsvwx($b$grid,n$b$grid,0)
 )",
         calls);
   const int n1 = grid_lines(s, g.first, r.region.lines[0], r.region.unknown);
   const int n2 = grid_lines(s, g.second, r.region.lines[1], r.region.unknown);
-  print(s, R"(
+  print(s.out, R"(
       call dqsvwx($a$grid,n$a$grid,1)
       call dqsvwx($b$grid,n$b$grid,1)
 )",
@@ -89,9 +89,9 @@ void grid_pair(Run& r, const GridPair& g) {
 }
 
 // The mapping of options 1 and 3: (x, y) = (p, q).
-void identity_mapping(Session& s) {
-  open_routine(s, "subroutine tran8z(p,q,x,y)");
-  print(s, R"(
+void identity_mapping(Output& out) {
+  open_routine(out, "subroutine tran8z(p,q,x,y)");
+  print(out, R"(
       x = p
       y = q
       return
@@ -102,14 +102,14 @@ void identity_mapping(Session& s) {
 void xy_grid(Run& r) {
   Session& s = r.s;
   {
-    StreamScope head(s, Stream::head);
-    text(s, "parameter (nv0=0,nt0=0,npgrid=0,nqgrid=0)");
+    StreamScope head(s.out, Stream::head);
+    text(s.out, "parameter (nv0=0,nt0=0,npgrid=0,nqgrid=0)");
   }
   {
-    StreamScope routines(s, Stream::routines);
-    identity_mapping(s);
-    open_routine(s, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
-    print(s, R"(
+    StreamScope routines(s.out, Stream::routines);
+    identity_mapping(s.out);
+    open_routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    print(s.out, R"(
       x = 0.0
       y = 0.0
       return
@@ -125,14 +125,14 @@ void xy_grid(Run& r) {
 void pq_grid(Run& r) {
   Session& s = r.s;
   {
-    StreamScope head(s, Stream::head);
-    text(s, "parameter (nv0=0,nt0=0,nxgrid=0,nygrid=0)");
+    StreamScope head(s.out, Stream::head);
+    text(s.out, "parameter (nv0=0,nt0=0,nxgrid=0,nygrid=0)");
   }
   {
-    StreamScope routines(s, Stream::routines);
-    open_routine(s, "subroutine tran8z(p,q,x,y)");
+    StreamScope routines(s.out, Stream::routines);
+    open_routine(s.out, "subroutine tran8z(p,q,x,y)");
     parm8z(s);
-    print(s, R"(
+    print(s.out, R"(
       x = p
       y = q
 )");
@@ -141,12 +141,12 @@ void pq_grid(Run& r) {
     const Expression x = invar(s, "X", Blank::keeps_default);
     const Expression y = invar(s, "Y", Blank::keeps_default);
     r.region.map = formulas_of(s, block, {{"X", x, "P"}, {"Y", y, "Q"}});
-    print(s, R"(
+    print(s.out, R"(
       return
       end
 )");
-    open_routine(s, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
-    print(s, R"(
+    open_routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    print(s.out, R"(
       common /dqsv66/ p1,pn,q1,qn,ip1,ip2,iq1,iq2
       x = 0.0
       y = 0.0
@@ -167,54 +167,54 @@ ArcAnswers arc(Session& s, std::set<std::string>& unknown) {
   ArcAnswers a;
   mess(s, Show::both, msg::gen2dg::kArcNumber);
   a.number = iread(s, "IARC", -10000, 10000);
-  text(s, "          if (iarc8z.eq.iarc) then");
+  text(s.out, "          if (iarc8z.eq.iarc) then");
   mess(s, Show::screen, msg::gen2dg::kArcByFormulas);
   if (ifyes(s)) {
     mess(s, Show::both, msg::gen2dg::kArcFormulas);
     const std::vector<std::string> block = iadd(s, 3, "S0,SF,X(S) and Y(S) (on this arc only)");
-    text(s, "     if (i8z.eq.0) then");
+    text(s.out, "     if (i8z.eq.0) then");
     const Expression s0 = invar(s, "S0", Blank::keeps_default);
     const Expression sf = invar(s, "SF", Blank::keeps_default);
     a.ends = formulas_of(s, block, {{"S0", s0, ""}, {"SF", sf, ""}});
-    text(s, "     else");
+    text(s.out, "     else");
     const Expression x = invar(s, "X", Blank::refused);
     const Expression y = invar(s, "Y", Blank::refused);
     a.curve = formulas_of(s, block, {{"X", x, ""}, {"Y", y, ""}});
-    text(s, "     endif");
+    text(s.out, "     endif");
   } else {
     mess(s, Show::both, msg::gen2dg::kArcPoints);
     iadd(s, 3, "PXY (on this arc only)");
-    text(s, "     if (i8z.eq.1) then");
+    text(s.out, "     if (i8z.eq.1) then");
     const int npts = iread(s, "NPTS", 2, 1000);
     a.points = points_of(s, inmat(s, "PXY", 1, 2, 1, npts, Blank::refused), "PXY", unknown);
-    print(s, R"(
+    print(s.out, R"(
       call dqsvw(npts, pxy, s, x, y)
            endif
 )");
   }
-  text(s, "          endif");
+  text(s.out, "          endif");
   return a;
 }
 
 void user_triangulation(Run& r) {
   Session& s = r.s;
   {
-    StreamScope head(s, Stream::head);
-    text(s, "parameter (nxgrid=0,nygrid=0,npgrid=0,nqgrid=0)");
+    StreamScope head(s.out, Stream::head);
+    text(s.out, "parameter (nxgrid=0,nygrid=0,npgrid=0,nqgrid=0)");
   }
   mess(s, Show::both, msg::gen2dg::kVertices);
-  text(s, "call dqsvwx(vxy,2*nv0,0)");
+  text(s.out, "call dqsvwx(vxy,2*nv0,0)");
   int nv0, nt0;
   {
-    StreamScope head(s, Stream::head);
-    com(s, Style::box, "NV0 = number of vertices in initial triangulation");
+    StreamScope head(s.out, Stream::head);
+    com(s.out, Style::box, "NV0 = number of vertices in initial triangulation");
     nv0 = inparm(s, "NV0", 4, 10000);
   }
   r.region.vertices = points_of(s, inmat(s, "VXY", 1, 2, 1, nv0, Blank::keeps_default), "VXY", r.region.unknown);
   mess(s, Show::both, msg::gen2dg::kTriangles);
   {
-    StreamScope head(s, Stream::head);
-    com(s, Style::box, "NT0 = number of triangles in initial triangulation");
+    StreamScope head(s.out, Stream::head);
+    com(s.out, Style::box, "NT0 = number of triangles in initial triangulation");
     nt0 = inparm(s, "NT0", 3, 10000);
   }
   for (int k = 1; k <= nt0; ++k) {
@@ -227,14 +227,14 @@ void user_triangulation(Run& r) {
     const std::vector<Expression> arc = invec(s, "IARC", k, k, Blank::keeps_default);
     r.region.triangle_arcs.push_back(answered_whole(s, arc.front(), element_name("IARC", k), r.region.unknown));
   }
-  text(s, "call dqsvu(vxy,nv0,iabc,iarc,nt0)");
+  text(s.out, "call dqsvu(vxy,nv0,iabc,iarc,nt0)");
   {
-    StreamScope routines(s, Stream::routines);
-    identity_mapping(s);
-    open_routine(s, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
-    text(s, "dimension pxy(2,1000)");
+    StreamScope routines(s.out, Stream::routines);
+    identity_mapping(s.out);
+    open_routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    text(s.out, "dimension pxy(2,1000)");
     parm8z(s);
-    print(s, R"(
+    print(s.out, R"(
       x = 0.0
       y = 0.0
 )");
@@ -243,7 +243,7 @@ void user_triangulation(Run& r) {
       r.region.arcs.push_back(arc(s, r.region.unknown));
       mess(s, Show::screen, msg::gen2dg::kAnotherArc);
     }
-    print(s, R"(
+    print(s.out, R"(
       return
       end
 )");
@@ -255,24 +255,24 @@ void user_triangulation(Run& r) {
 // are, point by point, and whether the library refines where the solution
 // changes most.
 void density(Session& s) {
-  StreamScope routines(s, Stream::routines);
-  open_routine(s, "subroutine dis8z(x,y,ktri,triden,shape)");
-  text(s, "logical adapt");
+  StreamScope routines(s.out, Stream::routines);
+  open_routine(s.out, "subroutine dis8z(x,y,ktri,triden,shape)");
+  text(s.out, "logical adapt");
   parm8z(s);
   mess(s, Show::both, msg::gen2dg::kDensity);
-  text(s, "TRIDEN = 1.0");
+  text(s.out, "TRIDEN = 1.0");
   iadd(s, 3, "TRIDEN and SHAPE");
   invar(s, "TRIDEN", Blank::keeps_default);
   yes_no_setting(s, msg::gen2dg::kAdaptive, "ADAPT");
-  print(s, R"(
+  print(s.out, R"(
 C
       EXAG = 1.5
       if (adapt) triden = dqsvgr2(x,y,triden**(1.0/exag))**exag
 )");
   mess(s, Show::both, msg::gen2dg::kShape);
-  text(s, "SHAPE = 1.0");
+  text(s.out, "SHAPE = 1.0");
   invar(s, "SHAPE", Blank::keeps_default);
-  print(s, R"(
+  print(s.out, R"(
       return
       end
 )");
@@ -282,11 +282,11 @@ C
 
 void region(Run& r) {
   Session& s = r.s;
-  com(s, Style::plain, "   *******INITIAL TRIANGULATION OPTION");
+  com(s.out, Style::plain, "   *******INITIAL TRIANGULATION OPTION");
   mess(s, Show::screen, msg::gen2dg::kTriangulation);
   r.intri = static_cast<Intri>(iread(s, "INTRI", 1, 3));
-  com(s, Style::plain, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE talax.tri");
-  text(s, "IOTRI = 0");
+  com(s.out, Style::plain, "   *******SET IOTRI = 1 TO DUMP FINAL TRIANGULATION TO FILE talax.tri");
+  text(s.out, "IOTRI = 0");
   switch (r.intri) {
     case Intri::xy_grid: xy_grid(r); break;
     case Intri::pq_grid: pq_grid(r); break;

@@ -33,14 +33,14 @@ namespace {
 void copies(Session& s, std::string_view tpl) {
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const int index = static_cast<int>(j) + 1;
-    print(s, tpl, {{"n", s.names.unknowns[j]}, {"j", ifmt(index, 2)}, {"k", ifmt(index, index <= 9 ? 1 : 2)}});
+    print(s.out, tpl, {{"n", s.names.unknowns[j]}, {"j", ifmt(index, 2)}, {"k", ifmt(index, index <= 9 ? 1 : 2)}});
   }
 }
 
 // With no arcs of a sign defined, the opening of a block of conditions
 // that the user may complete later, under the explanation of its lines.
 void arc_model(Session& s, std::string_view sign, MessageId explanation) {
-  print(s, R"(
+  print(s.out, R"(
 C        NO BOUNDARY CONDITIONS DEFINED ON $sign$ ARCS.
 C        TO ADD BCs FOR $sign$ ARCS, USE BLOCK BELOW AS MODEL
       IARC = 0
@@ -54,14 +54,14 @@ C        TO ADD BCs FOR $sign$ ARCS, USE BLOCK BELOW AS MODEL
 // with their integrals, point sources and partial derivatives.
 void pdes8z(Run& r) {
   Session& s = r.s;
-  s.streams.select(Stream::routines);
-  open_routine(s, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)");
-  size_parameter(s, "neqnmx", 99);
-  if (r.p.eigen()) size_parameter(s, "NEQN", r.p.neqn);
-  size_parameter(s, "ndelmx", 20);
-  print(s, kEquationCommons);
-  text(s, "$real$ normx,normy,delamp(ndelmx,neqnmx)");
-  if (r.p.eigen() && r.p.neqn > 1) text(s, "dimension rho(neqn,neqn)");
+  s.out.streams.select(Stream::routines);
+  open_routine(s.out, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)");
+  size_parameter(s.out, "neqnmx", 99);
+  if (r.p.eigen()) size_parameter(s.out, "NEQN", r.p.neqn);
+  size_parameter(s.out, "ndelmx", 20);
+  print(s.out, kEquationCommons);
+  text(s.out, "$real$ normx,normy,delamp(ndelmx,neqnmx)");
+  if (r.p.eigen() && r.p.neqn > 1) text(s.out, "dimension rho(neqn,neqn)");
   parm8z(s);
   copies(s, kEquationCopies);
   integral_branch(s, r.p.variant(),
@@ -78,9 +78,9 @@ void pdes8z(Run& r) {
 void fb8z(Run& r) {
   Session& s = r.s;
   const int neqn = r.p.neqn;
-  Routine routine(s, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
+  Routine routine(s.out, "function fb8z(i8z,iarc8z,ktri,s,x,y,t)");
   parm8z(s);
-  text(s, "fb8z = 0.0");
+  text(s.out, "fb8z = 0.0");
   const MessageId explanation = msg::gen2dg::kFixedConditions[r.p.variant()];
   if (r.p.eigen()) {
     mess(s, Show::both, msg::kEigenNoFixed);
@@ -90,17 +90,17 @@ void fb8z(Run& r) {
       do {
         mess(s, Show::both, msg::gen2dg::kFixedArc);
         iread(s, "IARC", -10000, -1);
-        text(s, "          if (iarc8z.eq.iarc) then");
+        text(s.out, "          if (iarc8z.eq.iarc) then");
         mess(s, Show::both, explanation);
         iadd(s, 3, "the boundary conditions (on this arc only)");
         for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::default_zero, "i8z");
-        text(s, "          endif");
+        text(s.out, "          endif");
         mess(s, Show::screen, msg::gen2dg::kAnotherFixedArc);
       } while (ifyes(s));
     } else {
       arc_model(s, "NEGATIVE", explanation);
       for (int i = 1; i <= neqn; ++i) vecfun(s, "FB", i, neqn, i, "fb8z", Kind::silent, "i8z");
-      text(s, "          endif");
+      text(s.out, "          endif");
     }
   }
 }
@@ -109,14 +109,14 @@ void fb8z(Run& r) {
 // partial derivatives.
 void gb8z(Run& r) {
   Session& s = r.s;
-  Routine routine(s, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
-  size_parameter(s, "neqnmx", 99);
-  print(s, kBoundaryCommons);
-  text(s, "$real$ normx,normy");
+  Routine routine(s.out, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,ktri,s,x,y,t)");
+  size_parameter(s.out, "neqnmx", 99);
+  print(s.out, kBoundaryCommons);
+  text(s.out, "$real$ normx,normy");
   parm8z(s);
-  text(s, "zero(f8z) = bign8z*f8z");
+  text(s.out, "zero(f8z) = bign8z*f8z");
   copies(s, kBoundaryCopies);
-  text(s, "if (j8z.eq.0) gd8z = 0.0");
+  text(s.out, "if (j8z.eq.0) gd8z = 0.0");
   const MessageId explanation = msg::gen2dg::kFreeConditions[r.p.variant()];
   const auto functions = [&](bool asked) {
     boundary_functions(s, {.label = "GB",
@@ -126,14 +126,14 @@ void gb8z(Run& r) {
                            .partials = kBoundaryPartials,
                            .skip = !asked,
                            .note = ""});
-    text(s, "          endif");
+    text(s.out, "          endif");
   };
   mess(s, Show::screen, msg::gen2dg::kFreeQuestion);
   if (ifyes(s)) {
     do {
       mess(s, Show::both, msg::gen2dg::kFreeArc);
       iread(s, "IARC", 1, 999);
-      text(s, "          if (iarc8z.eq.iarc) then");
+      text(s.out, "          if (iarc8z.eq.iarc) then");
       mess(s, Show::both, explanation);
       iadd(s, 3, "the boundary conditions (on this arc only)");
       functions(true);
@@ -155,9 +155,9 @@ std::string quantity_name(char q, std::size_t j, int neqn) {
 // The quantities printed and saved in place of U, A and B.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  Routine routine(s, "subroutine pmod8z(x,y,ktri,t,a,b)");
-  size_parameter(s, "neqnmx", 99);
-  print(s, kOutputModifierCommons);
+  Routine routine(s.out, "subroutine pmod8z(x,y,ktri,t,a,b)");
+  size_parameter(s.out, "neqnmx", 99);
+  print(s.out, kOutputModifierCommons);
   parm8z(s);
   copies(s, kOutputModifierCopies);
   replacements(s, r.p.variant(), {msg::gen2dg::kReplacements, "   DEFINE UPRINT(*),APRINT(*),BPRINT(*) HERE:", kReplacedArrays},

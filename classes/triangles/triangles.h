@@ -66,7 +66,7 @@ struct Run {
   // program, holds `points` output points for `sets` saved solutions in a
   // size the compiler declares.
   bool output_fits(long double points, long double sets) const {
-    return declarable(s, points * 3 * p.neqn * sets);
+    return declarable(s.out, points * 3 * p.neqn * sets);
   }
 };
 

@@ -34,7 +34,7 @@ struct Run {
 
 void pdes8z(Run& r) {
   Session& s = r.s;
-  StreamScope to(s, Stream::routines);
+  StreamScope to(s.out, Stream::routines);
   equation_head(s, r.p, kEquationHead);
   integral_branch(s, r.p.variant(), kIntegrals);
   coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
@@ -44,24 +44,24 @@ void pdes8z(Run& r) {
 void u8z(Run& r) {
   Session& s = r.s;
   {
-    StreamScope to(s, Stream::routines);
+    StreamScope to(s.out, Stream::routines);
     initial_values(s, r.p, kInitialValues);
   }
-  text(s, "iperdc = 0");
+  text(s.out, "iperdc = 0");
 }
 
 void pmod8z(Run& r) {
   Session& s = r.s;
-  StreamScope to(s, Stream::routines);
-  open_routine(s, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
-  print(s, R"(
+  StreamScope to(s.out, Stream::routines);
+  open_routine(s.out, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
+  print(s.out, R"(
       dimension uu8z(3,*),uprint(*),uxp8z(*)
 )");
-  print(s, library::kModifierIntegralsCommon);
+  print(s.out, library::kModifierIntegralsCommon);
   parm8z(s);
   unknown_block(s, 1);
   replacements(s, r.p.variant(), kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
-  print(s, R"(
+  print(s.out, R"(
       return
       end
 )");
@@ -69,7 +69,7 @@ void pmod8z(Run& r) {
 
 // The heading of a section and the unknown it shows.
 void output_variable(Run& r, std::string_view heading) {
-  com(r.s, Style::plain, heading);
+  com(r.s.out, Style::plain, heading);
   mess(r.s, Show::both, msg::zerod::kOutputVariable[r.p.variant()]);
   iread(r.s, "IVAR", 1, r.p.neqn);
 }
@@ -77,20 +77,20 @@ void output_variable(Run& r, std::string_view heading) {
 void table(Run& r) {
   output_variable(r, "   *******TABULAR OUTPUT");
   section_title(r.s);
-  text(r.s, "call dqsv1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
+  text(r.s.out, "call dqsv1f(tout8z,uout(1,ivar,0),nsave,neqn,title)");
 }
 
 // Against t, for a time-dependent problem only.
 void line_plot(Run& r) {
   Session& s = r.s;
   output_variable(r, "   *******LINE PLOTS");
-  print(s, R"(
+  print(s.out, R"(
 C        T IS VARIABLE
       ics8z = 2
 )");
   value_range(s, msg::kValueRange);
   section_title(s);
-  print(s, R"(
+  print(s.out, R"(
       is8z = 0
       ix8z = 0
       call dqsvzp(ics8z,2*ivar-1,tout8z,nsave,xout8z,0,uout,neqn,title,umin,umax,ix8z,is8z)
@@ -103,12 +103,12 @@ constexpr MenuEntry<Run> kMenu[] = {{table, 0}, {line_plot, 0}};
 void output_choices(Run& r) { output_menu(r.s, r, msg::zerod::kOutputChoice, kMenu, r.p.transient() ? 2 : 1); }
 
 void dummies_and_postpr(Session& s) {
-  StreamScope to(s, Stream::routines);
-  empty_routines(s, kDummies);
+  StreamScope to(s.out, Stream::routines);
+  empty_routines(s.out, kDummies);
   postprocessor_head(s, "subroutine postpr(tout,nsave,uout,neqn)", kPostprocessorHead);
-  print(s, kPostprocessorWhat);
-  plot_file_opening(s);
-  print(s, kPostprocessorSolution);
+  print(s.out, kPostprocessorWhat);
+  plot_file_opening(s.out);
+  print(s.out, kPostprocessorSolution);
 }
 
 }  // namespace
@@ -116,17 +116,17 @@ void dummies_and_postpr(Session& s) {
 void gen0d(Session& s) {
   Run r{s, {}};
   frame_start(s, "*** 0D PROBLEM SOLVED ***");
-  print(s, kDeclarations);
-  print(s, library::kSolverCommons);
-  print(s, library::kConvergenceCommon);
-  print(s, library::kProblemCommon);
-  text(s, "pi = 4.0*atan(1.d0)");
+  print(s.out, kDeclarations);
+  print(s.out, library::kSolverCommons);
+  print(s.out, library::kConvergenceCommon);
+  print(s.out, library::kProblemCommon);
+  text(s.out, "pi = 4.0*atan(1.d0)");
   const int loop = problem_loop_head(s);
   mess(s, Show::both, msg::zerod::kGlobals);
-  gui(s);
+  gui(s.out);
   globp(s, kNames, kGlobalCounts, kProgramNames);
   block_level_question(s);
-  print(s, R"(
+  print(s.out, R"(
 C
       xgrid(1) = 0.0
 )");
@@ -140,20 +140,20 @@ C
   u8z(r);
   pmod8z(r);
   {
-    StreamScope to(s, Stream::head);
-    text(s, "parameter (nxgrid = 1)");
-    work_array_sizes(s);
+    StreamScope to(s.out, Stream::head);
+    text(s.out, "parameter (nxgrid = 1)");
+    work_array_sizes(s.out);
   }
-  print(s, R"(
+  print(s.out, R"(
       npts8z = 1
       xout8z(0) = 0.0
 )");
   // uout(2,neqn,0:nsave), 2 * 99 * 2^31 reals at the most, is declared for
   // every NSAVE the prompt takes: it needs no limit.
   saved_solutions(s, r.p);
-  print(s, kWorkspaceAndSolver);
-  convergence_tests(s, r.p, loop);
-  print(s, kPostprocessorCall);
+  print(s.out, kWorkspaceAndSolver);
+  convergence_tests(s.out, r.p, loop);
+  print(s.out, kPostprocessorCall);
   output_choices(r);
   dummies_and_postpr(s);
   frame_end(s, loop);

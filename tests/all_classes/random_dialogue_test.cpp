@@ -90,8 +90,22 @@ struct Finding {
   int pauses = 0, invalid = 0;
 };
 
-Finding play(unsigned seed, const UserProfile& profile) {
+// With TALAX_DIALOGUE_DUMP set to a directory, each seed's terminal lines
+// are written there (CLASS-SEED.in) beside the catalogue the dialogues read
+// (TALAX.SEQ): scripts that a change of the program's inner shape must
+// replay to the same bytes, before and after (tests/same_outputs).
+void dump_typed(const std::string& name, unsigned seed, const Conversation& c) {
+  const char* dir = std::getenv("TALAX_DIALOGUE_DUMP");
+  if (!dir || !*dir) return;
+  std::string text;
+  for (const std::string& l : c.typed) text += l + "\n";
+  write_file(std::string(dir) + "/" + name + "-" + std::to_string(seed) + ".in", text);
+  if (seed == 0) write_file(std::string(dir) + "/TALAX.SEQ", fixture_catalogue());
+}
+
+Finding play(unsigned seed, const UserProfile& profile, const std::string& name) {
   Conversation c = converse(seed, profile);
+  dump_typed(name, seed, c);
   Finding f;
   f.faults = std::move(c.faults);
   f.pauses = c.pauses;
@@ -141,7 +155,7 @@ TEST_P(RandomDialogue, EveryDialogueEndsReplaysAndCompiles) {
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&] {
-      for (int i = next++; i < kDialogues; i = next++) findings[i] = play(static_cast<unsigned>(i), profile);
+      for (int i = next++; i < kDialogues; i = next++) findings[i] = play(static_cast<unsigned>(i), profile, k.name);
     });
   }
   for (auto& w : workers) w.join();

@@ -6,6 +6,7 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/session.h"
+#include "output/writer.h"
 #include "tests/support/unit_session.h"
 
 namespace talax::testing {
@@ -35,7 +36,7 @@ TEST_P(ReadlnTable, AnswersScreenLogAndMode) {
   EXPECT_EQ(r.screen_lines(), c.echoed);
   // The log holds exactly the answers used, whatever their source.
   EXPECT_EQ(r.log_lines(), c.answers);
-  EXPECT_EQ(r.s.input.gui, c.gui);
+  EXPECT_EQ(r.s.out.gui, c.gui);
   EXPECT_EQ(r.opens, c.opens);
 }
 
@@ -142,13 +143,13 @@ TEST(Ifyes, ReplayedAnswerIsEchoedAndLoggedInThreeColumns) {
 
 TEST(Gui, MarkerOnlyInGuiMode) {
   Rig off;
-  gui(off.s);
+  gui(off.s.out);
   EXPECT_EQ(off.head.str(), "");
 
   Rig on("#@\nabc\n");
   readln(on.s, 3);
-  on.s.streams.select(Stream::body);
-  gui(on.s);
+  on.s.out.streams.select(Stream::body);
+  gui(on.s.out);
   ASSERT_EQ(on.body().size(), 1u);
   EXPECT_EQ(on.body()[0], "C----------------------------------------"
                           "-> INPUT FROM GUI <-------------------");
@@ -357,7 +358,7 @@ TEST(IreadWhere, RefusedValuesGetTheWholePromptAgain) {
 
 TEST(Iread, WritesIntoTheCurrentOutput) {
   Rig r("3\n");
-  r.s.streams.select(Stream::routines);
+  r.s.out.streams.select(Stream::routines);
   iread(r.s, "M", 0, 9);
   EXPECT_EQ(r.routines(), (std::vector<std::string>{"      M =          3"}));
   EXPECT_EQ(r.head.str(), "");

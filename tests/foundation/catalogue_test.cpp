@@ -155,7 +155,7 @@ TEST(Mess, ThreeModes) {
   for (const auto& c : cases) {
     Rig r;
     r.load(kTwoLines);
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     mess(r.s, c.mode, 1);
     EXPECT_EQ(r.screen_lines(), c.screen) << c.mode;
     EXPECT_EQ(r.body(), c.written) << c.mode;

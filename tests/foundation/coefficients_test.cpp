@@ -41,7 +41,7 @@ TEST(Invec, EmptyRangeDoesNothing) {
 
 TEST(Invec, PromptsAndAssignments) {
   Rig r("0.0\n\n1.0\n");
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   invec(r.s, "XGRID", 1, 2, Blank::refused);
   EXPECT_EQ(r.prescribed_lines(), (std::vector<std::string>{"  " + pad("XGRID(1) =", 21), kExpression,
                                                         "  " + pad("XGRID(2) =", 21), kExpression,
@@ -50,7 +50,7 @@ TEST(Invec, PromptsAndAssignments) {
                                                 "      " + pad("XGRID(2) =", 21), "     & " + pad("1.0", 65)}));
 
   Rig d("\n7\n");
-  d.s.streams.select(Stream::body);
+  d.s.out.streams.select(Stream::body);
   invec(d.s, "TOLER", 3, 4, Blank::keeps_default);
   EXPECT_EQ(d.screen_lines(),
             (std::vector<std::string>{"  " + pad("TOLER(3) =", 21) + "   (Press [RETURN] to default)", kExpression,
@@ -60,7 +60,7 @@ TEST(Invec, PromptsAndAssignments) {
 
 TEST(Inmat, ColumnByColumnWithASpacerBeforeEachColumnOfSeveralRows) {
   Rig r("a\nb\nc\nd\n");
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   inmat(r.s, "RHO", 1, 2, 1, 2, Blank::refused);
   const std::string blank_comment = "C" + std::string(77, ' ');
   EXPECT_EQ(r.body(), (std::vector<std::string>{
@@ -81,7 +81,7 @@ TEST(Inmat, ColumnByColumnWithASpacerBeforeEachColumnOfSeveralRows) {
 
 TEST(Inmat, OneRowNeverCallsSpacer) {
   Rig r("\n\n\n");
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   inmat(r.s, "C", 3, 3, 1, 3, Blank::keeps_default);
   EXPECT_TRUE(r.body().empty());
   const auto screen = r.screen_lines();
@@ -105,7 +105,7 @@ class VecfunTable : public ::testing::TestWithParam<VecfunCase> {};
 TEST_P(VecfunTable, PromptMarkerAndBranch) {
   const VecfunCase& c = GetParam();
   Rig r(c.typed);
-  r.s.streams.select(Stream::routines);
+  r.s.out.streams.select(Stream::routines);
   vecfun(r.s, c.label, c.i, c.n, c.key, "yd8z", c.kind, "i8z");
   EXPECT_EQ(r.prescribed_lines(), c.screen);
   EXPECT_EQ(r.routines(), c.written);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Vecfun, AnyOtherKindIsSilent) {
   Rig r;
-  r.s.streams.select(Stream::routines);
+  r.s.out.streams.select(Stream::routines);
   vecfun(r.s, "F", 1, 2, 1, "f8z", static_cast<Kind>(9), "k8z");
   EXPECT_EQ(r.screen.str(), "");
   EXPECT_EQ(r.routines(), (std::vector<std::string>{defined("F1"), "C     if (k8z.eq.    1) f8z =", kCommentedOut}));
@@ -145,7 +145,7 @@ TEST(Vecfun, AnyOtherKindIsSilent) {
 
 TEST(Matfun, PromptMarkerAndBranch) {
   Rig r("u*v\n\n");
-  r.s.streams.select(Stream::routines);
+  r.s.out.streams.select(Stream::routines);
   matfun(r.s, "F", 1, 2, "U2X", 1, 2, "fu8z", false);
   matfun(r.s, "G", 1, 1, "T", 1, 1, "gu8z", false);
   matfun(r.s, "F", 10, 12, "V", 10, 3, "fu8z", true);

@@ -93,9 +93,9 @@ TEST(Globp, ZeroDimensionalParameterNames) {
 
 TEST(Globp, ScreenAndBodyLinesWithTheIntegerNote) {
   Rig r("N\n\n10\nALPHA\n0.5*N\n\n");
-  r.s.streams.select(Stream::head);
+  r.s.out.streams.select(Stream::head);
   EXPECT_EQ(globp(r.s, kNames, kGlobalCounts), 2);
-  EXPECT_EQ(r.s.streams.current(), Stream::body);
+  EXPECT_EQ(r.s.out.streams.current(), Stream::body);
   EXPECT_EQ(r.prescribed_lines(), (std::vector<std::string>{
                                   kParameterPrompt,
                                   " Note: N      must be an integer.",
@@ -162,7 +162,7 @@ TEST(Parm8z, StatementLines) {
     EXPECT_EQ(parm8z_lines(entries(c.count)), c.lines) << c.count;
     Rig r;
     r.s.names.globals = entries(c.count);
-    r.s.streams.select(Stream::routines);
+    r.s.out.streams.select(Stream::routines);
     parm8z(r.s);
     EXPECT_EQ(r.routines(), c.lines) << c.count;
   }

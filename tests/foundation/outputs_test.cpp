@@ -184,12 +184,12 @@ TEST(Outputs, LargeProgramSpillsToScratchFilesWithTheSameBytes) {
 TEST(Outputs, SpilledStreamsReadBackForTheTests) {
   VirtualDisk disk;
   unit::Rig r;
-  r.s.streams.spill_to([&](std::string& why) { return disk.scratch("main.f", why); }, 100);
-  r.s.streams.select(Stream::routines);
+  r.s.out.streams.spill_to([&](std::string& why) { return disk.scratch("main.f", why); }, 100);
+  r.s.out.streams.select(Stream::routines);
   std::vector<std::string> written;
   for (int i = 0; i < 50; ++i) {
     written.push_back("      x" + std::to_string(i) + " = " + std::to_string(i));
-    r.s.streams.put(written.back());
+    r.s.out.streams.put(written.back());
   }
   EXPECT_EQ(disk.scratch_files, 1);
   // Kept in the form main.f holds them.

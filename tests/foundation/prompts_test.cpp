@@ -55,7 +55,7 @@ class InvarTable : public ::testing::TestWithParam<PromptCase> {};
 TEST_P(InvarTable, ScreenAndWrittenLines) {
   const PromptCase& c = GetParam();
   Rig r(c.typed);
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   invar(r.s, c.name, c.flag);
   EXPECT_EQ(r.prescribed_lines(), c.screen);
   EXPECT_EQ(r.body(), c.written);
@@ -83,7 +83,7 @@ class InstrTable : public ::testing::TestWithParam<PromptCase> {};
 TEST_P(InstrTable, ScreenAndWrittenLines) {
   const PromptCase& c = GetParam();
   Rig r(c.typed);
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   instr(r.s, c.name, c.flag);
   EXPECT_EQ(r.prescribed_lines(), c.screen);
   EXPECT_EQ(r.body(), c.written);
@@ -121,7 +121,7 @@ TEST(Inparm, Table) {
   };
   for (const auto& c : cases) {
     Rig r(c.typed);
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     EXPECT_EQ(inparm(r.s, c.name, c.lo, c.hi), c.value) << c.name;
     std::vector<std::string> screen = {"  " + c.name + " =",
                                        "|---- Enter an integer value " + pad(c.range, 37)};
@@ -177,7 +177,7 @@ TEST(Iadd, Table) {
   for (const auto& c : cases) {
     Rig r(c.typed);
     r.s.choices.block_level = c.level;
-    r.s.streams.select(Stream::routines);
+    r.s.out.streams.select(Stream::routines);
     iadd(r.s, c.mode, "the initial values");
     EXPECT_EQ(r.screen_lines(), c.screen) << c.what;
     EXPECT_EQ(r.routines(), c.written) << c.what;
@@ -248,7 +248,7 @@ TEST(ReadexLong, ExpressionsAreNeverCut) {
   std::string program = "      subroutine t8z(f)\n";  // every statement written
   for (const auto& c : cases) {
     Rig r(c.typed);
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     invar(r.s, "F", Blank::refused);
     for (const auto& l : r.body()) program += l + "\n";
     std::vector<std::string> screen{"  F =", kAskExpression};
@@ -284,7 +284,7 @@ TEST(ReadexLong, ACommentIsNeverWrittenAsCode) {
   std::string program = "      subroutine t8z(f, uxx, uyy, uzz, s)\n      character*8 f8z, s\n";
   for (const auto& c : cases) {
     Rig r(c.typed + "\n");
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     invar(r.s, "F", Blank::refused);
     std::vector<std::string> body = r.body();
     for (auto& l : body) l.erase(l.find_last_not_of(' ') + 1);
@@ -320,7 +320,7 @@ TEST(ReadexLong, LoggedAndEchoedWhole) {
 TEST(ReadexLong, CoefficientBranchesAreContinued) {
   const std::string answer = sum_of_ones(140);
   Rig r(answer + "\n");
-  r.s.streams.select(Stream::routines);
+  r.s.out.streams.select(Stream::routines);
   vecfun(r.s, "F", 1, 1, 1, "yd8z", Kind::required, "i8z");
   std::vector<std::string> written{"C" + std::string(50, ' ') + "F DEFINED", "      if (i8z.eq.    1) yd8z ="};
   for (const auto& l : continued(answer)) written.push_back(l);
@@ -343,7 +343,7 @@ TEST(ReadexCheck, NotAnExpressionIsRefusedWithAPointer) {
   };
   for (const auto& c : cases) {
     Rig r(c.typed + "\n" + "1.0\n");
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     invar(r.s, "A", Blank::refused);
     EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  A =", kAskExpression, kNotExpression, c.pointer}))
         << c.typed;
@@ -360,7 +360,7 @@ TEST(ReadexCheck, ValidAnswersAreWrittenAsBefore) {
   for (const std::string typed : {"2.0*U ! twice U", "  sin( x ) * * 2", "u1*u2", "1.0d0", "'text'//'s'",
                                    ".not.l.and.x.lt.1", "x == 1"}) {
     Rig r(typed + "\n");
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     invar(r.s, "A", Blank::keeps_default);
     EXPECT_EQ(r.body(), (std::vector<std::string>{"      A =", "     & " + pad(typed, 65)})) << typed;
   }
@@ -394,7 +394,7 @@ TEST(InstrLimits, TitlesAreQuotedSoundlyAndNeverCut) {
   std::string program = "      subroutine t8z(title)\n      character*40 title\n";  // every title written
   for (const auto& c : cases) {
     Rig r(c.typed);
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     instr(r.s, c.name, Blank::refused);
     for (const auto& l : r.body()) program += l + "\n";
     std::vector<std::string> screen{"  " + c.name + " =", kAskTitle};
@@ -412,7 +412,7 @@ TEST(InstrLimits, TitlesAreQuotedSoundlyAndNeverCut) {
 TEST(InstrLimits, ARefusedTitleIsLoggedWhole) {
   const std::string long_title = std::string(45, 'z');
   Rig r(long_title + "\nok\n");
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   instr(r.s, "TITLE", Blank::refused);
   EXPECT_EQ(r.log_lines(), (std::vector<std::string>{long_title, pad("ok", 40)}));
 }
@@ -454,7 +454,7 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
                  "\n      end\n";
     }
     Rig r(c.typed + "\n      z8zq = 1.0\n\n");
-    r.s.streams.select(Stream::routines);
+    r.s.out.streams.select(Stream::routines);
     iadd(r.s, 0, "");
     std::vector<std::string> screen{" Remember to begin FORTRAN statements in column 7",
                                     "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|"};
@@ -530,7 +530,7 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
     std::string typed;
     for (const auto& l : c.before) typed += l + "\n";
     Rig r(typed + c.typed + "\n\n");
-    r.s.streams.select(Stream::routines);
+    r.s.out.streams.select(Stream::routines);
     iadd(r.s, 0, "", c.place);
     std::vector<std::string> written;
     for (const auto& l : c.before) written.push_back(pad(l, 72));

@@ -30,9 +30,9 @@ void step(Output& out, bool early) {
 TEST(Routine, OpensInTheRoutinesStreamAndEndsOnEveryReturn) {
   for (const bool early : {false, true}) {
     Rig r;
-    r.s.streams.select(Stream::body);
-    step(r.s, early);
-    EXPECT_EQ(r.s.streams.current(), Stream::body) << "the stream before the routine is current again";
+    r.s.out.streams.select(Stream::body);
+    step(r.s.out, early);
+    EXPECT_EQ(r.s.out.streams.current(), Stream::body) << "the stream before the routine is current again";
     std::vector<std::string> expected = kOpening;
     expected.push_back("      f8z = 0.0");
     if (!early) expected.push_back("      f8z = x");
@@ -45,9 +45,9 @@ TEST(Routine, OpensInTheRoutinesStreamAndEndsOnEveryReturn) {
 TEST(Routine, ClosedOnceAndNotEndedByAnException) {
   Rig r;
   {
-    Routine routine(r.s, "function f8z(x)");
+    Routine routine(r.s.out, "function f8z(x)");
     routine.close();
-    text(r.s, "c = 1");  // after the routine: back in the head stream
+    text(r.s.out, "c = 1");  // after the routine: back in the head stream
   }
   std::vector<std::string> expected = kOpening;
   expected.insert(expected.end(), {"      return", "      end"});
@@ -55,7 +55,7 @@ TEST(Routine, ClosedOnceAndNotEndedByAnException) {
 
   Rig failed;
   try {
-    Routine routine(failed.s, "function f8z(x)");
+    Routine routine(failed.s.out, "function f8z(x)");
     throw std::runtime_error("the run ends");
   } catch (const std::runtime_error&) {
   }

@@ -75,9 +75,9 @@ TEST(UndefinedNameNotes, NamesNothingDefinesWithTheNearestDefinedOne) {
     r.s.names.taken.emplace("U", "it names the unknown U");
     r.s.names.taken.emplace("UX", "the unknown U already names its derivative Ux");
     r.s.names.taken.emplace("PI", "");
-    r.s.streams.select(Stream::routines);
-    line(r.s, "      subroutine pdes8z(x,t)");
-    r.s.put_own("      Q = 2.0");
+    r.s.out.streams.select(Stream::routines);
+    line(r.s.out, "      subroutine pdes8z(x,t)");
+    r.s.out.put_own("      Q = 2.0");
     EXPECT_EQ(undefined_name_notes(r.s, c.answer), c.notes) << c.answer;
   }
 }
@@ -85,7 +85,7 @@ TEST(UndefinedNameNotes, NamesNothingDefinesWithTheNearestDefinedOne) {
 // The notes stand after the answer on the screen, and the answer is taken.
 TEST(UndefinedNameNotes, ShownAfterTheAnswerWhichStands) {
   Rig r("ALPA+1\n");
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   invar(r.s, "BETA", Blank::refused);
   EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  BETA =",
                                                         "|----Enter constant or FORTRAN expression-----------------------|",

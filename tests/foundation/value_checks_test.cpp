@@ -47,7 +47,7 @@ void know(Session& s) {
   // program and the global parameter, which the note on undefined names
   // looks for.
   for (const char* name : {"NV0", "IABC", "NSAVE", "NXGRID", "XGRID", "NYGRID", "YGRID", "NP1GRID", "P1GRID", "T0", "UMIN"}) {
-    s.unit_names.learn(Stream::body, std::string("      ") + name + " = 0");
+    s.out.unit_names.learn(Stream::body, std::string("      ") + name + " = 0");
   }
   s.names.taken.emplace("ALPHA", "it names the global parameter ALPHA");
 }
@@ -97,7 +97,7 @@ TEST(ValueChecks, RefusesWhatIsCertainlyWrongSaysWhyAndAsksAgain) {
   for (const Refused& c : cases) {
     Rig r(std::string(c.wrong) + "\n" + c.right + "\n");
     know(r.s);
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     invar(r.s, c.prompt, Blank::refused);
     const std::string prompt = std::string("  ") + c.prompt + " =";
     EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{prompt, std::string(kEnterExpression.substr(0, 65)),
@@ -128,7 +128,7 @@ TEST(ValueChecks, TakesUnknownAndRightValuesAsBefore) {
   for (const auto& [prompt, answer] : taken) {
     Rig r(std::string(answer) + "\n");
     know(r.s);
-    r.s.streams.select(Stream::body);
+    r.s.out.streams.select(Stream::body);
     invar(r.s, prompt, Blank::refused);
     EXPECT_EQ(r.prescribed_lines().size(), 2u) << prompt << " = " << answer << "\n" << r.screen.str();
     EXPECT_EQ(r.body().size(), 2u) << prompt;
@@ -140,7 +140,7 @@ TEST(ValueChecks, AREALConstantBelowADoublePrecisionOneIsShownInFull) {
   // lies above 0.1D0.
   Rig r("0.1D0\n0.2\n");
   r.s.constants.set_main({"XGRID", {1}}, *assigned(Value::of_real(0.1f), ValueType::double_precision));
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   invar(r.s, "XGRID(2)", Blank::refused);
   EXPECT_NE(r.screen.str().find("|     XGRID(2) = 0.1D0 is below XGRID(1) = 0.10000000149011612D0"), std::string::npos)
       << r.screen.str();
@@ -150,7 +150,7 @@ TEST(ValueChecks, AGridLineIsComparedWithTheNearestKnownLineBeforeIt) {
   // XGRID(3) left to the library, XGRID(4) = 0.1 is below XGRID(2) = 0.25.
   Rig r("\n0.1\n0.75\n");
   know(r.s);
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   invec(r.s, "XGRID", 3, 4, Blank::keeps_default);
   EXPECT_NE(r.screen.str().find("|     XGRID(4) = 0.1 is not greater than XGRID(2) = 0.25"), std::string::npos)
       << r.screen.str();
@@ -161,7 +161,7 @@ TEST(ValueChecks, VertexNumbersOfAMatrixPromptAreCheckedAgainstEachOther) {
   // The case: 11 vertices, IABC(2,1) = 2.5 and IABC(3,1) = 99.
   Rig r("4\n2.5\n7\n99\n4\n11\n");
   r.s.constants.set_main({"NV0", {}}, Value::of_integer(11));
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   inmat(r.s, "IABC", 1, 3, 1, 1, Blank::keeps_default);
   const std::string screen = r.screen.str();
   EXPECT_NE(screen.find("|     IABC(2,1) = 2.5: a vertex number is a whole number"), std::string::npos) << screen;
@@ -181,7 +181,7 @@ TEST(ValueChecks, VertexNumbersOfAMatrixPromptAreCheckedAgainstEachOther) {
 TEST(ValueChecks, ATrianglesNumbersHaveNoDefault) {
   Rig r("\n1\n2\n\n3\n\n0\n\n");
   r.s.constants.set_main({"NV0", {}}, Value::of_integer(11));
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   inmat(r.s, "IABC", 1, 3, 1, 1, Blank::keeps_default);
   invec(r.s, "IARC", 1, 1, Blank::keeps_default);
   invec(r.s, "XGRID", 2, 2, Blank::keeps_default);
@@ -205,7 +205,7 @@ TEST(ValueChecks, TheDefaultOfAPlotsLowerLimitCountsAfterRETURN) {
   // next plot writes the default again, and UMIN = -5 of the first is gone.
   Rig r("-5\n-1\n\n-1\n2\n");
   r.load(fixture_catalogue());
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   value_range(r.s, msg::kValueRange);
   value_range(r.s, msg::kValueRange);
   const std::string screen = r.screen.str();
@@ -217,7 +217,7 @@ TEST(ValueChecks, TheDefaultOfAPlotsLowerLimitCountsAfterRETURN) {
 TEST(ValueChecks, AUserLineThatMayChangeANameMakesItsChecksGiveWay) {
   Rig r("2\n");
   know(r.s);
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   r.s.constants.user_line("      NSAVE8 = 3");  // holds NSAVE: the check no longer knows it
   invar(r.s, "ISET2", Blank::refused);
   EXPECT_EQ(r.screen_lines().size(), 2u) << r.screen.str();
@@ -225,11 +225,11 @@ TEST(ValueChecks, AUserLineThatMayChangeANameMakesItsChecksGiveWay) {
 
 TEST(ValueNotes, AnIntegerNameGivenAFraction) {
   Rig r("0.5\n");
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   invar(r.s, "K", Blank::refused);
   EXPECT_EQ(r.screen_lines().back(), "|     note: K is an INTEGER name (I to N), so the value 0.5 becomes 0");
   Rig whole("2.0\n");
-  whole.s.streams.select(Stream::body);
+  whole.s.out.streams.select(Stream::body);
   invar(whole.s, "K", Blank::refused);
   EXPECT_EQ(whole.screen_lines().size(), 2u);
 }
@@ -248,8 +248,8 @@ TEST(ValueNotes, ADivisionOfKnownIntegersThatDropsAFraction) {
   for (const Note& c : cases) {
     Rig r(std::string(c.answer) + "\n");
     r.s.constants.set_main({"N", {}}, Value::of_integer(4));
-    r.s.unit_names.learn(Stream::body, "      X = Ux + M + N");  // the names are set where the answers stand
-    r.s.streams.select(Stream::body);
+    r.s.out.unit_names.learn(Stream::body, "      X = Ux + M + N");  // the names are set where the answers stand
+    r.s.out.streams.select(Stream::body);
     invar(r.s, "ALPHA", Blank::refused);
     auto lines = r.screen_lines();
     lines.erase(lines.begin(), lines.begin() + 2);
@@ -258,8 +258,8 @@ TEST(ValueNotes, ADivisionOfKnownIntegersThatDropsAFraction) {
   // An integer name takes the whole part anyway: no note there.
   Rig r("N/3\n");
   r.s.constants.set_main({"N", {}}, Value::of_integer(4));
-  r.s.unit_names.learn(Stream::body, "      N = 4");
-  r.s.streams.select(Stream::body);
+  r.s.out.unit_names.learn(Stream::body, "      N = 4");
+  r.s.out.streams.select(Stream::body);
   invar(r.s, "ISET2", Blank::refused);
   EXPECT_EQ(r.screen_lines().size(), 2u) << r.screen.str();
 }

@@ -39,13 +39,13 @@ TEST(Text, ContinuationLines) {
   };
   for (const auto& c : cases) {
     Rig r;
-    r.s.streams.select(Stream::body);
-    text(r.s, s.substr(0, c.n));
+    r.s.out.streams.select(Stream::body);
+    text(r.s.out, s.substr(0, c.n));
     EXPECT_EQ(r.body(), c.lines) << c.n;
   }
   // The edge lengths as columns.
   Rig r;
-  text(r.s, s.substr(0, 70));
+  text(r.s.out, s.substr(0, 70));
   EXPECT_EQ(r.head_lines()[0].size(), 72u);
   EXPECT_EQ(r.head_lines()[1].size(), 10u);
 }
@@ -73,8 +73,8 @@ TEST(Com, FourStylesAndTheCutAt72) {
   const std::size_t widths[] = {0, 79, 78, 79, 74};
   for (const auto& c : cases) {
     Rig r;
-    r.s.streams.select(Stream::routines);
-    com(r.s, c.style, c.text);
+    r.s.out.streams.select(Stream::routines);
+    com(r.s.out, c.style, c.text);
     EXPECT_EQ(r.routines(), c.lines) << c.style << " " << c.text;
     const std::size_t w = widths[c.style >= 1 && c.style <= 4 ? c.style : 4];
     for (const auto& l : r.routines()) EXPECT_EQ(l.size(), w) << c.style;
@@ -83,7 +83,7 @@ TEST(Com, FourStylesAndTheCutAt72) {
 
 TEST(Spacer, TwoEmptyScreenLinesAndABlankComment) {
   Rig r;
-  r.s.streams.select(Stream::body);
+  r.s.out.streams.select(Stream::body);
   spacer(r.s);
   EXPECT_EQ(r.screen.str(), "\n\n");
   EXPECT_EQ(r.body(), (std::vector<std::string>{"C" + std::string(77, ' ')}));
@@ -91,18 +91,18 @@ TEST(Spacer, TwoEmptyScreenLinesAndABlankComment) {
 
 TEST(State, LabelsCountUpForTheWholeRun) {
   Rig r;
-  EXPECT_EQ(state(r.s), 78755);
-  EXPECT_EQ(state(r.s), 78756);
-  EXPECT_EQ(state(r.s), 78757);
+  EXPECT_EQ(state(r.s.out), 78755);
+  EXPECT_EQ(state(r.s.out), 78756);
+  EXPECT_EQ(state(r.s.out), 78757);
 }
 
 TEST(Prec, BothPrecisions) {
   Rig d;
-  d.s.dbl = true;
-  prec(d.s);
+  d.s.out.dbl = true;
+  prec(d.s.out);
   Rig r;
-  r.s.dbl = false;
-  prec(r.s);
+  r.s.out.dbl = false;
+  prec(r.s.out);
   EXPECT_EQ(d.head.str(), "      implicit double precision (a-h,o-z)\n");
   EXPECT_EQ(r.head.str(), "      implicit real (a-h,o-z)\n");
 }
@@ -120,33 +120,33 @@ TEST(Lib, SinglePrecisionBlanksTheDOfEveryLibraryName) {
   };
   for (const auto& c : cases) {
     Rig r;
-    EXPECT_EQ(r.s.lib(c.fixed), c.dbl);
-    r.s.dbl = false;
-    EXPECT_EQ(r.s.lib(c.fixed), c.sgl);
+    EXPECT_EQ(r.s.out.lib(c.fixed), c.dbl);
+    r.s.out.dbl = false;
+    EXPECT_EQ(r.s.out.lib(c.fixed), c.sgl);
   }
 }
 
 TEST(Fill, HolesAreFilledAfterTheLibraryForm) {
   Rig r;
-  r.s.dbl = false;
-  EXPECT_EQ(fill(r.s, "call dqsv2x($a$, $b$)", {{"a", "dqsvu"}, {"b", "x$y"}}), "call  qsv2x(dqsvu, x$y)");
-  EXPECT_EQ(fill(r.s, "no holes"), "no holes");
-  EXPECT_EQ(fill(r.s, "$n$$n$", {{"n", "7"}}), "77");
-  EXPECT_THROW(fill(r.s, "a $missing$ hole"), std::logic_error);
-  EXPECT_THROW(fill(r.s, "an open $hole", {{"hole", "x"}}), std::logic_error);
+  r.s.out.dbl = false;
+  EXPECT_EQ(fill(r.s.out, "call dqsv2x($a$, $b$)", {{"a", "dqsvu"}, {"b", "x$y"}}), "call  qsv2x(dqsvu, x$y)");
+  EXPECT_EQ(fill(r.s.out, "no holes"), "no holes");
+  EXPECT_EQ(fill(r.s.out, "$n$$n$", {{"n", "7"}}), "77");
+  EXPECT_THROW(fill(r.s.out, "a $missing$ hole"), std::logic_error);
+  EXPECT_THROW(fill(r.s.out, "an open $hole", {{"hole", "x"}}), std::logic_error);
 }
 
 TEST(Writers, FixedTextInSinglePrecisionIncludingComments) {
   Rig r;
-  r.s.dbl = false;
-  r.s.streams.select(Stream::body);
-  text(r.s, "call dqsv1x($u$)", {{"u", "dqsv"}});
-  com(r.s, 2, "see dqsv1x");
-  com(r.s, 3, " call dqsv1q(a)");
-  line(r.s, "      common/dqsv14/ x");
-  text(r.s, "call dqsv0(a)");
-  com(r.s, 4, "78755 call dqsv9");
-  line(r.s, "C dqsv");
+  r.s.out.dbl = false;
+  r.s.out.streams.select(Stream::body);
+  text(r.s.out, "call dqsv1x($u$)", {{"u", "dqsv"}});
+  com(r.s.out, 2, "see dqsv1x");
+  com(r.s.out, 3, " call dqsv1q(a)");
+  line(r.s.out, "      common/dqsv14/ x");
+  text(r.s.out, "call dqsv0(a)");
+  com(r.s.out, 4, "78755 call dqsv9");
+  line(r.s.out, "C dqsv");
   EXPECT_EQ(r.body(), (std::vector<std::string>{
                           "      call  qsv1x(dqsv)",
                           "C     see  qsv1x" + std::string(62, ' '),
@@ -160,9 +160,9 @@ TEST(Writers, FixedTextInSinglePrecisionIncludingComments) {
 
 TEST(Writers, FinalTextIsNotReadAsATemplate) {
   Rig r;
-  r.s.dbl = false;
-  write_statement(r.s, "x = '$a$' // dqsv");
-  write_comment(r.s, 2, "$b$ dqsv");
+  r.s.out.dbl = false;
+  write_statement(r.s.out, "x = '$a$' // dqsv");
+  write_comment(r.s.out, 2, "$b$ dqsv");
   EXPECT_EQ(r.head_lines(), (std::vector<std::string>{"      x = '$a$' // dqsv", "C     " + pad("$b$ dqsv", 72)}));
 }
 

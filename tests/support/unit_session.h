@@ -37,8 +37,8 @@ class Rig {
   std::vector<std::string> prescribed_lines() const { return lines_of(prescribed(screen.str())); }
   std::vector<std::string> log_lines() const { return lines_of(log.str()); }
   std::vector<std::string> head_lines() const { return lines_of(head.str()); }
-  std::vector<std::string> body() { return s.streams.body(); }
-  std::vector<std::string> routines() { return s.streams.routines(); }
+  std::vector<std::string> body() { return s.out.streams.body(); }
+  std::vector<std::string> routines() { return s.out.streams.routines(); }
 
   // What is left of the terminal script, unread.
   std::string unread() {
