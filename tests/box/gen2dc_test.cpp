@@ -147,26 +147,22 @@ TEST(Gen2dcFaces, PeriodicSidesAndSidesOfOneGridLineAskNothingAndSayWhy) {
       const auto block = face_block(o.mainf, f);
       const int statements = count_starting(block, "      if (i8z.eq.");
       const int commented = count_starting(block, "C     if (i8z.eq.");
-      switch (c.faces[f - 1]) {
-        case asked:
-          EXPECT_TRUE(has_lines(o.screen, {message, " G ="})) << where;
-          EXPECT_TRUE(holds(block, "     & U-" + std::to_string(f))) << where;
-          EXPECT_EQ(statements, 2) << where << ": G and dG/dU";
-          EXPECT_EQ(commented, 2) << where << ": dG/dUx and dG/dUy";
-          break;
-        case periodic:
-          EXPECT_TRUE(has_lines(o.screen, {message, "", note_p})) << where;
-          EXPECT_TRUE(holds(block, "C        PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)")) << where;
-          EXPECT_EQ(statements, 0) << where;
-          EXPECT_EQ(commented, 4) << where;
-          break;
-        case none:
-          EXPECT_TRUE(has_lines(o.screen, {message, "", none_note})) << where;
-          EXPECT_TRUE(holds(block, "C        NO BOUNDARY CONDITIONS REQUIRED ON THIS FACE")) << where;
-          EXPECT_EQ(statements, 0) << where;
-          EXPECT_EQ(commented, 4) << where;
-          break;
+      if (c.faces[f - 1] == asked) {
+        EXPECT_TRUE(has_lines(o.screen, {message, " G ="})) << where;
+        EXPECT_TRUE(holds(block, "     & U-" + std::to_string(f))) << where;
+        EXPECT_EQ(statements, 2) << where << ": G and dG/dU";
+        EXPECT_EQ(commented, 2) << where << ": dG/dUx and dG/dUy";
+        continue;
       }
+      // G and its three derivatives written as commented defaults, after the
+      // reason on the screen and in the program.
+      const bool by_periodicity = c.faces[f - 1] == periodic;
+      EXPECT_TRUE(has_lines(o.screen, {message, "", by_periodicity ? note_p : none_note})) << where;
+      EXPECT_TRUE(holds(block, by_periodicity ? "C        PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)"
+                                              : "C        NO BOUNDARY CONDITIONS REQUIRED ON THIS FACE"))
+          << where;
+      EXPECT_EQ(statements, 0) << where;
+      EXPECT_EQ(commented, 4) << where;
     }
   }
   EXPECT_EQ(compile_problems(programs, "gen2dc-faces"), "");
