@@ -20,10 +20,10 @@ namespace talax {
 namespace {
 
 // Why the compiler would refuse a part of the answer that it computes
-// itself, made of constants alone (SQRT(2), 1/0): only calls, divisions
-// and powers can be wrong so.
+// itself, made of constants alone (SQRT(2), 1/0, 1E38*10): only calls and
+// operations can be wrong so.
 std::optional<std::string> refused_by_the_compiler(const Session& s, std::string_view line) {
-  if (line.find_first_of("(/*") == std::string_view::npos) return std::nullopt;
+  if (line.find_first_of("(/*+-") == std::string_view::npos) return std::nullopt;
   return evaluate_here(s, line).refused;
 }
 
