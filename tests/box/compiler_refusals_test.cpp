@@ -4,19 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "fixtures/box_script.h"
 #include "tests/support/harness.h"
 
 namespace talax::testing {
 namespace {
 
 TEST(BoxCompilerRefusals, AConstantPartTheCompilerRefusesIsAskedAgainWithTheReason) {
-  const std::vector<std::string> answers{
-      "n", "2", "2", "y", "", "", "n", "0", "3", "0.0", "SQRT(2)", "SQRT(2.0)/2", "1.0", "3", "0.0", "", "1.0",
-      "1", "1", "y", "1", "U", "0", "0", "n", "Uxx+Uyy+1/0", "Uxx+Uyy+1.0", "0", "U", "U", "Ux", "Uy", "", "",
-      "", "10", "10", "", "", "", "", "0", "n", "n"};
-  const Outcome o = run(script(answers));
+  BoxScript d = gen2dc_script();
+  d.grids = {"3", "0.0", "SQRT(2)", "SQRT(2.0)/2", "1.0", "3", "0.0", "", "1.0"};  // P1GRID(2) refused once
+  d.equations = {"n", "Uxx+Uyy+1/0", "Uxx+Uyy+1.0"};                            // F refused once
+  const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_TRUE(has_lines(o.screen, {"|----Enter constant or FORTRAN expression-----------------------|",
                                    "|---- Illegal input",
