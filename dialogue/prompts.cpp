@@ -187,7 +187,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
     if (a.blank) return written;
     if (const auto refusal = lines.refusal(a.line)) {
       s.screen << refusal->line << '\n';
-      if (!refusal->reason.empty()) say_added(s.screen, refusal->reason);
+      say_added(s.screen, refusal->reason);
       continue;
     }
     lines.taken(a.line);

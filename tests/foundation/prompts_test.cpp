@@ -437,7 +437,11 @@ TEST(InstrLimits, ARefusedTitleIsLoggedWhole) {
 struct BlockLineCase {
   std::string typed;
   std::optional<std::string> refusal;  // nothing: written as typed, 72 columns
+  std::string reason = "";             // the added lines after a refusal
 };
+
+const std::string kNoLabel = ": a label has digits only";
+const std::string kPastReason = "; FORTRAN reads a line to column 72";
 
 TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
   const BlockLineCase cases[] = {
@@ -454,15 +458,17 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
       {"      q8zq = " + sum_of_ones(59), std::nullopt},
       {"      q8zq = 1.0" + std::string(70, ' '), std::nullopt},
       {"\tq8zq = " + sum_of_ones(59), std::nullopt},
-      {"Q = 2.0", kLabelColumns},
-      {"  q8zq = 2.0", kLabelColumns},
-      {"1a    q8zq = 2.0", kLabelColumns},
-      {"D     q8zq = 2.0", kLabelColumns},
-      {"      q8zq = " + sum_of_ones(60), kPastColumn72},
-      {"C" + std::string(72, '-'), kPastColumn72},
-      {"\tq8zq = " + sum_of_ones(60), kPastColumn72},
+      {"Q = 2.0", kLabelColumns, "|     columns 1-5 hold \"Q = 2\"" + kNoLabel},
+      {"  q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"q8z\"" + kNoLabel},
+      {"1a    q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"1a\"" + kNoLabel},
+      {"D     q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"D\"" + kNoLabel},
+      {"-5", kLabelColumns, "|     columns 1-5 hold \"-5\"" + kNoLabel},
+      {"1.5\tq8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"1.5\"" + kNoLabel},
+      {"      q8zq = " + sum_of_ones(60), kPastColumn72, "|     the line reaches column 73" + kPastReason},
+      {"C" + std::string(72, '-'), kPastColumn72, "|     the line reaches column 73" + kPastReason},
+      {"\tq8zq = " + sum_of_ones(60), kPastColumn72, "|     the line reaches column 73" + kPastReason},
       {"10\tq8zq = " + sum_of_ones(59), std::nullopt},
-      {"10\tq8zq = " + sum_of_ones(60), kPastColumn72},
+      {"10\tq8zq = " + sum_of_ones(60), kPastColumn72, "|     the line reaches column 73" + kPastReason},
   };
   std::string program;  // each line taken, in a subroutine of its own after a statement
   for (const auto& c : cases) {
@@ -478,6 +484,8 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
     std::vector<std::string> written;
     if (c.refusal) {
       screen.push_back(*c.refusal);
+      std::istringstream reason(c.reason);
+      for (std::string l; std::getline(reason, l);) screen.push_back(l);
     } else {
       written.push_back(pad(c.typed.substr(0, 72), 72));
     }
