@@ -22,11 +22,10 @@ namespace talax {
 
 struct Session;
 
-// The equation routine from its heading to the copies of the unknowns. It
-// selects the routines stream, which stays current for the rest of the
-// routine (the integral and coefficient branches write there too).
+// The equation routine from the lines after its heading to the copies of
+// the unknowns, in the routine its caller opened (the integral and
+// coefficient branches follow in it).
 struct EquationHead {
-  std::string_view heading;
   int delta_limit = 0;          // ndelmx, 0 for none
   std::string_view commons;     // the comment on un8z and the COMMON blocks, a template
   std::string_view real_names;  // declared double precision or real
@@ -59,8 +58,8 @@ struct Partial {
 // Every kind of partial derivative, equation by equation, unknown by unknown.
 void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip);
 
-// The coefficient branch of the equation routine, from "else" to the end of
-// the routine: the explanation of the equation's form, the offer of a user
+// The coefficient branch of the equation routine, from "else" to the last
+// "endif" (the routine's end follows): the explanation of the equation's form, the offer of a user
 // block, the functions of each equation (after its time-derivative
 // coefficients, before its row of RHO), the library call of an eigenvalue
 // problem, and the partial derivatives unless the problem is linear or the
@@ -77,6 +76,11 @@ struct EquationForm {
   std::string_view eigen_call;
   std::span<const Partial> partials;
 };
+void coefficient_branch(Session& s, const ProblemSettings& p, const EquationForm& f);
+// The form the box classes call while they open their equation routine with
+// open_routine(): the branch in the routines stream, then the routine's end
+// (`derivatives` is the problem's own). It goes when they hold the routine
+// in a Routine.
 void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
 
 // The boundary functions of every equation at one endpoint or face and their
@@ -94,7 +98,6 @@ void boundary_functions(Session& s, const BoundaryForm& f);
 
 // The function u8z of the initial values and, in the body stream, the
 // least-squares fit (when the class has one) and the restart settings.
-// Selects the routines stream, which is current after.
 struct InitialForm {
   bool markers;
   bool lsqfit;
