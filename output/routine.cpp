@@ -8,6 +8,8 @@ namespace talax {
 
 namespace {
 
+// Two blank statement lines unless the routine stands close, the heading
+// and the implicit statement of the run's precision.
 void opening(Output& s, std::string_view heading, Vars vars, Routine::Spacing spacing) {
   if (spacing == Routine::Spacing::apart) {
     text(s, " ");
@@ -18,13 +20,6 @@ void opening(Output& s, std::string_view heading, Vars vars, Routine::Spacing sp
 }
 
 }  // namespace
-
-void open_routine(Output& s, std::string_view heading) { opening(s, heading, {}, Routine::Spacing::apart); }
-
-void routine_end(Output& s) {
-  text(s, "return");
-  text(s, "end");
-}
 
 Routine::Routine(Output& out, std::string_view heading, Vars vars, Spacing spacing)
     : out_(out), to_(std::in_place, out, Stream::routines), exceptions_(std::uncaught_exceptions()) {
@@ -38,7 +33,8 @@ Routine::~Routine() {
 void Routine::close() {
   if (!to_) return;
   out_.streams.select(Stream::routines);
-  routine_end(out_);
+  text(out_, "return");
+  text(out_, "end");
   to_.reset();
 }
 

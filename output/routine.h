@@ -13,13 +13,6 @@ namespace talax {
 
 struct Output;
 
-// Two blank statement lines, the heading and the implicit statement of the
-// run's precision, in the current stream; and "return" and "end". Only the
-// box classes still pair them by hand, until they open their routines with
-// Routine.
-void open_routine(Output& s, std::string_view heading);
-void routine_end(Output& s);
-
 // A routine written from the constructor to close(), or to the end of the
 // object's scope when close() was not called: the constructor selects the
 // routines stream and opens the routine; closing writes its end in the

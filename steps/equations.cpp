@@ -74,7 +74,7 @@ void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, 
   }
 }
 
-void coefficient_branch(Session& s, const ProblemSettings& p, const EquationForm& f) {
+void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
   const int neqn = p.neqn;
   text(s.out, "                    else");
   const Message& explanation = p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message;
@@ -94,18 +94,11 @@ void coefficient_branch(Session& s, const ProblemSettings& p, const EquationForm
   }
   if (p.eigen()) text(s.out, f.eigen_call);
   text(s.out, "          else");
-  if (p.derivatives()) partials(s, f.partials, "yd8z", false);
+  if (derivatives) partials(s, f.partials, "yd8z", false);
   print(s.out, R"(
                 endif
                           endif
 )");
-}
-
-void coefficient_branch(Session& s, const ProblemSettings& p, [[maybe_unused]] bool derivatives,
-                        const EquationForm& f) {
-  s.out.streams.select(Stream::routines);
-  coefficient_branch(s, p, f);
-  routine_end(s.out);
 }
 
 void boundary_functions(Session& s, const BoundaryForm& f) {

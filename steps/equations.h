@@ -58,12 +58,12 @@ struct Partial {
 // Every kind of partial derivative, equation by equation, unknown by unknown.
 void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip);
 
-// The coefficient branch of the equation routine, from "else" to the last
-// "endif" (the routine's end follows): the explanation of the equation's form, the offer of a user
-// block, the functions of each equation (after its time-derivative
-// coefficients, before its row of RHO), the library call of an eigenvalue
-// problem, and the partial derivatives unless the problem is linear or the
-// library differences them.
+// The coefficient branch of the equation routine, from "else" to its
+// "endif" lines (the routine's end follows): the explanation of the
+// equation's form, the offer of a user block, the functions of each
+// equation (after its time-derivative coefficients, before its row of RHO),
+// the library call of an eigenvalue problem, and the partial derivatives
+// unless the problem is linear or the library differences them.
 struct EquationFunction {
   std::string_view label;
   int stride, offset;  // selected by stride * i + offset in equation i
@@ -76,12 +76,7 @@ struct EquationForm {
   std::string_view eigen_call;
   std::span<const Partial> partials;
 };
-void coefficient_branch(Session& s, const ProblemSettings& p, const EquationForm& f);
-// The form the box classes call while they open their equation routine with
-// open_routine(): the branch in the routines stream, then the routine's end
-// (`derivatives` is the problem's own). It goes when they hold the routine
-// in a Routine.
-void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
+void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
 
 // The boundary functions of every equation at one endpoint or face and their
 // partial derivatives, from "if (j8z.eq.0) then" to its "endif".

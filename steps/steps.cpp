@@ -158,15 +158,10 @@ constexpr std::string_view kPostprocessorCommons = R"(
 )";
 }  // namespace
 
-void postprocessor_head(Session& s, std::string_view declarations) {
+void postprocessor_declarations(Session& s, std::string_view declarations) {
   print(s.out, declarations);
   parm8z(s);
   print(s.out, kPostprocessorCommons);
-}
-
-void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations) {
-  open_routine(s.out, heading);
-  postprocessor_head(s, declarations);
 }
 
 void plot_file_opening(Output& s, int first_label) {

@@ -100,11 +100,7 @@ void empty_routines(Output& s, std::span<const EmptyRoutine> routines);
 // The opening of the user's postprocessor, in the routine its caller opened:
 // its declarations (a template), parm8z, the library blocks, and its return
 // on all processes but the first.
-void postprocessor_head(Session& s, std::string_view declarations);
-// The same after the routine's heading and implicit statement, for the box
-// classes while they write the postprocessor's end in its last template. It
-// goes when they hold the routine in a Routine.
-void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations);
+void postprocessor_declarations(Session& s, std::string_view declarations);
 // The start of the postprocessor's commented-out example: the invitation to
 // add code, the opening of talax.m and talax.rdm, the last saved set that
 // holds a solution, and the first numbers of the data file. The example's

@@ -38,7 +38,7 @@ void pdes8z(Run& r) {
   Routine routine(s.out, kEquationHeading);
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
-  oned::coefficient_branch(s, r.p, kEquations);
+  oned::coefficients(s, r.p, r.p.derivatives(), kEquations);
 }
 
 void periodicity(Run& r) {

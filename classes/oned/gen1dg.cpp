@@ -49,7 +49,7 @@ void pdes8z(Run& r) {
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
   delta_functions(s, r.p, {msg::gen1dg::kDeltaOffer, msg::gen1dg::kDeltaCount, msg::gen1dg::kDeltaAmplitude, kDeltaCoordinates});
-  oned::coefficient_branch(s, r.p, kEquations);
+  oned::coefficients(s, r.p, r.p.derivatives(), kEquations);
 }
 
 // Whether each end has fixed (Dirichlet) or free conditions.

@@ -175,7 +175,7 @@ void output_options(Session& s, const ProblemSettings& p, MessageId ivar_message
 // and every saved set into talax.rdm.
 void postprocessor(Session& s, const Postprocessor& f) {
   Routine routine(s.out, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)");
-  postprocessor_head(s, kPostprocessorDimensions);
+  postprocessor_declarations(s, kPostprocessorDimensions);
   com(s.out, Style::plain, f.uout_first);
   com(s.out, Style::plain, f.uout_second);
   print(s.out, kPostprocessorWhere);

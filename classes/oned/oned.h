@@ -87,7 +87,7 @@ using talax::IntegralForm;
 using talax::Partial;
 using talax::Replacements;
 using talax::boundary_functions;
-using talax::coefficient_branch;
+using talax::coefficients;
 using talax::initial_values;
 using talax::integral_branch;
 using talax::replacements;

@@ -226,7 +226,7 @@ void closing_routines(Run& r) {
   static constexpr EmptyRoutine kAxis[] = {library::kEmptyAxis8z};
   empty_routines(s.out, kAxis);
   Routine routine(s.out, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)");
-  postprocessor_head(s, kPostprocessorHead);
+  postprocessor_declarations(s, kPostprocessorHead);
   print(s.out, kPostprocessorWhat);
   plot_file_opening(s.out);
   print(s.out, kPostprocessorSolution);

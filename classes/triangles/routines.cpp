@@ -68,7 +68,7 @@ void pdes8z(Run& r) {
                    .boundary_message = msg::gen2dg::kBoundaryIntegrals,
                    .markers = false});
   delta_functions(s, r.p, {msg::gen2dg::kDeltaQuestion, msg::gen2dg::kDeltaPoints, msg::gen2dg::kDeltaAmplitudes, kDeltaCoordinates});
-  coefficient_branch(s, r.p,
+  coefficients(s, r.p, r.p.derivatives(),
                      {msg::gen2dg::kEquationsEigen, msg::gen2dg::kEquationsSteady, msg::gen2dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
 }
 

@@ -37,7 +37,7 @@ void pdes8z(Run& r) {
   Routine routine(s.out, kEquationHeading);
   equation_head(s, r.p, kEquationHead);
   integral_branch(s, r.p.variant(), kIntegrals);
-  coefficient_branch(s, r.p, kEquations);
+  coefficients(s, r.p, r.p.derivatives(), kEquations);
 }
 
 // Called in the body stream, which receives "iperdc = 0" after the function.
@@ -97,7 +97,7 @@ void output_choices(Run& r) { output_menu(r.s, r, msg::zerod::kOutputChoice, kMe
 void dummies_and_postpr(Session& s) {
   empty_routines(s.out, kDummies);
   Routine routine(s.out, "subroutine postpr(tout,nsave,uout,neqn)");
-  postprocessor_head(s, kPostprocessorHead);
+  postprocessor_declarations(s, kPostprocessorHead);
   print(s.out, kPostprocessorWhat);
   plot_file_opening(s.out);
   print(s.out, kPostprocessorSolution);
