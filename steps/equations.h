@@ -41,7 +41,6 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f);
 struct IntegralForm {
   Message interior_message;      // the explanation, in variants
   Message boundary_message = {};  // likewise; none: the class has no boundary integrals
-  bool markers = false;          // a GUI marker before NINT and each integral
 };
 void integral_branch(Session& s, Variant variant, const IntegralForm& f);
 
@@ -73,7 +72,6 @@ struct EquationFunction {
 struct EquationForm {
   Message eigen_message, steady_message, transient_message;  // in variants
   std::span<const EquationFunction> functions;
-  bool markers;
   std::string_view eigen_call;
   std::span<const Partial> partials;
 };
@@ -83,8 +81,7 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
 // partial derivatives, from "if (j8z.eq.0) then" to its "endif".
 struct BoundaryForm {
   std::string_view label;
-  Kind kind;
-  bool markers;      // a GUI marker before each function that is asked
+  Kind kind;         // a function that must be given is marked for a front end
   bool derivatives;  // the partial derivatives are written at all
   std::span<const Partial> partials;
   bool skip;              // the partial derivatives keep their defaults unasked
@@ -96,7 +93,6 @@ void boundary_functions(Session& s, const BoundaryForm& f);
 // least-squares fit (when the class has one) and the restart settings.
 // Selects the routines stream, which is current after.
 struct InitialForm {
-  bool markers;
   bool lsqfit;
   std::string_view heading = "function u8z(i8z,x,t0)";
   // Template of the lines between the parm8z statement and the default
