@@ -18,4 +18,11 @@ inline constexpr std::size_t kAddedWidth = 79;
 // longer than a line, anywhere) so that no line passes column 79.
 void say_added(std::ostream& screen, std::string_view text);
 
+// Writes an answer as an added line and under it a pointer "^" at its
+// `column` (1 for its first character, one past its end when the answer
+// stops short) followed by `note`. An answer wider than a line shows the
+// columns around the pointer; a tab shows as a blank, as it is one column
+// of the answer.
+void say_pointed(std::ostream& screen, std::string_view answer, std::size_t column, std::string_view note);
+
 }  // namespace talax

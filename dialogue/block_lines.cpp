@@ -1,5 +1,7 @@
 #include "dialogue/block_lines.h"
 
+#include <algorithm>
+
 namespace talax {
 
 namespace {
@@ -164,10 +166,18 @@ std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
   const std::size_t tab = line.substr(0, 6).find('\t');
   std::size_t end = line.find_last_not_of(' ') + 1;
   if (tab != std::string::npos) end += 5 - tab;  // the columns the tab stands for
-  if (end > 72) return BlockRefusal{kPastColumn72, ""};
+  if (end > 72) {
+    return BlockRefusal{kPastColumn72, "the line reaches column " + std::to_string(end) +
+                                           "; FORTRAN reads a line to column 72"};
+  }
   const Fields f = fields_of(line);
   if (f.comment) return std::nullopt;
-  if (f.bad_label) return BlockRefusal{kNotAStatement, ""};
+  if (f.bad_label) {
+    std::string field = line.substr(0, std::min(line.find('\t'), std::size_t{5}));
+    field.erase(0, field.find_first_not_of(' '));
+    field.erase(field.find_last_not_of(' ') + 1);
+    return BlockRefusal{kNotAStatement, "columns 1-5 hold \"" + field + "\": a label has digits only"};
+  }
   if (f.continues && !has_statement_) {
     return BlockRefusal{kNotAStatement,
                         "the first statement line of a block may not continue the statement before it: "

@@ -13,11 +13,11 @@ namespace talax {
 // last routine, where the user's own subprograms may follow.
 enum class BlockPlace { in_routine, after_routines };
 
-// The line of the screen that refuses a block line, and the reason, if any,
-// for the added line after it.
+// The line of the screen that refuses a block line, and the reason for the
+// added line after it.
 struct BlockRefusal {
   std::string_view line;
-  std::string_view reason;
+  std::string reason;
 };
 
 // The lines of one block, checked one after the other: a line that is taken

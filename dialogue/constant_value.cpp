@@ -436,6 +436,8 @@ struct Part {
   std::optional<Value> value;
   std::size_t from = 0, to = 0;
   bool literal_integer = false;
+  // Made of constants alone: the compiler computes it while it compiles.
+  bool constant = false;
 };
 
 class Evaluator {
@@ -500,6 +502,7 @@ class Evaluator {
       const Part b = disjunction();
       a.value = logic(a.value, b.value, [eqv](bool x, bool y) { return eqv ? x == y : x != y; });
       a.to = b.to;
+      a.constant = a.constant && b.constant;
     }
   }
 
@@ -509,6 +512,7 @@ class Evaluator {
       const Part b = conjunction();
       a.value = logic(a.value, b.value, [](bool x, bool y) { return x || y; });
       a.to = b.to;
+      a.constant = a.constant && b.constant;
     }
     return a;
   }
@@ -519,6 +523,7 @@ class Evaluator {
       const Part b = negation();
       a.value = logic(a.value, b.value, [](bool x, bool y) { return x && y; });
       a.to = b.to;
+      a.constant = a.constant && b.constant;
     }
     return a;
   }
@@ -563,6 +568,7 @@ class Evaluator {
     const Part b = sum();
     a.value = a.value && b.value ? compared(op, *a.value, *b.value) : std::nullopt;
     a.to = b.to;
+    a.constant = a.constant && b.constant;
     a.literal_integer = false;
     return a;
   }
@@ -589,6 +595,7 @@ class Evaluator {
       const Part b = term();
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
+      a.constant = a.constant && b.constant;
       a.literal_integer = false;
     }
     return a;
@@ -600,12 +607,86 @@ class Evaluator {
       const char op = ch();
       ++p_;
       const Part b = power();
-      if (op == '/') note_division(a, b);
+      if (op == '/') {
+        note_division(a, b);
+        if (a.constant && b.constant && b.value && b.value->numeric() && b.value->as_double() == 0) {
+          refuse(typed(a) + "/" + typed(b) + " does not compile: a division by zero");
+        }
+      }
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
+      a.constant = a.constant && b.constant;
       a.literal_integer = false;
     }
     return a;
+  }
+
+  void refuse(std::string why) {
+    if (!out_.refused) out_.refused = std::move(why);
+  }
+
+  // A call of constants, which the compiler computes: refused when an
+  // argument is of a type the function does not take, INTEGER and REAL
+  // arguments are mixed, or the function has no value there.
+  void refuse_call(const std::string& name, const Intrinsic& fn, const std::vector<Part>& args, const std::string& call) {
+    // The character and complex functions are not judged.
+    if (fn.accepts == 0 || name == "CMPLX") return;
+    if (args.empty() || !std::all_of(args.begin(), args.end(), [](const Part& a) { return a.value.has_value(); })) return;
+    bool integers = false, reals = false;
+    for (const Part& a : args) {
+      const ValueType t = a.value->type;
+      if (!(bit(t) & fn.accepts)) {
+        std::string why = call + " does not compile: " + name + " takes no " + type_name(t) + " argument";
+        if (a.literal_integer && (fn.accepts & kFloat)) why += "; write " + typed(a) + ".0 for " + typed(a);
+        return refuse(why);
+      }
+      (t == ValueType::integer ? integers : reals) = true;
+    }
+    if (integers && reals) return refuse(call + " does not compile: the arguments of " + name + " mix INTEGER and REAL");
+    if (const char* where = outside_domain(name, args)) {
+      refuse(call + " does not compile: " + name + " has no value for " + where);
+    }
+  }
+
+  static const char* outside_domain(std::string_view name, const std::vector<Part>& args) {
+    const double x = args[0].value->as_double();
+    const auto is = [&](std::initializer_list<std::string_view> names) {
+      return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (is({"SQRT", "DSQRT"}) && x < 0) return "a negative argument";
+    if (is({"LOG", "ALOG", "DLOG", "LOG10", "ALOG10", "DLOG10"}) && x <= 0) return "an argument of 0 or less";
+    if (is({"ASIN", "DASIN", "ACOS", "DACOS"}) && std::fabs(x) > 1) return "an argument outside -1 to 1";
+    if (args.size() == 2 && is({"MOD", "AMOD", "DMOD"}) && args[1].value->as_double() == 0) return "a second argument of 0";
+    if (args.size() == 2 && is({"ATAN2", "DATAN2"}) && x == 0 && args[1].value->as_double() == 0) return "two arguments of 0";
+    return nullptr;
+  }
+
+  // A power of constants: 0 to a negative power, an INTEGER power past
+  // the INTEGER range (the compiler refuses those up to the exponent 31,
+  // not all beyond), a negative number to a REAL power.
+  void refuse_power(const Part& a, const Part& b) {
+    const Value &x = *a.value, &y = *b.value;
+    if (!x.numeric() || !y.numeric()) return;
+    const std::string power = typed(a) + "**" + typed(b);
+    if (x.as_double() == 0 && y.as_double() < 0) return refuse(power + " does not compile: 0 to a negative power has no value");
+    if (x.type == ValueType::integer && y.type == ValueType::integer && y.integer >= 0 && y.integer <= 31 &&
+        !integer_power(x.integer, y.integer)) {
+      std::string why = power + " does not compile: its value is past the INTEGER range";
+      if (a.literal_integer) why += "; write " + typed(a) + ".0**" + typed(b);
+      return refuse(why);
+    }
+    if (y.type != ValueType::integer && x.as_double() < 0) {
+      refuse(power + " does not compile: a negative number to a REAL power has no value");
+    }
+  }
+
+  static const char* type_name(ValueType t) {
+    switch (t) {
+      case ValueType::integer: return "INTEGER";
+      case ValueType::real: return "REAL";
+      case ValueType::double_precision: return "DOUBLE PRECISION";
+      default: return "LOGICAL";
+    }
   }
 
   void note_division(const Part& a, const Part& b) {
@@ -623,8 +704,10 @@ class Evaluator {
     if (!(ch() == '*' && ch(1) == '*')) return a;
     p_ += 2;
     const Part b = power();
+    if (a.constant && b.constant && a.value && b.value) refuse_power(a, b);
     a.value = a.value && b.value ? arithmetic('^', *a.value, *b.value) : std::nullopt;
     a.to = b.to;
+    a.constant = a.constant && b.constant;
     a.literal_integer = false;
     return a;
   }
@@ -654,6 +737,7 @@ class Evaluator {
       if (ch() == '_') throw GiveUp{};
       p.from = from;
       p.to = p_;
+      p.constant = true;
       return p;
     }
     if (fortran_letter(c)) return named();
@@ -692,6 +776,7 @@ class Evaluator {
     p.to = p_;
     p.value = constant(digits, type);
     p.literal_integer = type == ValueType::integer;
+    p.constant = true;
     return p;
   }
 
@@ -731,6 +816,7 @@ class Evaluator {
       return p;
     }
     std::vector<std::optional<Value>> args;
+    std::vector<Part> parts;
     ++p_;
     if (ch() == ')') throw GiveUp{};  // a function of no arguments: no constant
     for (;;) {
@@ -739,7 +825,8 @@ class Evaluator {
         while (fortran_name_char(ch(k))) ++k;
         if (ch(k) == '=' && ch(k + 1) != '=') throw GiveUp{};
       }
-      args.push_back(equivalence().value);
+      parts.push_back(equivalence());
+      args.push_back(parts.back().value);
       if (ch() == ',') {
         ++p_;
         continue;
@@ -751,6 +838,8 @@ class Evaluator {
     p.to = p_;
     const auto& table = intrinsics();
     if (const auto fn = table.find(name); fn != table.end()) {
+      p.constant = std::all_of(parts.begin(), parts.end(), [](const Part& a) { return a.constant; });
+      if (p.constant) refuse_call(name, fn->second, parts, typed(p));
       p.value = call_intrinsic(fn->second, args);
       return p;
     }

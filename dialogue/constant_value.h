@@ -76,6 +76,12 @@ struct Evaluation {
   // Divisions of known integers that truncate; they are found wherever the
   // operands are known, also inside an expression whose value is unknown.
   std::vector<TruncatedDivision> truncated;
+  // Why the compiler refuses the expression, when a part of it is made of
+  // constants alone (which the compiler computes while it compiles) and is
+  // certainly wrong: an INTEGER argument of SQRT, a division by zero, the
+  // square root of a negative number. Found also where the value of the
+  // whole is unknown; the first such part.
+  std::optional<std::string> refused;
 };
 
 // The value of the expression answer (blanks do not count outside quotes, a

@@ -76,8 +76,8 @@ std::vector<Char> squeeze(std::string_view answer, int first, int next, int& end
 }
 
 enum class T {
-  end, number, string, logical, name, plus, minus, star, power, slash, concat, lparen, rparen, comma, colon,
-  assign, percent, rel, not_, logic, defined
+  end, number, string, boz, logical, name, plus, minus, star, power, slash, concat, lparen, rparen, comma, colon,
+  assign, percent, rel, not_, logic
 };
 
 struct Token {
@@ -106,8 +106,8 @@ class Lexer {
   int col() const { return p_ < v_.size() ? v_[p_].column : end_; }
 
   // A character constant from its opening quote; a postfix B, O, Z or X
-  // makes it a BOZ constant, which is still an operand.
-  void string_constant() {
+  // makes it a BOZ constant, which is still an operand: the kind of token.
+  T string_constant() {
     const char q = ch();
     const std::size_t from = p_;
     ++p_;
@@ -127,7 +127,9 @@ class Lexer {
     if ((u == 'B' || u == 'O' || u == 'Z' || u == 'X') && !fortran_name_char(ch(1))) {
       boz_digits(u, from + 1, p_ - 1);
       ++p_;
+      return T::boz;
     }
+    return T::string;
   }
 
   // The digits of a BOZ constant, between its quotes at [from, to): at
@@ -254,7 +256,9 @@ class Lexer {
     if (word == "AND" || word == "OR" || word == "EQV" || word == "NEQV" || word == "XOR") return {T::logic, column};
     if (word == "EQ" || word == "NE" || word == "LT" || word == "LE" || word == "GT" || word == "GE")
       return {T::rel, column};
-    return {T::defined, column};
+    // An operator of one's own needs an interface, which no unit of the
+    // program has where an answer stands.
+    throw Fault{column, "expected an operator of FORTRAN (.NOT., .AND., .OR., .EQ., .LT. ...)"};
   }
 
   Token lex() {
@@ -272,7 +276,7 @@ class Lexer {
           const std::size_t open = p_;
           string_constant();
           boz_digits(u, open + 1, p_ - 1);
-          return {T::string, column};
+          return {T::boz, column};
         }
         if (v_[p_ - 1].c == '_') {
           string_constant();
@@ -284,10 +288,7 @@ class Lexer {
     }
     if (fortran_digit(c) || (c == '.' && fortran_digit(ch(1)))) return number(column);
     if (c == '.') return dotted(column);
-    if (c == '\'' || c == '"') {
-      string_constant();
-      return {T::string, column};
-    }
+    if (c == '\'' || c == '"') return {string_constant(), column};
     auto two = [&](char second) {
       if (ch(1) != second) return false;
       p_ += 2;
@@ -335,21 +336,43 @@ class Lexer {
   std::size_t cur_ = 0;
 };
 
-// The expression grammar at the compiler's levels: defined binary operators
-// lowest, then .EQV./.NEQV./.OR./.AND. over operands that may start with one
-// .NOT., one relational operator between two concatenations, and arithmetic
-// with signs allowed before every operand (the compiler takes A*-B).
+// What an expression or operand is, as far as its constants and operators
+// tell: a name's type is never known.
+enum class Kind { unknown, number, character, logical, boz };
+
+// Why a value of `kind` cannot be computed with or assigned to a number, or
+// nothing when it may be a number.
+const char* not_a_number(Kind kind) {
+  switch (kind) {
+    case Kind::character: return "expected a number, not a character string";
+    case Kind::logical: return "expected a number, not a logical value";
+    case Kind::boz: return "expected a number: a BOZ constant stands only in INT, REAL, DBLE or CMPLX";
+    default: return nullptr;
+  }
+}
+
+// The expression grammar at the compiler's levels: .EQV./.NEQV./.OR./.AND.
+// lowest, over operands that may start with one .NOT., one relational
+// operator between two concatenations, and arithmetic with signs allowed
+// before every operand (the compiler takes A*-B).
 class Parser {
  public:
   explicit Parser(Lexer& lexer) : lx_(lexer) {}
 
+  // The answer is the value of a number: what its constants and operators
+  // make certainly something else is refused at its first column.
   void whole() {
-    expr();
+    const int column = lx_.peek().column;
+    const Kind kind = expr();
     if (lx_.peek().kind != T::end) fail(kOperator);
+    numeric(kind, column);
   }
 
  private:
   [[noreturn]] void fail(const char* expected) { throw Fault{lx_.peek().column, expected}; }
+  static void numeric(Kind kind, int column) {
+    if (const char* expected = not_a_number(kind)) throw Fault{column, expected};
+  }
   bool is(T k) { return lx_.peek().kind == k; }
   void expect(T k, const char* expected) {
     if (!is(k)) fail(expected);
@@ -364,68 +387,92 @@ class Parser {
     int& d_;
   };
 
-  void expr() {
+  Kind expr() {
     Deeper guard(depth_);
-    logical();
-    while (is(T::defined)) {
-      lx_.advance();
-      logical();
-    }
+    return logical();
   }
 
-  void logical() {
+  Kind logical() {
+    bool operated = false;
     for (;;) {
-      if (is(T::not_)) lx_.advance();
-      relational();
-      if (!is(T::logic)) return;
+      if (is(T::not_)) {
+        operated = true;
+        lx_.advance();
+      }
+      const Kind kind = relational();
+      if (!is(T::logic)) return operated ? Kind::logical : kind;
+      operated = true;
       lx_.advance();
     }
   }
 
-  void relational() {
-    concatenation();
-    if (!is(T::rel)) return;
+  Kind relational() {
+    const Kind kind = concatenation();
+    if (!is(T::rel)) return kind;
     lx_.advance();
     concatenation();
     if (is(T::rel)) fail("expected a logical operator or the end");
+    return Kind::logical;
   }
 
-  void concatenation() {
-    arithmetic();
+  Kind concatenation() {
+    Kind kind = arithmetic();
     while (is(T::concat)) {
       lx_.advance();
       arithmetic();
+      kind = Kind::character;
     }
+    return kind;
   }
 
-  void arithmetic() {
-    for (;;) {
-      while (is(T::plus) || is(T::minus)) lx_.advance();
-      operand();
+  // Operands with a sign or an arithmetic operator must be numbers.
+  Kind arithmetic() {
+    bool computed = false;
+    Kind first = Kind::unknown;
+    int first_column = 0;
+    for (bool at_first = true;; at_first = false) {
+      while (is(T::plus) || is(T::minus)) {
+        computed = true;
+        lx_.advance();
+      }
+      const int column = lx_.peek().column;
+      const Kind kind = operand();
+      if (at_first) {
+        first = kind;
+        first_column = column;
+      }
+      if (computed) numeric(kind, column);
       const T k = lx_.peek().kind;
-      if (k != T::plus && k != T::minus && k != T::star && k != T::slash && k != T::power) return;
+      if (k != T::plus && k != T::minus && k != T::star && k != T::slash && k != T::power) {
+        return computed ? Kind::number : first;
+      }
+      if (!computed) numeric(first, first_column);
+      computed = true;
       lx_.advance();
     }
   }
 
-  void operand() {
-    if (is(T::defined)) lx_.advance();
+  Kind operand() {
     switch (lx_.peek().kind) {
       case T::number:
+        lx_.advance();
+        return Kind::number;
       case T::logical:
         lx_.advance();
-        return;
+        return Kind::logical;
+      case T::boz:
+        lx_.advance();
+        return Kind::boz;
       case T::string:
         lx_.advance();
         if (is(T::lparen)) arguments();  // a substring of a constant
-        return;
+        return Kind::character;
       case T::name:
         lx_.advance();
         designator_tail();
-        return;
+        return Kind::unknown;
       case T::lparen:
-        parenthesis();
-        return;
+        return parenthesis();
       default:
         fail(kOperand);
     }
@@ -500,16 +547,17 @@ class Parser {
 
   // "(expression)" or a complex constant "(re, im)", whose parts are signed
   // constants or named constants.
-  void parenthesis() {
+  Kind parenthesis() {
     std::size_t k = 1;
     if (complex_part(k) && lx_.at(k).kind == T::comma && complex_part(++k) && lx_.at(k).kind == T::rparen) {
       for (std::size_t j = 0; j <= k; ++j) lx_.advance();
-      return;
+      return Kind::number;
     }
     Deeper guard(depth_);
     lx_.advance();
-    expr();
+    const Kind kind = expr();
     expect(T::rparen, is(T::comma) ? "expected ): only constants make a complex constant" : "expected an operator or )");
+    return kind;
   }
 
   Lexer& lx_;

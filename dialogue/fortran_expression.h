@@ -7,7 +7,10 @@
 //
 // It finds only what is certainly wrong: what it cannot judge (Hollerith
 // constants, array constructors, very deep nesting) it accepts, and names are
-// never looked up, so neither types nor declarations are checked.
+// never looked up, so neither their types nor declarations are checked. As
+// every answer is assigned to a number, an expression that its constants and
+// operators make a character string, a logical value or a BOZ constant is
+// refused.
 #pragma once
 
 #include <optional>

@@ -126,7 +126,10 @@ Evaluation KnownConstants::evaluate(std::string_view expression, Scope where, co
   });
   for (const std::string& name : e.names) {
     if (hidden_.count(name)) {
+      // The user's own declaration may have made it an array or a
+      // function of theirs: nothing about the call is known.
       e.value.reset();
+      e.refused.reset();
       if (std::find(e.unknown_names.begin(), e.unknown_names.end(), name) == e.unknown_names.end())
         e.unknown_names.push_back(name);
     }

@@ -8,6 +8,7 @@
 #include "dialogue/answer_reasons.h"
 #include "dialogue/answers.h"
 #include "dialogue/fortran_expression.h"
+#include "dialogue/known_constants.h"
 #include "dialogue/names.h"
 #include "dialogue/session.h"
 #include "dialogue/undefined_names.h"
@@ -15,6 +16,18 @@
 #include "output/writer.h"
 
 namespace talax {
+
+namespace {
+
+// Why the compiler would refuse a part of the answer that it computes
+// itself, made of constants alone (SQRT(2), 1/0): only calls, divisions
+// and powers can be wrong so.
+std::optional<std::string> refused_by_the_compiler(const Session& s, std::string_view line) {
+  if (line.find_first_of("(/*") == std::string_view::npos) return std::nullopt;
+  return evaluate_here(s, line).refused;
+}
+
+}  // namespace
 
 Expression readex(Session& s, Blank flag, Asked asked) {
   if (asked == Asked::no) say(s.screen, {kEnterExpression});
@@ -34,8 +47,13 @@ Expression readex(Session& s, Blank flag, Asked asked) {
       // A comment runs to the end of the answer: put_expression writes it
       // off the statement.
       if (const auto fault = fortran_expression_fault(a.line, 0, 0)) {
-        s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n"
-                 << std::string(fault->column - 1, ' ') << "^ " << fault->expected << '\n';
+        s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n";
+        say_pointed(s.screen, a.line, static_cast<std::size_t>(fault->column), fault->expected);
+        continue;
+      }
+      if (const auto why = refused_by_the_compiler(s, a.line)) {
+        s.screen << "|---- Illegal input\n";
+        say_added(s.screen, *why);
         continue;
       }
     }
@@ -169,7 +187,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
     if (a.blank) return written;
     if (const auto refusal = lines.refusal(a.line)) {
       s.screen << refusal->line << '\n';
-      if (!refusal->reason.empty()) say_added(s.screen, refusal->reason);
+      say_added(s.screen, refusal->reason);
       continue;
     }
     lines.taken(a.line);

@@ -77,7 +77,7 @@ void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, 
   }
 }
 
-void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
+void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
   const int neqn = p.neqn;
   s.out.streams.select(Stream::routines);
   text(s.out, "                    else");
@@ -102,9 +102,12 @@ void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, 
   print(s.out, R"(
                 endif
                           endif
-      return
-      end
 )");
+}
+
+void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
+  coefficients(s, p, derivatives, f);
+  routine_end(s.out);
 }
 
 void boundary_functions(Session& s, const BoundaryForm& f) {

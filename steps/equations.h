@@ -58,8 +58,8 @@ struct Partial {
 // Every kind of partial derivative, equation by equation, unknown by unknown.
 void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip);
 
-// The coefficient branch of the equation routine, from "else" to the end of
-// the routine: the explanation of the equation's form, the offer of a user
+// The coefficient branch of the equation routine, from "else" to its
+// "endif" lines: the explanation of the equation's form, the offer of a user
 // block, the functions of each equation (after its time-derivative
 // coefficients, before its row of RHO), the library call of an eigenvalue
 // problem, and the partial derivatives unless the problem is linear or the
@@ -75,6 +75,9 @@ struct EquationForm {
   std::string_view eigen_call;
   std::span<const Partial> partials;
 };
+void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
+// The coefficient branch, then "return" and "end", for an equation routine
+// opened without a Routine.
 void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
 
 // The boundary functions of every equation at one endpoint or face and their

@@ -164,6 +164,10 @@ constexpr std::string_view kPostprocessorCommons = R"(
 
 void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations) {
   open_routine(s.out, heading);
+  postprocessor_declarations(s, declarations);
+}
+
+void postprocessor_declarations(Session& s, std::string_view declarations) {
   print(s.out, declarations);
   parm8z(s);
   print(s.out, kPostprocessorCommons);

@@ -99,6 +99,9 @@ void empty_routines(Output& s, std::span<const EmptyRoutine> routines);
 // implicit statement, its declarations (a template), parm8z, the library
 // blocks, and its return on all processes but the first.
 void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations);
+// The same after the heading and implicit statement, in a postprocessor
+// opened by a Routine.
+void postprocessor_declarations(Session& s, std::string_view declarations);
 // The start of the postprocessor's commented-out example: the invitation to
 // add code, the opening of talax.m and talax.rdm, the last saved set that
 // holds a solution, and the first numbers of the data file. The example's

@@ -65,8 +65,7 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
 // (ITRANS = 3), given alone (ITRANS = -3), or one the library knows.
 void transformation(Run& r) {
   Session& s = r.s;
-  StreamScope to(s.out, Stream::routines);
-  open_routine(s.out, r.b.tran8z_heading);
+  Routine tran8z(s.out, r.b.tran8z_heading);
   print(s.out, r.b.tran8z_common);
   parm8z(s);
   mess(s, Show::both, r.b.msg.itrans);
@@ -95,8 +94,6 @@ void transformation(Run& r) {
     for (std::size_t d = 0; d < map.size(); ++d) r.map->add(std::string(1, "XYZ"[d]), map[d].line);
   }
   print(s.out, r.b.tran8z_tail);
-  text(s.out, "return");
-  text(s.out, "end");
 }
 
 void grid_calls(Run& r, int last) {
@@ -170,8 +167,7 @@ void derivatives_of_unknowns(Run& r, std::string_view call, std::string_view end
 // boundary integrals, and their partial derivatives.
 void pdes8z(Run& r) {
   Session& s = r.s;
-  s.out.streams.select(Stream::routines);
-  open_routine(s.out, r.b.pdes_heading);
+  Routine pdes8z(s.out, r.b.pdes_heading);
   size_parameter(s.out, "neqnmx", 99);
   if (r.p.eigen()) size_parameter(s.out, "NEQN", r.neqn());
   print(s.out, R"(
@@ -194,7 +190,7 @@ C        of UI,UI1,... from the previous iteration or time step
       if (kint8z.lt.0) yd8z = yd8z*darea
 )");
   static constexpr EquationFunction kF[] = {{"F", 1, 0, Kind::required}};
-  coefficient_branch(s, r.p, r.p.derivatives(),
+  coefficients(s, r.p, r.p.derivatives(),
                      {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", r.b.f_partials});
 }
 
@@ -222,8 +218,7 @@ void periodicity(Run& r) {
 // direction of one grid line.
 void gb8z(Run& r) {
   Session& s = r.s;
-  s.out.streams.select(Stream::routines);
-  open_routine(s.out, r.b.gb_heading);
+  Routine gb8z(s.out, r.b.gb_heading);
   size_parameter(s.out, "neqnmx", 99);
   print(s.out, R"(
       dimension uu8z(10,neqnmx)
@@ -265,16 +260,13 @@ C        of UI,UI1,... from the previous iteration or time step
                            .note = note});
     text(s.out, "      endif");
   }
-  text(s.out, "return");
-  text(s.out, "end");
 }
 
 // The quantities saved for output in place of each unknown and its
 // derivatives.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  s.out.streams.select(Stream::routines);
-  open_routine(s.out, r.b.pmod_heading);
+  Routine pmod8z(s.out, r.b.pmod_heading);
   print(s.out, r.b.pmod_commons);
   parm8z(s);
   print(s.out, r.b.after_parm8z);
@@ -288,8 +280,6 @@ void pmod8z(Run& r) {
   static constexpr std::string_view kSuffix[] = {"", "x", "y", "z"};
   replacements(s, r.p.variant(), {r.b.msg.output_modifier, r.b.pmod_comment, r.b.replaced},
                [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + std::string(kSuffix[q]); });
-  text(s.out, "return");
-  text(s.out, "end");
 }
 
 void work_arrays(Run& r) {

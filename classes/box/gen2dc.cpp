@@ -106,7 +106,8 @@ void output_menu(Run& r) {
 // The user's postprocessor, with an example that writes the output points
 // and every saved solution into talax.rdm.
 void postprocessor(Session& s) {
-  postprocessor_head(s, kPostprocessorHeading, kPostprocessorDimensions);
+  Routine postpr(s.out, kPostprocessorHeading);
+  postprocessor_declarations(s, kPostprocessorDimensions);
   print(s.out, kPostprocessorUout);
   plot_file_opening(s.out);
   print(s.out, kPlotFileRest);
@@ -117,10 +118,12 @@ void postprocessor(Session& s) {
 // axis8z, complete before the menu; the menu; the dummy routines and postpr.
 void output_section(Run& r) {
   Session& s = r.s;
-  s.out.streams.select(Stream::routines);
-  open_routine(s.out, kAxis8zHeading);
-  print(s.out, kAxis8zBody);
+  {
+    Routine axis8z(s.out, kAxis8zHeading);
+    print(s.out, kAxis8zBody);
+  }
   output_menu(r);
+  StreamScope to(s.out, Stream::routines);
   empty_routines(s.out, box::kDummies);
   postprocessor(s);
 }

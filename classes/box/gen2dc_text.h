@@ -212,8 +212,6 @@ inline constexpr std::string_view kAxis8zBody = R"(
       call dqsvcb(p1,p2,p38z,z18z,z28z,z38z,x,y,z8z,d18z,d28z,d38z,1)
       if (i8z.eq.1) axis8z = x
       if (i8z.eq.2) axis8z = y
-      return
-      end
 )";
 
 // The bounds of quantity IVAR in amin8z and amax8z, which keep four values
@@ -292,8 +290,6 @@ inline constexpr std::string_view kPlotFileIndices[] = {"i=0,np1", "j=0,np2"};
 inline constexpr std::string_view kPlotFileEnd = R"(
 C       ******* WRITE talax.m 
 C!      call mqsv2dc(itype,lun)
-      return
-      end
 )";
 
 }  // namespace talax::gen2dc_text

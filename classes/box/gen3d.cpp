@@ -262,10 +262,10 @@ void Output3d::menu() {
 // The user's postprocessor, with an example that writes the grid points,
 // the output points and every saved set into talax.rdm.
 void postprocessor(Session& s) {
-  postprocessor_head(s,
-                     "subroutine postpr(tout,nsave,p1out,p2out,p3out,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,"
-                     "np1grid,np2grid,np3grid)",
-                     kPostprocessorDimensions);
+  Routine postpr(s.out,
+                 "subroutine postpr(tout,nsave,p1out,p2out,p3out,np1,np2,np3,uout,neqn,p1grid,p2grid,p3grid,"
+                 "np1grid,np2grid,np3grid)");
+  postprocessor_declarations(s, kPostprocessorDimensions);
   print(s.out, R"(
 C     UOUT(I,J,K,IDER,IEQ,L) = U_IEQ,  if IDER=1
 C                              Ux_IEQ, if IDER=2
@@ -316,8 +316,6 @@ C!            if (itype.ne.4) then
 C!            endif
 C       ******* WRITE talax.m 
 C!      call mqsv3d(itype,lun)
-      return
-      end
 )");
 }
 
@@ -325,21 +323,19 @@ C!      call mqsv3d(itype,lun)
 void output_section(Run& r) {
   Session& s = r.s;
   {
-    StreamScope to(s.out, Stream::routines);
-    open_routine(s.out, "function axis8z(i8z,p1,p2,p3,ical8z)");
+    // The menu adds the user's axis quantities to axis8z.
+    Routine axis8z(s.out, "function axis8z(i8z,p1,p2,p3,ical8z)");
     parm8z(s);
     print(s.out, R"(
       call dqsvcd(p1,p2,p3)
       call dqsvcb(p1,p2,p3,zr18z,zr28z,zr38z,x,y,z,d18z,d28z,d38z,1)
       axis8z = 0.0
 )");
+    StreamScope to(s.out, Stream::body);
+    Output3d out{r};
+    out.menu();
   }
-  s.out.streams.select(Stream::body);
-  Output3d out{r};
-  out.menu();
-  s.out.streams.select(Stream::routines);
-  text(s.out, "return");
-  text(s.out, "end");
+  StreamScope to(s.out, Stream::routines);
   empty_routines(s.out, box::kDummies);
   postprocessor(s);
 }

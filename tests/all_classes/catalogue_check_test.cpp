@@ -152,6 +152,12 @@ TEST(ShippedCatalogue, LayoutNumbersTagsPlaceholderAndTerminator) {
       EXPECT_TRUE(markers(l.text).only_markers)
           << where << ": a \"$\" that is not part of a name marker $$1 to $$9 within columns 1-69 is deleted "
                       "from the line: [" << l.text << "]";
+      // The "$" of a marker go, and text positions 1-71 close up; position
+      // 72 stays where it is, so a character there would be parted from
+      // the word it ends ("It  s").
+      EXPECT_TRUE(l.text.find('$') == std::string::npos || l.text[71] == ' ')
+          << where << ": a line with a name marker must leave its last text column (77) blank: ["
+          << l.text << "]";
     } else {
       EXPECT_EQ(l.text.find('$'), std::string::npos)
           << where << ": example lines are shown as they stand, so a \"$\" would show: [" << l.text << "]";

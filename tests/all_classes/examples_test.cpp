@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "fixtures/box_script.h"
 #include "fixtures/oned_script.h"
 #include "fixtures/triangles_script.h"
 #include "fixtures/zerod_script.h"
@@ -132,6 +133,50 @@ OneDScript example_c() {
   return d;
 }
 
+// The unit cube heated from the face Z = 0.
+BoxScript example_d() {
+  BoxScript d = gen3d_script();
+  d.example = 4;
+  d.precision = {"yes"};
+  d.block_level = {"no"};
+  d.grids = {"5", "0", "", "", "", "1", "5", "0", "", "", "", "1", "5", "0", "", "", "", "1"};
+  d.problem = {"1", "yes"};
+  d.equations = {"no", "Uxx+Uyy+Uzz"};
+  d.boundary = {"U", "U", "U", "U", "U-sin(pi*x)*sin(pi*y)", "U"};
+  d.output_grid = {"10", "10", "10", "", "", "", "", "", ""};
+  d.output = {"4", "1", "3", "1", "0.3", "0", "yes", "", "", "yes", "TEMPERATURE AT Z = 0.3",
+              "6", "1", "3", "1", "0.5", "1", "0.5", "", "", "TEMPERATURE ALONG Z", "0"};
+  d.final_block = {"no"};
+  d.table_functions = {"no"};
+  return d;
+}
+
+// A quarter of an annular plate, the image of a rectangle of radius and
+// angle.
+BoxScript example_e() {
+  BoxScript d = gen2dc_script();
+  d.example = 5;
+  d.precision = {"yes"};
+  d.globals = {"RIN", "1.0", "ROUT", "2.0", ""};
+  d.block_level = {"no"};
+  d.itrans = {"-3", "P1*COS(P2)", "P1*SIN(P2)"};
+  d.grids = {"11", "RIN"};  // nine lines between the first and the last keep their spacing
+  d.grids.resize(11, "");
+  d.grids.insert(d.grids.end(), {"ROUT", "11", "0.0"});
+  d.grids.resize(23, "");
+  d.grids.push_back("PI/2");
+  d.problem = {"2", "", "0.5", "yes", "no", "yes", "50", "yes"};
+  d.equations = {"no", "1.0", "Uxx+Uyy"};
+  d.initial = {"(SQRT(X**2+Y**2)-RIN)/(ROUT-RIN)", "no", "no"};
+  d.boundary = {"U", "U-1.0", "Unorm", "Unorm"};
+  d.saved = {"5"};
+  d.output = {"1", "1", "", "", "", "TEMPERATURE", "3", "1", "", "", "", "yes", "", "", "no", "TEMPERATURE",
+              "4", "2", "3", "", "", "", "yes", "", "", "TEMPERATURE GRADIENT", "0"};
+  d.final_block = {"no"};
+  d.table_functions = {"no"};
+  return d;
+}
+
 // A plate whose upper side is a curved arc: five vertices, four triangles
 // round the centre, the arc -4 by formulas.
 TwoDGalerkinScript example_f() {
@@ -188,6 +233,8 @@ TEST(ExampleScripts, FollowTheQuestionOrderOfTheirClass) {
   EXPECT_EQ(read_file(dir + "A.in"), dialogue(example_a()).replay());
   EXPECT_EQ(read_file(dir + "B.in"), joined_lines(example_b().answers(true)));
   EXPECT_EQ(read_file(dir + "C.in"), joined_lines(example_c().answers(true)));
+  EXPECT_EQ(read_file(dir + "D.in"), joined_lines(example_d().answers(true)));
+  EXPECT_EQ(read_file(dir + "E.in"), joined_lines(example_e().answers(true)));
   EXPECT_EQ(read_file(dir + "F.in"), joined_lines(example_f().answers(true)));
   EXPECT_EQ(read_file(dir + "G.in"), joined_lines(example_g().answers(true)));
 }

@@ -61,7 +61,7 @@ TEST(FortranAnswers, EveryMendOfTheZeroDimensionalDialogueThroughTheBinary) {
   c.globals = {{"SQRT\nSQ", "X+\n2.0"},
                {"RK1", "(A+B\n" + rk},
                {"RK2", std::string(1254 / 2, '1') + "+" + std::string(1254 / 2 - 1, '2') + "\n" + "3.0"},
-               {"RK3", "4.0"}, {"RK4", "5.0"}, {"RK5", "6.0"}, {"RK6", "7.0"}, {"RK7", "8.0"}, {"RK8", "9.0"},
+               {"RK3", "'abc'\nX.GT.1\n4.0"}, {"RK4", "5.0"}, {"RK5", "6.0"}, {"RK6", "7.0"}, {"RK7", "8.0"}, {"RK8", "9.0"},
                {"RK9", "1.5"}, {"RK0", "2.5"}};
   c.names = {"EXP\nU"};
   c.coefficient_block = std::vector<std::string>{
@@ -75,9 +75,13 @@ TEST(FortranAnswers, EveryMendOfTheZeroDimensionalDialogueThroughTheBinary) {
   expect_sound_and_replayed(o, d.pauses);
 
   // 4: refused with the point where each goes wrong, then read again.
-  EXPECT_TRUE(screen_has(o, {kNotExpression, "  ^ expected a constant, a name or ("}));
-  EXPECT_TRUE(screen_has(o, {kNotExpression, "    ^ expected an operator or )"}));
-  EXPECT_TRUE(screen_has(o, {kNotExpression, "        ^ expected a constant, a name or ("}));
+  EXPECT_TRUE(screen_has(o, {kNotExpression, "|     X+", "|       ^ expected a constant, a name or ("}));
+  EXPECT_TRUE(screen_has(o, {kNotExpression, "|     (A+B", "|         ^ expected an operator or )"}));
+  EXPECT_TRUE(screen_has(o, {kNotExpression, "|     SQRT(U)+", "|             ^ expected a constant, a name or ("}));
+  // 6: what is certainly not a number is refused: a character string, a
+  // logical value.
+  EXPECT_TRUE(screen_has(o, {kNotExpression, "|     'abc'", "|     ^ expected a number, not a character string"}));
+  EXPECT_TRUE(screen_has(o, {kNotExpression, "|     X.GT.1", "|     ^ expected a number, not a logical value"}));
   // 1: never cut; 1254 columns are too long.
   EXPECT_TRUE(screen_has(o, {kTooLongExpression}));
   EXPECT_TRUE(has_lines(o.mainf, continued(rk)));
@@ -110,7 +114,7 @@ TEST(FortranAnswers, TableFunctionNamesAndCoefficientsOfTheOneDimensionalClasses
     EXPECT_TRUE(has_lines(prescribed(o.screen), {kIllegalFunction, " Function name =", kIllegalFunction, " Function name =",
                                      kIllegalFunction, " Function name ="}));
     if (method == 2) {
-      EXPECT_TRUE(screen_has(o, {kNotExpression, "     ^ expected a constant, a name or ("}));
+      EXPECT_TRUE(screen_has(o, {kNotExpression, "|     -Uxx+", "|          ^ expected a constant, a name or ("}));
       EXPECT_TRUE(has_lines(o.mainf, continued(longer)));
     }
   }

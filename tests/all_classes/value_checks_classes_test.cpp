@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/box_script.h"
 #include "fixtures/triangles_script.h"
 #include "tests/support/compile_all.h"
 #include "tests/support/harness.h"
@@ -69,14 +70,12 @@ Dialogue reversed_grid() {
 // The 3D grid in reverse, P1GRID(1) = ROUT and P1GRID(NP1GRID) =
 // RIN, and an output rectangle that leaves the grid.
 Dialogue reversed_box() {
-  const std::vector<std::string> answers = {
-      "n", "3", "y", "", "RIN", "1.0", "ROUT", "2.0", "", "n", "0",           // precision, globals, ITRANS
-      "2", "ROUT", "RIN", "3.0", "2", "0", "1", "2", "0", "1",              // grids, one refused
-      "1", "1", "y", "1", "U", "0", "0", "n", "uxx+uyy+uzz", "0",            // problem, equation, periodicity
-      "u", "u", "u", "u", "u-1", "u", "", "", "", "",                        // faces, output modifiers
-      "2", "2", "2", "0.5", "2.5", "", "", "", "", "", "0", "n", "n"};       // output grid, one bound refused
+  BoxScript d = gen3d_script();
+  d.globals = {"RIN", "1.0", "ROUT", "2.0", ""};
+  d.grids = {"2", "ROUT", "RIN", "3.0", "2", "0", "1", "2", "0", "1"};  // P1GRID(2) refused
+  d.output_grid = {"2", "2", "2", "0.5", "2.5", "", "", "", "", ""};   // P1A refused
   return {"3D, the grid in reverse",
-          joined_lines(answers),
+          d.terminal(),
           {{"|---- Illegal input", "|     P1GRID(2) = 1.0 is not greater than P1GRID(1) = 2.0: grid lines increase",
             "  P1GRID(NP1GRID) ="},
            {"|---- Illegal input", "|     P1A = 0.5 lies outside the P1GRID lines, 2.0 to 3.0"}},

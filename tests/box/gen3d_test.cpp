@@ -6,61 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/box_script.h"
 #include "tests/support/harness.h"
 
 namespace talax::testing {
 namespace {
 
-using Answers = std::vector<std::string>;
-
-// A steady-state linear problem in one unknown U on 2 x 2 x 2 grid lines by
-// default; a test changes the steps it is about.
-struct ThreeDScript {
-  Answers precision{"y"};
-  Answers opening{"", "", "n"};  // NPROB, no global parameters, block level 2
-  Answers itrans{"0"};
-  Answers grids{"2", "0", "1", "2", "0", "1", "2", "0", "1"};
-  Answers problem{"1", "1", "y", "1", "U"};  // ISOLVE, type, linear, NEQN, name
-  Answers fdiff{};
-  Answers equations{"0", "0", "n", "uxx+uyy+uzz"};
-  Answers initial{};
-  Answers periodicity{"0"};
-  Answers faces{"u", "u", "u", "u", "u-1", "u"};
-  Answers modifier{"", "", "", ""};
-  Answers output_grid{"2", "2", "2", "", "", "", "", "", ""};
-  Answers output{"0"};
-  Answers closing{"n", "n"};  // no final block, no table functions
-
-  std::string text() const {
-    Answers out{"n", "3"};
-    for (const Answers* step : {&precision, &opening, &itrans, &grids, &problem, &fdiff, &equations, &initial,
-                                &periodicity, &faces, &modifier, &output_grid, &output, &closing}) {
-      out.insert(out.end(), step->begin(), step->end());
-    }
-    return script(out);
-  }
-};
-
-// The statement that starts with `head`, its continuation lines joined
-// (every line but the last holds 66 columns of it).
-std::string statement(const std::string& mainf, const std::string& head) {
-  const auto lines = trimmed_lines(mainf);
-  auto field = [](const std::string& l) { return (l.substr(6) + std::string(66, ' ')).substr(0, 66); };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind(head, 0) != 0) continue;
-    std::string s = field(lines[i]);
-    while (i + 1 < lines.size() && lines[i + 1].rfind("     &", 0) == 0) s += field(lines[++i]);
-    return s.substr(0, s.find_last_not_of(' ') + 1);
-  }
-  return "";
-}
+using Answers = BoxScript::Answers;
 
 TEST(Gen3dFaces, PeriodicFacesAndFacesOfOneGridLineSayWhyNothingIsAsked) {
-  ThreeDScript d;
+  BoxScript d = gen3d_script();
   d.grids = {"2", "0", "1", "1", "0", "2", "0", "1"};  // one P2-grid line
   d.periodicity = {"1"};
-  d.faces = {"", "", "", "", "u-1", "u"};  // pauses on faces 1 to 4
-  const Outcome o = run(d.text());
+  d.boundary = {"", "", "", "", "u-1", "u"};  // pauses on faces 1 to 4
+  const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_EQ(count_of(o.screen, "\n\n   IPERDC = 1, so periodic boundary conditions set automatically\n"), 2);
   EXPECT_EQ(count_of(o.screen, "\n\n   No boundary conditions required on this face\n"), 2);
@@ -70,11 +29,11 @@ TEST(Gen3dFaces, PeriodicFacesAndFacesOfOneGridLineSayWhyNothingIsAsked) {
 }
 
 TEST(Gen3dOutputGrid, WithoutASecondCountOnlyTablesAndNoThirdCount) {
-  ThreeDScript d;
+  BoxScript d = gen3d_script();
   // NP3 must be 0 then (1 is refused); the menu refuses 2.
   d.output_grid = {"3", "0", "1", "0", "      p1out8z(0,0,0) = 0", ""};
   d.output = {"2", "1", "1", "", "0"};
-  const Outcome o = run(d.text());
+  const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_NE(o.screen.find("|---- Enter an integer value in the range 0 to 0"), std::string::npos);
   EXPECT_NE(o.screen.find("|---- Enter an integer value in the range 0 to 1"), std::string::npos);
@@ -85,9 +44,9 @@ TEST(Gen3dOutputGrid, WithoutASecondCountOnlyTablesAndNoThirdCount) {
 }
 
 TEST(Gen3dOutputGrid, TheLinePlotsOfASteadyProblemHaveNoTimeChoice) {
-  ThreeDScript d;
+  BoxScript d = gen3d_script();
   d.output = {"6", "1", "4", "3", "1", "0.5", "1", "0.5", "", "", "", "0"};  // 4 refused
-  const Outcome o = run(d.text());
+  const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_EQ(count_of(o.screen, "|---- Illegal input.  Re-enter integer in the range 1 to 3"), 1);
   EXPECT_TRUE(has_lines(o.mainf, {"C        P3 IS VARIABLE", "      ics8z = 3"}));
@@ -99,13 +58,13 @@ TEST(Gen3dFiniteDifferences, AskedOnlyForANonlinearProblemWithoutTransformation)
     bool asked;
   };
   for (const Case c : {Case{"0", true}, Case{"1", false}, Case{"-3", false}}) {
-    ThreeDScript d;
+    BoxScript d = gen3d_script();
     d.itrans = {c.itrans};
     if (std::string(c.itrans) == "-3") d.itrans = {"-3", "p1", "p2", "p3"};
-    d.problem = {"1", "1", "n", "", "1", "U"};
+    d.problem = {"1", "n", ""};
     if (c.asked) d.fdiff = {"y"};
     d.initial = {"", "n"};
-    const Outcome o = run(d.text());
+    const Outcome o = run(d.terminal());
     ASSERT_EQ(o.status, 0) << c.itrans << o.diag;
     EXPECT_EQ(o.screen.find("   MESSAGE 27 ") != std::string::npos, c.asked) << c.itrans;
     EXPECT_TRUE(has_lines(o.mainf, {"      FDIFF = .TRUE."})) << c.itrans;
@@ -114,10 +73,10 @@ TEST(Gen3dFiniteDifferences, AskedOnlyForANonlinearProblemWithoutTransformation)
 }
 
 TEST(Gen3dPrecision, SingleGivesTheSameSolverCallWithABlankForItsD) {
-  ThreeDScript d;
-  const Outcome twice = run(d.text());
+  BoxScript d = gen3d_script();
+  const Outcome twice = run(d.terminal());
   d.precision = {"n"};
-  const Outcome single = run(d.text());
+  const Outcome single = run(d.terminal());
   ASSERT_EQ(single.status, 0) << single.diag;
   const std::string dbl = statement(twice.mainf, "      call dqsv3x(");
   const std::string sgl = statement(single.mainf, "      call  qsv3x(");
@@ -129,9 +88,9 @@ TEST(Gen3dPrecision, SingleGivesTheSameSolverCallWithABlankForItsD) {
 }
 
 TEST(Gen3dTableFunctions, ANameOfIntegerTypeABlankOrTheProgramsOwnIsRefused) {
-  ThreeDScript d;
-  d.closing = {"n", "y", "KAPPA", "", "u8z", "TAB", "17", "tab.dat", "", "1", "n"};
-  const Outcome o = run(d.text());
+  BoxScript d = gen3d_script();
+  d.table_functions = {"y", "KAPPA", "", "u8z", "TAB", "17", "tab.dat", "", "1", "n"};
+  const Outcome o = run(d.terminal());
   ASSERT_EQ(o.status, 0) << o.diag;
   EXPECT_EQ(count_of(prescribed(o.screen), "|---- Illegal function name, re-enter in columns 1-6\n Function name =\n"), 3);
   EXPECT_TRUE(has_lines(o.mainf, {"      function TAB   (p1,p2,p3)"}));
@@ -141,9 +100,9 @@ TEST(Gen3dTableFunctions, ANameOfIntegerTypeABlankOrTheProgramsOwnIsRefused) {
 
 TEST(Gen3dTransformation, OnlyThreeAndMinusThreeAskForTheMapping) {
   for (const char* itrans : {"0", "1", "2", "-1", "-2"}) {
-    ThreeDScript d;
+    BoxScript d = gen3d_script();
     d.itrans = {itrans};
-    const Outcome o = run(d.text());
+    const Outcome o = run(d.terminal());
     ASSERT_EQ(o.status, 0) << itrans << o.diag;
     const auto lines = trimmed_lines(o.mainf);
     std::size_t at = 0;
@@ -182,17 +141,17 @@ TEST(Gen3dOutputGrid, CountsWhoseOutputArraysCouldNotBeDeclaredAreRefused) {
        {"      PARAMETER (NSAVE = 144070)"}},
   };
   for (const Case& c : cases) {
-    ThreeDScript d;
+    BoxScript d = gen3d_script();
     if (c.single) d.precision = {"n"};
     if (c.transient) {
-      d.problem = {"1", "2", "", "1", "y", "y", "", "10", "n", "1", "U"};
-      d.equations = {"0", "0", "n", "1", "uxx+uyy+uzz"};
+      d.problem = {"2", "", "1", "y", "y", "", "10", "n"};
+      d.equations = {"n", "1", "uxx+uyy+uzz"};
       d.initial = {"", "n", "n"};
     }
     d.output_grid = c.counts;
     d.output_grid.insert(d.output_grid.end(), bounds.begin(), bounds.end());
-    d.output_grid.insert(d.output_grid.end(), c.nsave.begin(), c.nsave.end());
-    const Outcome o = run(d.text());
+    d.saved = c.nsave;
+    const Outcome o = run(d.terminal());
     ASSERT_EQ(o.status, 0) << c.what << o.diag;
     EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 1) << c.what;
     for (const std::string& l : c.parameters) EXPECT_TRUE(has_lines(o.mainf, {l})) << c.what << ": " << l;
@@ -225,11 +184,11 @@ TEST(Gen3dOutputMenu, AnOptionWhoseLabelsOrPlotNumberNoLongerFitIsRefused) {
        "      ical8z = 9999", "ical8z = ****"},
   };
   for (const Case& c : cases) {
-    ThreeDScript d;
+    BoxScript d = gen3d_script();
     d.output = {};
     for (int k = 0; k < c.times; ++k) d.output.insert(d.output.end(), c.plot.begin(), c.plot.end());
     d.output.insert(d.output.end(), c.then.begin(), c.then.end());
-    const Outcome o = run(d.text());
+    const Outcome o = run(d.terminal());
     ASSERT_EQ(o.status, 0) << c.what << o.diag;
     EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 2) << c.what;
     EXPECT_TRUE(has_lines(o.mainf, {c.last})) << c.what;

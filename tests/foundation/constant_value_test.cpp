@@ -19,6 +19,7 @@
 
 #include "dialogue/constant_value.h"
 #include "dialogue/known_constants.h"
+#include "tests/support/compile_all.h"
 
 namespace talax::testing {
 namespace {
@@ -404,6 +405,84 @@ TEST(ConstantValue, AgreesWithGfortranOnRandomConstantExpressions) {
   EXPECT_EQ(wrong_exact, 0u);
   EXPECT_LE(wrong, expected.size() / 500);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace talax::testing
+
+namespace talax::testing {
+namespace {
+
+// Parts made of constants alone, which the compiler computes while it
+// compiles: those it refuses are refused with a reason, their neighbours
+// that it takes are not, and gfortran agrees on each in both precisions.
+TEST(ConstantValue, RefusesTheConstantPartsTheCompilerRefuses) {
+  const char* const refused[] = {
+      // an argument of a type the function does not take, or mixed types
+      "SQRT(2)", "X+SIN(1)", "EXP(1)*X", "LOG(10)", "COS(0)", "ATAN(1)", "TAN(2)", "SINH(1)", "ATAN2(1,1)",
+      "NINT(2)", "AINT(2)", "SQRT(2*3)", "SQRT(2/3)", "MAX(1,2)+SQRT(4)", "DSQRT(2.0)", "DEXP(1.0)", "DSIN(1)",
+      "ALOG(2.0D0)", "IABS(1.0)", "FLOAT(1.0)", "IDINT(1.0)", "IFIX(1.0D0)", "INT(.TRUE.)", "DPROD(1.0D0,2.0)",
+      "AMAX0(1.0,2.0)", "MAX0(1,2.0)", "MAX(1,2.0)", "MOD(1,2.0)", "SIGN(1,2.0)", "X*MIN(X,MAX(1,2.0))",
+      // outside where the function has a value
+      "SQRT(-1.0)", "-SQRT(-1.0)", "SQRT(-(1.0))", "LOG(0.0)", "ALOG(-1.0)", "LOG10(0.0)", "ACOS(2.0)",
+      "DASIN(-1.5D0)", "DSQRT(-1D0)", "MOD(1,0)", "MOD(1.0,0.0)", "AMOD(1.0,0.0)", "ATAN2(0.0,0.0)",
+      // divisions and powers
+      "1/0", "1.0/0.0", "0.0/0.0", "0/0", "X+1/0", "X*((2-1)/(1-1))", "0**(-1)", "0.0**(-1)", "0.0**(-1.0)",
+      "(-8.0)**(1.0/3)", "(-2)**0.5", "2**31", "10**10", "X*10**10", "3**20", "7**12", "46341**2", "-2**31",
+      "2**31-1", "(-3)**21",
+  };
+  const char* const taken[] = {
+      "X/0", "SQRT(2*X)", "SQRT(2.0)", "SQRT(1+2.0)", "SQRT(X)", "SIN(1.0)", "MAX(1.0,2.0D0)", "MIN(1.0D0,2.0)",
+      "MOD(1.0,1.0D0)", "DIM(1.0,1.0D0)", "ABS(-1)", "MAX(1,2)", "MOD(5,3)", "CMPLX(1,2.0)", "REAL(1.0D0)",
+      "DBLE(1)", "2**(-1)", "(-2)**31", "2**32", "3**40", "1**100000", "(-8.0)**3", "10.0**10", "1/0.5",
+      "SQRT(0.0)", "LOG(1.0)", "ACOS(1.0)", "ATAN2(0.0,1.0)", "0.0**2", "X**(1.0/3)", "X*(2-1)/(1-1)",
+      "ICHAR('A')", "LEN('AB')",
+  };
+  for (const char* e : refused) {
+    const Evaluation v = evaluate(e, {});
+    EXPECT_TRUE(v.refused) << "[" << e << "] taken";
+  }
+  for (const char* e : taken) {
+    const Evaluation v = evaluate(e, {});
+    EXPECT_FALSE(v.refused) << "[" << e << "] refused: " << v.refused.value_or("");
+  }
+  EXPECT_EQ(evaluate("X+SQRT(2)", {}).refused.value_or(""),
+            "SQRT(2) does not compile: SQRT takes no INTEGER argument; write 2.0 for 2");
+  EXPECT_EQ(evaluate("X*((2-1)/(1-1))", {}).refused.value_or(""), "(2-1)/(1-1) does not compile: a division by zero");
+  // gfortran, in both precisions of the generated programs: every refused
+  // part is an error, every neighbour compiles.
+  const auto program = [](const char* implicit, const char* e) {
+    return std::string("      subroutine t(x)\n      implicit ") + implicit + " (a-h,o-z)\n      y =\n     & " + e +
+           "\n      end\n";
+  };
+  std::vector<std::string> programs;
+  std::vector<std::pair<std::string, bool>> what;
+  for (const char* implicit : {"double precision", "real"}) {
+    for (const char* e : refused) {
+      programs.push_back(program(implicit, e));
+      what.emplace_back(std::string(e) + " (" + implicit + ")", true);
+    }
+    for (const char* e : taken) {
+      programs.push_back(program(implicit, e));
+      what.emplace_back(std::string(e) + " (" + implicit + ")", false);
+    }
+  }
+  if (std::system("gfortran --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran is not installed";
+  std::filesystem::path dir;
+  const auto problems = compile_all(programs, "refused-constants", dir);
+  for (std::size_t k = 0; k < programs.size(); ++k) {
+    EXPECT_EQ(problems.count(k) != 0, what[k].second) << what[k].first << "\n" << (problems.count(k) ? problems.at(k) : "");
+  }
+  EXPECT_EQ(problems.count(programs.size()), 0u) << problems.at(programs.size());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(KnownConstants, NoRefusalOfACallTheUsersOwnLinesMayHaveDeclared) {
+  KnownConstants k;
+  EXPECT_TRUE(k.evaluate("SQRT(2)", Scope::routine).refused);
+  k.user_line("      DIMENSION SQRT(10)");
+  EXPECT_FALSE(k.evaluate("SQRT(2)", Scope::routine).refused);
+  EXPECT_TRUE(k.evaluate("1/0", Scope::routine).refused);
 }
 
 }  // namespace

@@ -22,23 +22,26 @@ TEST(FortranExpression, TakesEveryFormTheCompilerReads) {
   const char* const valid[] = {
       // constants
       "1", "+1", "-1", "1.", ".5", "1.5", "1.5e3", "1.5E-3", "1e5", "1d0", "1.D+0", "2.5q0", "1_8", "1.0_4",
-      "1.0_dp", ".true.", ".FALSE.", ".true._4", "'text'", "'it''s'", "\"quoted\"", "'a''''b'", "(1.0,-2.0)",
-      "(-1,+2)", "(a,b)", "B'101'", "Z\"FF\"", "'FF'X", "3HABC", "1_'kind'",
+      "1.0_dp", "(1.0,-2.0)", "(-1,+2)", "(a,b)", "3HABC",
+      // constants of other types, as arguments: an answer itself is a number
+      "f(.true.)", "f(.FALSE.)", "f(.true._4)", "len('text')", "len('it''s')", "len(\"quoted\")",
+      "len('a''''b')", "int(B'101')", "int(Z\"FF\")", "int('FF'X)", "len(1_'kind')",
       // names, elements, calls, substrings, sections, keywords
       "x", "x_y", "u1*u2", "c(1)", "f()", "f(x,y)", "max(a,b,c)", "f(x=1)", "s(1:2)", "s(:3)", "s(2:)", "s(:)",
-      "c(1:10:2)", "c(i)(1:2)", "'abc'(2:3)", "a%b", "a%b(1)%c", "f(%val(a))",
+      "c(1:10:2)", "c(i)(1:2)", "len('abc'(2:3))", "a%b", "a%b(1)%c", "f(%val(a))",
       // arithmetic with signs where the compiler allows them
       "a+b-c*d/e**f", "-a**2", "--a", "a*-b", "a**-b", "a+ +b", "a/-2", "2**3**4", "((a))", "-(a+b)",
-      // character, relational and logical operators
-      "s//'x'//s", "a.eq.b", "a .EQ. b", "a==b", "a/=b", "a<b", "a<=b", "a>b", "a>=b", "a.eq.-b",
-      "a.lt.b.and.c.gt.d", ".not.l", "l.and..not.m", ".not.a.eq.b", "l.eqv.m.neqv.n", "l.xor.m",
-      "1.eq.2", "1.0.eq.2.0", "1..eq.2", "1.e5.gt.x", "x.lt.1.and.y",
-      // defined operators and forms the check cannot judge
-      "a.cross.b", ".inv.a", "(/1,2/)", "[1,2]",
+      // character, relational and logical operators, in arguments
+      "len(s//'x'//s)", "f(a.eq.b)", "f(a .EQ. b)", "f(a==b)", "f(a/=b)", "f(a<b)", "f(a<=b)", "f(a>b)",
+      "f(a>=b)", "f(a.eq.-b)", "f(a.lt.b.and.c.gt.d)", "f(.not.l)", "f(l.and..not.m)", "f(.not.a.eq.b)",
+      "f(l.eqv.m.neqv.n)", "f(l.xor.m)", "f(1.eq.2)", "f(1.0.eq.2.0)", "f(1..eq.2)", "f(1.e5.gt.x)",
+      "merge(a, b, x.lt.1.and.y)",
+      // forms the check cannot judge
+      "(/1,2/)", "[1,2]",
       // blanks do not count outside quotes; case does not count
-      "S I N ( X ) * * 2", "1 . 5 E 3", "a . e q . b", "X*EXP(-T)", "Sin(x)+cOs(x)",
+      "S I N ( X ) * * 2", "1 . 5 E 3", "f(a . e q . b)", "X*EXP(-T)", "Sin(x)+cOs(x)",
       // a comment after the expression
-      "a+b ! the sum", "a+b!", "'a!b'",
+      "a+b ! the sum", "a+b!", "len('a!b')",
   };
   for (const char* e : valid) {
     const auto fault = fortran_expression_fault(e);
@@ -61,6 +64,8 @@ TEST(FortranExpression, RefusesWhatIsCertainlyWrongAndPointsAtIt) {
       {"1.e", 4},         {"1.0e+", 6},      {"1.2.3", 4},         {"2x", 2},         {"'abc", 5},
       {"\"abc", 5},       {"(a)(1)", 4},     {"(a*2,2.0)", 5},     {"a(1)b", 5},      {"! only a note", 1},
       {"1_", 3},          {"%val(a)", 1},    {"a%", 3},            {"a&b", 2},        {"a@b", 2},
+      // an operator of one's own needs an interface, which no unit has
+      {"a.cross.b", 2},   {".inv.a", 1},     {"a .Plus. b", 3},
   };
   for (const auto& c : invalid) {
     const auto fault = fortran_expression_fault(c.expression);
@@ -240,6 +245,33 @@ TEST(FortranExpression, ConstantsOutOfRangeAndUnclosedFormsAsGfortranJudgesThem)
   for (std::size_t i = 0; i < refused_list.size(); ++i) {
     if (errors.count(static_cast<int>(8 * i + 7))) continue;
     EXPECT_NE(fortran_problems(subroutine(0, refused_list[i])), "") << "gfortran takes [" << refused_list[i] << "]";
+  }
+}
+
+// Every answer is assigned to a number: what its constants and operators
+// make a character string, a logical value or a BOZ constant is refused at
+// its first column, or at the operand that an arithmetic operator cannot
+// take; gfortran rejects each of them as "x = expr".
+TEST(FortranExpression, RefusesWhatIsCertainlyNotANumber) {
+  const Invalid not_numbers[] = {
+      {"'text'", 1},       {"  \"quoted\"", 3}, {"'abc'(1:2)", 1},   {"1_'kind'", 1},    {"s//'x'", 1},
+      {".true.", 1},       {"(.FALSE.)", 1},    {"a.eq.b", 1},       {"a == b", 1},      {"l.and.m", 1},
+      {".not.l", 1},       {"'a' .lt. 'b'", 1}, {"B'101'", 1},       {"Z\"FF\"", 1},     {"'FF'X", 1},
+      {"-'abc'", 2},       {"2*'abc'", 3},      {"x + .true.", 5},   {"'a'**2", 1},      {"z'ff'+1", 1},
+      {"x+(a.gt.b)", 3},
+  };
+  std::string program;
+  int k = 0;
+  for (const auto& c : not_numbers) {
+    const auto fault = fortran_expression_fault(c.expression);
+    ASSERT_TRUE(fault) << "[" << c.expression << "] taken";
+    EXPECT_EQ(fault->column, c.column) << "[" << c.expression << "] " << fault->expected;
+    EXPECT_TRUE(fault->expected.starts_with("expected a number")) << fault->expected;
+    program += subroutine(k++, c.expression);
+  }
+  const std::set<int> errors = error_lines(fortran_problems(program));
+  for (int i = 0; i < k; ++i) {
+    EXPECT_TRUE(errors.count(8 * i + 7)) << "gfortran takes [" << not_numbers[i].expression << "]";
   }
 }
 

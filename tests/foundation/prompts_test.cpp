@@ -278,10 +278,10 @@ TEST(ReadexLong, ACommentIsNeverWrittenAsCode) {
       {sum_of_ones(99) + " " + note + std::string(60, '.'),
        {"      F =", "     & " + sum_of_ones(99).substr(0, 65), "     &" + sum_of_ones(99).substr(65),
         "C     " + (note + std::string(60, '.')).substr(0, 66), "C     " + std::string(18, '.')}},
-      {"'a!b'//S" + std::string(60, ' ') + "//'c'", {"      F =", "     & 'a!b'//S", "     &   //'c'"}},
+      {"LEN('a!b'//S" + std::string(60, ' ') + "//'c')", {"      F =", "     & LEN('a!b'//S", "     &       //'c')"}},
       {"Uxx+Uyy ! a short note", {"      F =", "     & Uxx+Uyy ! a short note"}},  // on its own line: kept there
   };
-  std::string program = "      subroutine t8z(f, uxx, uyy, uzz, s)\n      character*8 f8z, s\n";
+  std::string program = "      subroutine t8z(f, uxx, uyy, uzz, s)\n      character*8 s\n";
   for (const auto& c : cases) {
     Rig r(c.typed + "\n");
     r.s.out.streams.select(Stream::body);
@@ -291,7 +291,7 @@ TEST(ReadexLong, ACommentIsNeverWrittenAsCode) {
     EXPECT_EQ(body, c.written) << c.typed;
     for (const auto& l : r.body()) {
       EXPECT_LE(l.size(), 72u) << c.typed;
-      program += (c.typed[0] == '\'' && l.starts_with("      F =") ? "      F8Z =" : l) + "\n";
+      program += l + "\n";
     }
   }
   EXPECT_EQ(fortran_problems(program + "      end\n"), "");
@@ -327,29 +327,46 @@ TEST(ReadexLong, CoefficientBranchesAreContinued) {
   EXPECT_EQ(r.routines(), written);
 }
 
+std::string repeated(const std::string& piece, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
 struct NotExpressionCase {
   std::string typed;
-  std::string pointer;  // the line under the refusal
+  std::vector<std::string> reason;  // the lines under the refusal: the answer, the pointer
 };
 
 TEST(ReadexCheck, NotAnExpressionIsRefusedWithAPointer) {
   const NotExpressionCase cases[] = {
-      {"X+", "  ^ expected a constant, a name or ("},
-      {"(A+B", "    ^ expected an operator or )"},
-      {"A = 2", "  ^ expected an operator or the end"},
-      {"sin(x", "     ^ expected , or )"},
-      {"'HEAT", "     ^ expected ' to close the character constant"},
-      {"  U.EQ 1", "       ^ expected . to close the operator"},
+      {"X+", {"|     X+", "|       ^ expected a constant, a name or ("}},
+      {"(A+B", {"|     (A+B", "|         ^ expected an operator or )"}},
+      {"A = 2", {"|     A = 2", "|       ^ expected an operator or the end"}},
+      {"sin(x", {"|     sin(x", "|          ^ expected , or )"}},
+      {"'HEAT", {"|     'HEAT", "|          ^ expected ' to close the character constant"}},
+      {"  U.EQ 1", {"|       U.EQ 1", "|            ^ expected . to close the operator"}},
+      {"\tX+", {"|      X+", "|        ^ expected a constant, a name or ("}},
+      {"'HEAT'", {"|     'HEAT'", "|     ^ expected a number, not a character string"}},
+      // a long answer shows the columns around the pointer, and a note
+      // that the line cannot hold stands on its own
+      {repeated("X+", 50) + ")", {"|     " + repeated("X+", 18) + ")", "|" + std::string(41, ' ') + "^ expected a constant, a name or ("}},
+      {std::string(60, ' ') + "'A'", {"|     " + std::string(60, ' ') + "'A'", "|" + std::string(65, ' ') + "^",
+                                       "|     expected a number, not a character string"}},
   };
   for (const auto& c : cases) {
     Rig r(c.typed + "\n" + "1.0\n");
     r.s.out.streams.select(Stream::body);
     invar(r.s, "A", Blank::refused);
-    EXPECT_EQ(r.screen_lines(), (std::vector<std::string>{"  A =", kAskExpression, kNotExpression, c.pointer}))
-        << c.typed;
+    std::vector<std::string> screen{"  A =", kAskExpression, kNotExpression};
+    screen.insert(screen.end(), c.reason.begin(), c.reason.end());
+    EXPECT_EQ(r.screen_lines(), screen) << c.typed;
+    for (const auto& l : c.reason) EXPECT_LE(l.size(), 79u) << l;
     EXPECT_EQ(r.body(), (std::vector<std::string>{"      A =", "     & " + pad("1.0", 65)})) << c.typed;
     // The refused answer is logged too, so that a replay refuses it again.
-    EXPECT_EQ(r.log_lines(), (std::vector<std::string>{pad(c.typed, 65), pad("1.0", 65)})) << c.typed;
+    EXPECT_EQ(r.log_lines(), (std::vector<std::string>{pad(c.typed, std::max<std::size_t>(65, c.typed.size())),
+                                                       pad("1.0", 65)}))
+        << c.typed;
   }
 }
 
@@ -357,8 +374,8 @@ TEST(ReadexCheck, NotAnExpressionIsRefusedWithAPointer) {
 // and written as before: a comment after it, blanks, lower case, a blank
 // answer where the default stands.
 TEST(ReadexCheck, ValidAnswersAreWrittenAsBefore) {
-  for (const std::string typed : {"2.0*U ! twice U", "  sin( x ) * * 2", "u1*u2", "1.0d0", "'text'//'s'",
-                                   ".not.l.and.x.lt.1", "x == 1"}) {
+  for (const std::string typed : {"2.0*U ! twice U", "  sin( x ) * * 2", "u1*u2", "1.0d0", "len('text'//'s')",
+                                   "merge(a, b, .not.l.and.x.lt.1)", "merge(1, 2, x == 1)"}) {
     Rig r(typed + "\n");
     r.s.out.streams.select(Stream::body);
     invar(r.s, "A", Blank::keeps_default);
@@ -420,7 +437,11 @@ TEST(InstrLimits, ARefusedTitleIsLoggedWhole) {
 struct BlockLineCase {
   std::string typed;
   std::optional<std::string> refusal;  // nothing: written as typed, 72 columns
+  std::string reason = "";             // the added lines after a refusal
 };
+
+const std::string kNoLabel = ": a label has digits only";
+const std::string kPastReason = "; FORTRAN reads a line to column 72";
 
 TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
   const BlockLineCase cases[] = {
@@ -437,15 +458,17 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
       {"      q8zq = " + sum_of_ones(59), std::nullopt},
       {"      q8zq = 1.0" + std::string(70, ' '), std::nullopt},
       {"\tq8zq = " + sum_of_ones(59), std::nullopt},
-      {"Q = 2.0", kLabelColumns},
-      {"  q8zq = 2.0", kLabelColumns},
-      {"1a    q8zq = 2.0", kLabelColumns},
-      {"D     q8zq = 2.0", kLabelColumns},
-      {"      q8zq = " + sum_of_ones(60), kPastColumn72},
-      {"C" + std::string(72, '-'), kPastColumn72},
-      {"\tq8zq = " + sum_of_ones(60), kPastColumn72},
+      {"Q = 2.0", kLabelColumns, "|     columns 1-5 hold \"Q = 2\"" + kNoLabel},
+      {"  q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"q8z\"" + kNoLabel},
+      {"1a    q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"1a\"" + kNoLabel},
+      {"D     q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"D\"" + kNoLabel},
+      {"-5", kLabelColumns, "|     columns 1-5 hold \"-5\"" + kNoLabel},
+      {"1.5\tq8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"1.5\"" + kNoLabel},
+      {"      q8zq = " + sum_of_ones(60), kPastColumn72, "|     the line reaches column 73" + kPastReason},
+      {"C" + std::string(72, '-'), kPastColumn72, "|     the line reaches column 73" + kPastReason},
+      {"\tq8zq = " + sum_of_ones(60), kPastColumn72, "|     the line reaches column 73" + kPastReason},
       {"10\tq8zq = " + sum_of_ones(59), std::nullopt},
-      {"10\tq8zq = " + sum_of_ones(60), kPastColumn72},
+      {"10\tq8zq = " + sum_of_ones(60), kPastColumn72, "|     the line reaches column 73" + kPastReason},
   };
   std::string program;  // each line taken, in a subroutine of its own after a statement
   for (const auto& c : cases) {
@@ -461,6 +484,8 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
     std::vector<std::string> written;
     if (c.refusal) {
       screen.push_back(*c.refusal);
+      std::istringstream reason(c.reason);
+      for (std::string l; std::getline(reason, l);) screen.push_back(l);
     } else {
       written.push_back(pad(c.typed.substr(0, 72), 72));
     }

@@ -63,4 +63,12 @@ std::map<std::size_t, std::string> compile_all(const std::vector<std::string>& p
   return problems;
 }
 
+std::string compile_problems(const std::vector<std::string>& programs, const std::string& tag) {
+  fs::path dir;
+  std::string out;
+  for (const auto& [i, text] : compile_all(programs, tag, dir)) out += "program " + std::to_string(i) + ":\n" + text;
+  fs::remove_all(dir);
+  return out;
+}
+
 }  // namespace talax::testing

@@ -15,4 +15,9 @@ namespace talax::testing {
 std::map<std::size_t, std::string> compile_all(const std::vector<std::string>& programs, const std::string& tag,
                                                std::filesystem::path& dir);
 
+// The programs of one test compiled at once: the compiler's messages for
+// every program that does not compile, each after its index, "" when all do.
+// The directory is removed.
+std::string compile_problems(const std::vector<std::string>& programs, const std::string& tag);
+
 }  // namespace talax::testing

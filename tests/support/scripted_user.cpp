@@ -149,7 +149,7 @@ class User {
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const std::string l = rtrim(lines[k]);
       const bool refusal = l.starts_with(kIntegerAgain) || l == "|---- Illegal input" ||
-                           (l != kNotExpression && std::find(std::begin(kReasks), std::end(kReasks), l) != std::end(kReasks));
+                           std::find(std::begin(kReasks), std::end(kReasks), l) != std::end(kReasks);
       if (refusal && (k + 1 == lines.size() || !lines[k + 1].starts_with(kAddedLead))) {
         fault("no reason after the refusal [" + l + "] of [" + last_ + "]", all);
       }
@@ -219,8 +219,9 @@ class User {
     }
     if (prompt == kTitleAgain) return title(false);
     if (prompt == kTooLongTitle) return title(title_blank_);
-    // An expression refused: the line under the refusal points at the fault.
-    if (rtrim(above) == kNotExpression) return valid(random_expression());
+    // An expression refused (the added lines under it, which show the
+    // answer and point at the fault, are left out here).
+    if (prompt == kNotExpression) return valid(random_expression());
     if (prompt == kFortran) return fortran();
     if (raw_prompt == kPause) {
       ++log_.pauses;
