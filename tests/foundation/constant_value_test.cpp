@@ -430,13 +430,16 @@ TEST(ConstantValue, RefusesTheConstantPartsTheCompilerRefuses) {
       "1/0", "1.0/0.0", "0.0/0.0", "0/0", "X+1/0", "X*((2-1)/(1-1))", "0**(-1)", "0.0**(-1)", "0.0**(-1.0)",
       "(-8.0)**(1.0/3)", "(-2)**0.5", "2**31", "10**10", "X*10**10", "3**20", "7**12", "46341**2", "-2**31",
       "2**31-1", "(-3)**21",
+      // fewer arguments or more than the function takes, whatever they are
+      "MAX(X)", "AMAX1(X)", "MOD(X)", "SIGN(X)", "ATAN2(X)", "DPROD(X)", "SQRT(X,X)", "LOG(X,2.0)", "ABS(X,X)",
+      "EXP(X,X)", "X+COS(X,1.0)",
   };
   const char* const taken[] = {
       "X/0", "SQRT(2*X)", "SQRT(2.0)", "SQRT(1+2.0)", "SQRT(X)", "SIN(1.0)", "MAX(1.0,2.0D0)", "MIN(1.0D0,2.0)",
       "MOD(1.0,1.0D0)", "DIM(1.0,1.0D0)", "ABS(-1)", "MAX(1,2)", "MOD(5,3)", "CMPLX(1,2.0)", "REAL(1.0D0)",
       "DBLE(1)", "2**(-1)", "(-2)**31", "2**32", "3**40", "1**100000", "(-8.0)**3", "10.0**10", "1/0.5",
       "SQRT(0.0)", "LOG(1.0)", "ACOS(1.0)", "ATAN2(0.0,1.0)", "0.0**2", "X**(1.0/3)", "X*(2-1)/(1-1)",
-      "ICHAR('A')", "LEN('AB')",
+      "ICHAR('A')", "LEN('AB')", "ATAN(X,X)", "INT(X,8)", "NINT(X,8)", "REAL(X,8)", "MAX(X,X,1.0)", "CMPLX(X,X)",
   };
   for (const char* e : refused) {
     const Evaluation v = evaluate(e, {});
@@ -449,6 +452,8 @@ TEST(ConstantValue, RefusesTheConstantPartsTheCompilerRefuses) {
   EXPECT_EQ(evaluate("X+SQRT(2)", {}).refused.value_or(""),
             "SQRT(2) does not compile: SQRT takes no INTEGER argument; write 2.0 for 2");
   EXPECT_EQ(evaluate("X*((2-1)/(1-1))", {}).refused.value_or(""), "(2-1)/(1-1) does not compile: a division by zero");
+  EXPECT_EQ(evaluate("LOG(X,2.0)", {}).refused.value_or(""), "LOG(X,2.0) does not compile: LOG takes 1 argument, not 2");
+  EXPECT_EQ(evaluate("MAX(X)", {}).refused.value_or(""), "MAX(X) does not compile: MAX takes at least 2 arguments, not 1");
   // gfortran, in both precisions of the generated programs: every refused
   // part is an error, every neighbour compiles.
   const auto program = [](const char* implicit, const char* e) {
@@ -477,11 +482,77 @@ TEST(ConstantValue, RefusesTheConstantPartsTheCompilerRefuses) {
   std::filesystem::remove_all(dir);
 }
 
+// Parts of constants whose value lies past the range of their type. The
+// compiler refuses a function of them (EXP(1000.0), NINT(2.2E9)) in both
+// precisions, and an operation of REAL constants in a DOUBLE PRECISION
+// program (1E38*10); computing in the type of the part itself it may make
+// an operation infinite instead, which is no value either: each is refused.
+// Their neighbours within the range are taken and compile in both.
+TEST(ConstantValue, RefusesTheConstantPartsPastTheRangeOfTheirType) {
+  enum Compiler { refused_in_real, refused_in_double, refused_in_both };  // else gfortran makes it infinite
+  const struct {
+    const char* expression;
+    const char* reason;  // the start of the reason
+    Compiler gfortran;
+  } refused[] = {
+      {"1E38*10", "1E38*10 is past the REAL range (3.4E38)", refused_in_double},
+      {"X+1.0E30*1.0E30", "1.0E30*1.0E30 is past the REAL range", refused_in_double},
+      {"1E38+1E38+1E38+1E38", "1E38+1E38+1E38+1E38 is past the REAL range", refused_in_double},
+      {"10.0**400", "10.0**400 is past the REAL range", refused_in_double},
+      {"0.5**(-200)", "0.5**(-200) is past the REAL range", refused_in_both},
+      {"(-10.0)**39", "(-10.0)**39 is past the REAL range", refused_in_both},
+      {"1D300*1D300", "1D300*1D300 is past the DOUBLE PRECISION range (1.8D308)", refused_in_real},
+      {"EXP(1000.0)", "EXP(1000.0) is past the REAL range", refused_in_both},
+      {"DEXP(1000D0)", "DEXP(1000D0) is past the DOUBLE PRECISION range", refused_in_both},
+      {"COSH(89.5)", "COSH(89.5) is past the REAL range", refused_in_both},
+      {"SINH(-100.0)", "SINH(-100.0) is past the REAL range", refused_in_both},
+      {"REAL(3.5D38)", "REAL(3.5D38) is past the REAL range", refused_in_both},
+      {"SNGL(1D300)", "SNGL(1D300) is past the REAL range", refused_in_both},
+      {"EXP(-104.0)", "EXP(-104.0) does not compile: its value is below the smallest REAL", refused_in_both},
+      {"NINT(2.2E9)", "NINT(2.2E9) does not compile: its value is past the INTEGER range", refused_in_both},
+      {"INT(3D9)", "INT(3D9) does not compile: its value is past the INTEGER range", refused_in_both},
+      {"IFIX(-3E9)", "IFIX(-3E9) does not compile: its value is past the INTEGER range", refused_in_both},
+  };
+  const char* const taken[] = {"1E38+1E38", "3E38*1.1", "2.0**127", "EXP(88.7)", "EXP(-100.0)", "NINT(2.1E9)",
+                               "INT(-2.147483648E9)", "1E-30*1E-30", "1D0**1000", "REAL(3D38)", "X*1E38*10",
+                               "100000*100000"};
+  const auto program = [](const char* implicit, const char* e) {
+    return std::string("      subroutine t(x)\n      implicit ") + implicit + " (a-h,o-z)\n      y =\n     & " + e +
+           "\n      end\n";
+  };
+  std::vector<std::string> programs;
+  std::vector<std::pair<std::string, bool>> what;  // and whether gfortran refuses it
+  for (const auto& c : refused) {
+    const Evaluation v = evaluate(c.expression, {});
+    EXPECT_TRUE(v.refused.value_or("").starts_with(c.reason)) << "[" << c.expression << "] " << v.refused.value_or("taken");
+    programs.push_back(program("double precision", c.expression));
+    what.emplace_back(std::string(c.expression) + " (double precision)", c.gfortran != refused_in_real);
+    programs.push_back(program("real", c.expression));
+    what.emplace_back(std::string(c.expression) + " (real)", c.gfortran != refused_in_double);
+  }
+  for (const char* e : taken) {
+    EXPECT_FALSE(evaluate(e, {}).refused) << "[" << e << "] refused: " << evaluate(e, {}).refused.value_or("");
+    for (const char* implicit : {"double precision", "real"}) {
+      programs.push_back(program(implicit, e));
+      what.emplace_back(std::string(e) + " (" + implicit + ")", false);
+    }
+  }
+  if (std::system("gfortran --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran is not installed";
+  std::filesystem::path dir;
+  const auto problems = compile_all(programs, "past-the-range", dir);
+  for (std::size_t k = 0; k < programs.size(); ++k) {
+    EXPECT_EQ(problems.count(k) != 0, what[k].second) << what[k].first;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(KnownConstants, NoRefusalOfACallTheUsersOwnLinesMayHaveDeclared) {
   KnownConstants k;
   EXPECT_TRUE(k.evaluate("SQRT(2)", Scope::routine).refused);
-  k.user_line("      DIMENSION SQRT(10)");
+  EXPECT_TRUE(k.evaluate("MAX(X)", Scope::routine).refused);
+  k.user_line("      DIMENSION SQRT(10), MAX(3)");
   EXPECT_FALSE(k.evaluate("SQRT(2)", Scope::routine).refused);
+  EXPECT_FALSE(k.evaluate("MAX(X)", Scope::routine).refused);
   EXPECT_TRUE(k.evaluate("1/0", Scope::routine).refused);
 }
 
