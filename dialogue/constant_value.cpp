@@ -642,6 +642,7 @@ class Evaluator {
       const char op = ch();
       ++p_;
       const Part b = term();
+      refuse_past_range(op, a, b);
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
       a.constant = a.constant && b.constant;
@@ -662,6 +663,7 @@ class Evaluator {
           refuse(typed(a) + "/" + typed(b) + " does not compile: a division by zero");
         }
       }
+      refuse_past_range(op, a, b);
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
       a.constant = a.constant && b.constant;
@@ -729,6 +731,73 @@ class Evaluator {
     }
   }
 
+  // A REAL or DOUBLE PRECISION operation of constants whose value lies
+  // past the range of its type: the compiler refuses it (or, computing in
+  // REAL, makes it infinite).
+  void refuse_past_range(char op, const Part& a, const Part& b) {
+    if (!a.constant || !b.constant || !a.value || !b.value || !a.value->numeric() || !b.value->numeric()) return;
+    const ValueType t = wider(a.value->type, b.value->type);
+    if (t == ValueType::integer) return;
+    const long double x = a.value->as_double(), y = b.value->as_double();
+    long double r = 0;
+    switch (op) {
+      case '+': r = x + y; break;
+      case '-': r = x - y; break;
+      case '*': r = x * y; break;
+      case '/':
+        if (y == 0) return;
+        r = x / y;
+        break;
+      default:
+        if (x < 0 && b.value->type != ValueType::integer) return;
+        if (x == 0) return;
+        r = std::pow(x, y);
+    }
+    if (within(t, r)) return;
+    refuse(typed(a) + (op == '^' ? "**" : std::string(1, op)) + typed(b) + past_range(t));
+  }
+
+  // A function of constants with no value of its type there: an EXP, SINH
+  // or COSH past the range (or an EXP below the smallest number), a
+  // conversion to INTEGER or REAL of a number too large for it.
+  void refuse_result(const std::string& name, const std::vector<Part>& args, const std::string& call) {
+    if (args.size() != 1 || !args[0].value || !args[0].value->numeric()) return;
+    const Value& v = *args[0].value;
+    const long double x = v.as_double();
+    const auto is = [&](std::initializer_list<std::string_view> names) {
+      return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (is({"INT", "IFIX", "IDINT", "NINT", "IDNINT"})) {
+      const long double n = is({"NINT", "IDNINT"}) ? std::round(x) : std::trunc(x);
+      if (n < kIntMin || n > kIntMax) refuse(call + " does not compile: its value is past the INTEGER range");
+      return;
+    }
+    if (is({"REAL", "SNGL", "FLOAT"})) {
+      if (!within(ValueType::real, x)) refuse(call + past_range(ValueType::real));
+      return;
+    }
+    long double r = 0;
+    if (is({"EXP", "DEXP"})) r = std::exp(x);
+    else if (is({"SINH", "DSINH"})) r = std::sinh(x);
+    else if (is({"COSH", "DCOSH"})) r = std::cosh(x);
+    else return;
+    if (!within(v.type, r)) return refuse(call + past_range(v.type));
+    const long double least = v.type == ValueType::real ? std::numeric_limits<float>::denorm_min()
+                                                        : std::numeric_limits<double>::denorm_min();
+    if (r != 0 && std::fabs(r) < least) refuse(call + " does not compile: its value is below the smallest " + type_name(v.type));
+  }
+
+  static bool within(ValueType t, long double r) {
+    const long double largest = t == ValueType::real ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    return std::fabs(r) <= largest;
+  }
+
+  static std::string past_range(ValueType t) {
+    return t == ValueType::real ? " is past the REAL range (3.4E38): the compiler refuses it or makes it infinite"
+                                : " is past the DOUBLE PRECISION range (1.8D308): the compiler refuses it or makes it "
+                                  "infinite";
+  }
+
   static const char* type_name(ValueType t) {
     switch (t) {
       case ValueType::integer: return "INTEGER";
@@ -754,6 +823,7 @@ class Evaluator {
     p_ += 2;
     const Part b = power();
     if (a.constant && b.constant && a.value && b.value) refuse_power(a, b);
+    refuse_past_range('^', a, b);
     a.value = a.value && b.value ? arithmetic('^', *a.value, *b.value) : std::nullopt;
     a.to = b.to;
     a.constant = a.constant && b.constant;
@@ -874,6 +944,7 @@ class Evaluator {
       p.constant = std::all_of(parts.begin(), parts.end(), [](const Part& a) { return a.constant; });
       if (p.constant) refuse_call(name, *fn, parts, typed(p));
       p.value = call_intrinsic(*fn, args);
+      if (p.constant && !p.value) refuse_result(name, parts, typed(p));
       return p;
     }
     std::vector<std::int32_t> subscripts;
