@@ -184,21 +184,19 @@ C        of UI,UI1,... from the previous iteration or time step
   print(s.out, r.b.normal_call);
   derivatives_of_unknowns(r, r.b.derivatives_call, "dvol,darea", true);
   integral_branch(s, r.p.variant(),
-                  {.interior_message = r.b.msg.integrals, .boundary_message = r.b.msg.boundary_integrals,
-                   .markers = true});
+                  {.interior_message = r.b.msg.integrals, .boundary_message = r.b.msg.boundary_integrals});
   print(s.out, R"(
       if (kint8z.gt.0) yd8z = yd8z*dvol
       if (kint8z.lt.0) yd8z = yd8z*darea
 )");
   static constexpr EquationFunction kF[] = {{"F", 1, 0, Kind::required}};
   coefficients(s, r.p, r.p.derivatives(),
-                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", r.b.f_partials});
+                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", r.b.f_partials});
 }
 
 void u8z(Run& r) {
   initial_values(r.s, r.p,
-                 {.markers = true,
-                  .lsqfit = true,
+                 {.lsqfit = true,
                   .heading = r.b.u8z_heading,
                   .point = r.b.u8z_point,
                   .eigen_message = r.b.msg.eigen_initial,
@@ -256,7 +254,6 @@ C        of UI,UI1,... from the previous iteration or time step
     const bool asked = note.empty();
     boundary_functions(s, {.label = "G",
                            .kind = asked ? Kind::required : Kind::silent,
-                           .markers = asked,
                            .derivatives = r.p.derivatives(),
                            .partials = r.b.g_partials,
                            .skip = !asked,
