@@ -1,13 +1,14 @@
 #include "dialogue/constant_value.h"
+#include "dialogue/intrinsic_functions.h"
 #include "output/fortran_characters.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cfenv>
 #include <cstdlib>
 #include <limits>
-#include <map>
 
 namespace talax {
 
@@ -204,17 +205,20 @@ unsigned bit(ValueType t) {
   }
 }
 
+// An intrinsic function: its name, the types of argument it takes, how
+// many arguments, and how its value is computed.
 struct Intrinsic {
+  std::string_view name;
   unsigned accepts;
   int least, most;  // numbers of arguments
   Result (*compute)(const Args&);
 };
 
 // One argument function of a real or double argument, computed in its own
-// precision; `domain` says where it has a value.
-template <float (*F)(float), double (*D)(double)>
-Result math(const Args& a, bool (*domain)(double)) {
-  if (!domain(a[0].number)) return std::nullopt;
+// precision; `Domain` says where it has a value.
+template <float (*F)(float), double (*D)(double), bool (*Domain)(double)>
+Result math(const Args& a) {
+  if (!Domain(a[0].number)) return std::nullopt;
   return without_underflow([&] {
     if (a[0].type == ValueType::real) return real_of(ValueType::real, F(f(a[0])));
     return real_of(ValueType::double_precision, D(a[0].number));
@@ -334,84 +338,131 @@ Result atan2_of(const Args& a) {
 
 Result none(const Args&) { return std::nullopt; }
 
-#define TALAX_MATH(F, DOMAIN) [](const Args& a) { return math<F##_f, F##_d>(a, DOMAIN); }
+constexpr int kAnyNumber = 1 << 20;  // of arguments: MAX and MIN take two or more
 
-// The FORTRAN 77 intrinsic functions by name. Those of character and
-// complex values have no value here.
-const std::map<std::string, Intrinsic, std::less<>>& intrinsics() {
-  static const std::map<std::string, Intrinsic, std::less<>> table = {
-      {"INT", {kNumber, 1, 1, int_of}},        {"IFIX", {kReal, 1, 1, int_of}},
-      {"IDINT", {kDouble, 1, 1, int_of}},      {"REAL", {kNumber, 1, 1, real_conv}},
-      {"FLOAT", {kInt, 1, 1, real_conv}},      {"SNGL", {kDouble, 1, 1, real_conv}},
-      {"DBLE", {kNumber, 1, 1, dble_conv}},    {"CMPLX", {kNumber, 1, 2, none}},
-      {"ICHAR", {0, 1, 1, none}},              {"CHAR", {kInt, 1, 1, none}},
-      {"AINT", {kFloat, 1, 1, TALAX_MATH(trunc, anywhere)}},
-      {"DINT", {kDouble, 1, 1, TALAX_MATH(trunc, anywhere)}},
-      {"ANINT", {kFloat, 1, 1, TALAX_MATH(round, anywhere)}},
-      {"DNINT", {kDouble, 1, 1, TALAX_MATH(round, anywhere)}},
-      {"NINT", {kFloat, 1, 1, nint_of}},       {"IDNINT", {kDouble, 1, 1, nint_of}},
-      {"ABS", {kNumber, 1, 1, abs_of}},        {"IABS", {kInt, 1, 1, abs_of}},
-      {"DABS", {kDouble, 1, 1, abs_of}},       {"CABS", {0, 1, 1, none}},
-      {"MOD", {kNumber, 2, 2, mod_of}},        {"AMOD", {kReal, 2, 2, mod_of}},
-      {"DMOD", {kDouble, 2, 2, mod_of}},       {"SIGN", {kNumber, 2, 2, sign_of}},
-      {"ISIGN", {kInt, 2, 2, sign_of}},        {"DSIGN", {kDouble, 2, 2, sign_of}},
-      {"DIM", {kNumber, 2, 2, dim_of}},        {"IDIM", {kInt, 2, 2, dim_of}},
-      {"DDIM", {kDouble, 2, 2, dim_of}},       {"DPROD", {kReal, 2, 2, dprod_of}},
-      {"MAX", {kNumber, 2, 1 << 20, extreme<true>}},
-      {"MAX0", {kInt, 2, 1 << 20, extreme<true>}},
-      {"AMAX1", {kReal, 2, 1 << 20, extreme<true>}},
-      {"DMAX1", {kDouble, 2, 1 << 20, extreme<true>}},
-      {"AMAX0", {kInt, 2, 1 << 20, extreme_real<true>}},
-      {"MAX1", {kReal, 2, 1 << 20, extreme_int<true>}},
-      {"MIN", {kNumber, 2, 1 << 20, extreme<false>}},
-      {"MIN0", {kInt, 2, 1 << 20, extreme<false>}},
-      {"AMIN1", {kReal, 2, 1 << 20, extreme<false>}},
-      {"DMIN1", {kDouble, 2, 1 << 20, extreme<false>}},
-      {"AMIN0", {kInt, 2, 1 << 20, extreme_real<false>}},
-      {"MIN1", {kReal, 2, 1 << 20, extreme_int<false>}},
-      {"LEN", {0, 1, 1, none}},                {"INDEX", {0, 2, 2, none}},
-      {"AIMAG", {0, 1, 1, none}},              {"CONJG", {0, 1, 1, none}},
-      {"SQRT", {kFloat, 1, 1, TALAX_MATH(sqrt, not_negative)}},
-      {"DSQRT", {kDouble, 1, 1, TALAX_MATH(sqrt, not_negative)}},
-      {"CSQRT", {0, 1, 1, none}},
-      {"EXP", {kFloat, 1, 1, TALAX_MATH(exp, anywhere)}},
-      {"DEXP", {kDouble, 1, 1, TALAX_MATH(exp, anywhere)}},
-      {"CEXP", {0, 1, 1, none}},
-      {"LOG", {kFloat, 1, 1, TALAX_MATH(log, positive)}},
-      {"ALOG", {kReal, 1, 1, TALAX_MATH(log, positive)}},
-      {"DLOG", {kDouble, 1, 1, TALAX_MATH(log, positive)}},
-      {"CLOG", {0, 1, 1, none}},
-      {"LOG10", {kFloat, 1, 1, TALAX_MATH(log10, positive)}},
-      {"ALOG10", {kReal, 1, 1, TALAX_MATH(log10, positive)}},
-      {"DLOG10", {kDouble, 1, 1, TALAX_MATH(log10, positive)}},
-      {"SIN", {kFloat, 1, 1, TALAX_MATH(sin, anywhere)}},
-      {"DSIN", {kDouble, 1, 1, TALAX_MATH(sin, anywhere)}},
-      {"CSIN", {0, 1, 1, none}},
-      {"COS", {kFloat, 1, 1, TALAX_MATH(cos, anywhere)}},
-      {"DCOS", {kDouble, 1, 1, TALAX_MATH(cos, anywhere)}},
-      {"CCOS", {0, 1, 1, none}},
-      {"TAN", {kFloat, 1, 1, TALAX_MATH(tan, anywhere)}},
-      {"DTAN", {kDouble, 1, 1, TALAX_MATH(tan, anywhere)}},
-      {"ASIN", {kFloat, 1, 1, TALAX_MATH(asin, within_one)}},
-      {"DASIN", {kDouble, 1, 1, TALAX_MATH(asin, within_one)}},
-      {"ACOS", {kFloat, 1, 1, TALAX_MATH(acos, within_one)}},
-      {"DACOS", {kDouble, 1, 1, TALAX_MATH(acos, within_one)}},
-      {"ATAN", {kFloat, 1, 1, TALAX_MATH(atan, anywhere)}},
-      {"DATAN", {kDouble, 1, 1, TALAX_MATH(atan, anywhere)}},
-      {"ATAN2", {kFloat, 2, 2, atan2_of}},     {"DATAN2", {kDouble, 2, 2, atan2_of}},
-      {"SINH", {kFloat, 1, 1, TALAX_MATH(sinh, anywhere)}},
-      {"DSINH", {kDouble, 1, 1, TALAX_MATH(sinh, anywhere)}},
-      {"COSH", {kFloat, 1, 1, TALAX_MATH(cosh, anywhere)}},
-      {"DCOSH", {kDouble, 1, 1, TALAX_MATH(cosh, anywhere)}},
-      {"TANH", {kFloat, 1, 1, TALAX_MATH(tanh, anywhere)}},
-      {"DTANH", {kDouble, 1, 1, TALAX_MATH(tanh, anywhere)}},
-      {"LGE", {0, 2, 2, none}},                {"LGT", {0, 2, 2, none}},
-      {"LLE", {0, 2, 2, none}},                {"LLT", {0, 2, 2, none}},
-  };
-  return table;
+// The FORTRAN 77 intrinsic functions, each generic and specific name once.
+// The names the dialogue keeps from the user's own (kIntrinsicFunctions)
+// are this table's. Those of character and complex values have no value
+// here (accepts 0, or none to compute).
+constexpr Intrinsic kIntrinsics[] = {
+    // type conversion
+    {"INT", kNumber, 1, 1, int_of},
+    {"IFIX", kReal, 1, 1, int_of},
+    {"IDINT", kDouble, 1, 1, int_of},
+    {"REAL", kNumber, 1, 1, real_conv},
+    {"FLOAT", kInt, 1, 1, real_conv},
+    {"SNGL", kDouble, 1, 1, real_conv},
+    {"DBLE", kNumber, 1, 1, dble_conv},
+    {"CMPLX", kNumber, 1, 2, none},
+    {"ICHAR", 0, 1, 1, none},
+    {"CHAR", kInt, 1, 1, none},
+    // truncation, nearest whole number and nearest integer
+    {"AINT", kFloat, 1, 1, math<trunc_f, trunc_d, anywhere>},
+    {"DINT", kDouble, 1, 1, math<trunc_f, trunc_d, anywhere>},
+    {"ANINT", kFloat, 1, 1, math<round_f, round_d, anywhere>},
+    {"DNINT", kDouble, 1, 1, math<round_f, round_d, anywhere>},
+    {"NINT", kFloat, 1, 1, nint_of},
+    {"IDNINT", kDouble, 1, 1, nint_of},
+    // absolute value, remaindering, transfer of sign, positive difference
+    {"ABS", kNumber, 1, 1, abs_of},
+    {"IABS", kInt, 1, 1, abs_of},
+    {"DABS", kDouble, 1, 1, abs_of},
+    {"CABS", 0, 1, 1, none},
+    {"MOD", kNumber, 2, 2, mod_of},
+    {"AMOD", kReal, 2, 2, mod_of},
+    {"DMOD", kDouble, 2, 2, mod_of},
+    {"SIGN", kNumber, 2, 2, sign_of},
+    {"ISIGN", kInt, 2, 2, sign_of},
+    {"DSIGN", kDouble, 2, 2, sign_of},
+    {"DIM", kNumber, 2, 2, dim_of},
+    {"IDIM", kInt, 2, 2, dim_of},
+    {"DDIM", kDouble, 2, 2, dim_of},
+    {"DPROD", kReal, 2, 2, dprod_of},
+    // largest and smallest value
+    {"MAX", kNumber, 2, kAnyNumber, extreme<true>},
+    {"MAX0", kInt, 2, kAnyNumber, extreme<true>},
+    {"AMAX1", kReal, 2, kAnyNumber, extreme<true>},
+    {"DMAX1", kDouble, 2, kAnyNumber, extreme<true>},
+    {"AMAX0", kInt, 2, kAnyNumber, extreme_real<true>},
+    {"MAX1", kReal, 2, kAnyNumber, extreme_int<true>},
+    {"MIN", kNumber, 2, kAnyNumber, extreme<false>},
+    {"MIN0", kInt, 2, kAnyNumber, extreme<false>},
+    {"AMIN1", kReal, 2, kAnyNumber, extreme<false>},
+    {"DMIN1", kDouble, 2, kAnyNumber, extreme<false>},
+    {"AMIN0", kInt, 2, kAnyNumber, extreme_real<false>},
+    {"MIN1", kReal, 2, kAnyNumber, extreme_int<false>},
+    // character length and index, complex parts
+    {"LEN", 0, 1, 1, none},
+    {"INDEX", 0, 2, 2, none},
+    {"AIMAG", 0, 1, 1, none},
+    {"CONJG", 0, 1, 1, none},
+    // square root, exponential, logarithms
+    {"SQRT", kFloat, 1, 1, math<sqrt_f, sqrt_d, not_negative>},
+    {"DSQRT", kDouble, 1, 1, math<sqrt_f, sqrt_d, not_negative>},
+    {"CSQRT", 0, 1, 1, none},
+    {"EXP", kFloat, 1, 1, math<exp_f, exp_d, anywhere>},
+    {"DEXP", kDouble, 1, 1, math<exp_f, exp_d, anywhere>},
+    {"CEXP", 0, 1, 1, none},
+    {"LOG", kFloat, 1, 1, math<log_f, log_d, positive>},
+    {"ALOG", kReal, 1, 1, math<log_f, log_d, positive>},
+    {"DLOG", kDouble, 1, 1, math<log_f, log_d, positive>},
+    {"CLOG", 0, 1, 1, none},
+    {"LOG10", kFloat, 1, 1, math<log10_f, log10_d, positive>},
+    {"ALOG10", kReal, 1, 1, math<log10_f, log10_d, positive>},
+    {"DLOG10", kDouble, 1, 1, math<log10_f, log10_d, positive>},
+    // trigonometric and hyperbolic functions
+    {"SIN", kFloat, 1, 1, math<sin_f, sin_d, anywhere>},
+    {"DSIN", kDouble, 1, 1, math<sin_f, sin_d, anywhere>},
+    {"CSIN", 0, 1, 1, none},
+    {"COS", kFloat, 1, 1, math<cos_f, cos_d, anywhere>},
+    {"DCOS", kDouble, 1, 1, math<cos_f, cos_d, anywhere>},
+    {"CCOS", 0, 1, 1, none},
+    {"TAN", kFloat, 1, 1, math<tan_f, tan_d, anywhere>},
+    {"DTAN", kDouble, 1, 1, math<tan_f, tan_d, anywhere>},
+    {"ASIN", kFloat, 1, 1, math<asin_f, asin_d, within_one>},
+    {"DASIN", kDouble, 1, 1, math<asin_f, asin_d, within_one>},
+    {"ACOS", kFloat, 1, 1, math<acos_f, acos_d, within_one>},
+    {"DACOS", kDouble, 1, 1, math<acos_f, acos_d, within_one>},
+    {"ATAN", kFloat, 1, 1, math<atan_f, atan_d, anywhere>},
+    {"DATAN", kDouble, 1, 1, math<atan_f, atan_d, anywhere>},
+    {"ATAN2", kFloat, 2, 2, atan2_of},
+    {"DATAN2", kDouble, 2, 2, atan2_of},
+    {"SINH", kFloat, 1, 1, math<sinh_f, sinh_d, anywhere>},
+    {"DSINH", kDouble, 1, 1, math<sinh_f, sinh_d, anywhere>},
+    {"COSH", kFloat, 1, 1, math<cosh_f, cosh_d, anywhere>},
+    {"DCOSH", kDouble, 1, 1, math<cosh_f, cosh_d, anywhere>},
+    {"TANH", kFloat, 1, 1, math<tanh_f, tanh_d, anywhere>},
+    {"DTANH", kDouble, 1, 1, math<tanh_f, tanh_d, anywhere>},
+    // lexical comparison
+    {"LGE", 0, 2, 2, none},
+    {"LGT", 0, 2, 2, none},
+    {"LLE", 0, 2, 2, none},
+    {"LLT", 0, 2, 2, none},
+};
+
+constexpr bool each_name_once() {
+  for (std::size_t i = 0; i < std::size(kIntrinsics); ++i) {
+    for (std::size_t k = 0; k < i; ++k) {
+      if (kIntrinsics[i].name == kIntrinsics[k].name) return false;
+    }
+  }
+  return true;
 }
+static_assert(each_name_once(), "an intrinsic function is listed twice");
 
-#undef TALAX_MATH
+constexpr auto kIntrinsicNames = [] {
+  std::array<std::string_view, std::size(kIntrinsics)> names{};
+  for (std::size_t k = 0; k < names.size(); ++k) names[k] = kIntrinsics[k].name;
+  return names;
+}();
+
+// The intrinsic function of that name (upper case), or nothing.
+const Intrinsic* intrinsic(std::string_view name) {
+  for (const Intrinsic& fn : kIntrinsics) {
+    if (fn.name == name) return &fn;
+  }
+  return nullptr;
+}
 
 Result call_intrinsic(const Intrinsic& fn, const std::vector<std::optional<Value>>& args) {
   if (static_cast<int>(args.size()) < fn.least || static_cast<int>(args.size()) > fn.most) return std::nullopt;
@@ -593,6 +644,7 @@ class Evaluator {
       const char op = ch();
       ++p_;
       const Part b = term();
+      refuse_past_range(op, a, b);
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
       a.constant = a.constant && b.constant;
@@ -613,6 +665,7 @@ class Evaluator {
           refuse(typed(a) + "/" + typed(b) + " does not compile: a division by zero");
         }
       }
+      refuse_past_range(op, a, b);
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
       a.constant = a.constant && b.constant;
@@ -680,6 +733,73 @@ class Evaluator {
     }
   }
 
+  // A REAL or DOUBLE PRECISION operation of constants whose value lies
+  // past the range of its type: the compiler refuses it (or, computing in
+  // REAL, makes it infinite).
+  void refuse_past_range(char op, const Part& a, const Part& b) {
+    if (!a.constant || !b.constant || !a.value || !b.value || !a.value->numeric() || !b.value->numeric()) return;
+    const ValueType t = wider(a.value->type, b.value->type);
+    if (t == ValueType::integer) return;
+    const long double x = a.value->as_double(), y = b.value->as_double();
+    long double r = 0;
+    switch (op) {
+      case '+': r = x + y; break;
+      case '-': r = x - y; break;
+      case '*': r = x * y; break;
+      case '/':
+        if (y == 0) return;
+        r = x / y;
+        break;
+      default:
+        if (x < 0 && b.value->type != ValueType::integer) return;
+        if (x == 0) return;
+        r = std::pow(x, y);
+    }
+    if (within(t, r)) return;
+    refuse(typed(a) + (op == '^' ? "**" : std::string(1, op)) + typed(b) + past_range(t));
+  }
+
+  // A function of constants with no value of its type there: an EXP, SINH
+  // or COSH past the range (or an EXP below the smallest number), a
+  // conversion to INTEGER or REAL of a number too large for it.
+  void refuse_result(const std::string& name, const std::vector<Part>& args, const std::string& call) {
+    if (args.size() != 1 || !args[0].value || !args[0].value->numeric()) return;
+    const Value& v = *args[0].value;
+    const long double x = v.as_double();
+    const auto is = [&](std::initializer_list<std::string_view> names) {
+      return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (is({"INT", "IFIX", "IDINT", "NINT", "IDNINT"})) {
+      const long double n = is({"NINT", "IDNINT"}) ? std::round(x) : std::trunc(x);
+      if (n < kIntMin || n > kIntMax) refuse(call + " does not compile: its value is past the INTEGER range");
+      return;
+    }
+    if (is({"REAL", "SNGL", "FLOAT"})) {
+      if (!within(ValueType::real, x)) refuse(call + past_range(ValueType::real));
+      return;
+    }
+    long double r = 0;
+    if (is({"EXP", "DEXP"})) r = std::exp(x);
+    else if (is({"SINH", "DSINH"})) r = std::sinh(x);
+    else if (is({"COSH", "DCOSH"})) r = std::cosh(x);
+    else return;
+    if (!within(v.type, r)) return refuse(call + past_range(v.type));
+    const long double least = v.type == ValueType::real ? std::numeric_limits<float>::denorm_min()
+                                                        : std::numeric_limits<double>::denorm_min();
+    if (r != 0 && std::fabs(r) < least) refuse(call + " does not compile: its value is below the smallest " + type_name(v.type));
+  }
+
+  static bool within(ValueType t, long double r) {
+    const long double largest = t == ValueType::real ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+    return std::fabs(r) <= largest;
+  }
+
+  static std::string past_range(ValueType t) {
+    return t == ValueType::real ? " is past the REAL range (3.4E38): the compiler refuses it or makes it infinite"
+                                : " is past the DOUBLE PRECISION range (1.8D308): the compiler refuses it or makes it "
+                                  "infinite";
+  }
+
   static const char* type_name(ValueType t) {
     switch (t) {
       case ValueType::integer: return "INTEGER";
@@ -705,6 +825,7 @@ class Evaluator {
     p_ += 2;
     const Part b = power();
     if (a.constant && b.constant && a.value && b.value) refuse_power(a, b);
+    refuse_past_range('^', a, b);
     a.value = a.value && b.value ? arithmetic('^', *a.value, *b.value) : std::nullopt;
     a.to = b.to;
     a.constant = a.constant && b.constant;
@@ -836,11 +957,11 @@ class Evaluator {
       break;
     }
     p.to = p_;
-    const auto& table = intrinsics();
-    if (const auto fn = table.find(name); fn != table.end()) {
+    if (const Intrinsic* fn = intrinsic(name)) {
       p.constant = std::all_of(parts.begin(), parts.end(), [](const Part& a) { return a.constant; });
-      if (p.constant) refuse_call(name, fn->second, parts, typed(p));
-      p.value = call_intrinsic(fn->second, args);
+      if (p.constant) refuse_call(name, *fn, parts, typed(p));
+      p.value = call_intrinsic(*fn, args);
+      if (p.constant && !p.value) refuse_result(name, parts, typed(p));
       return p;
     }
     std::vector<std::int32_t> subscripts;
@@ -872,6 +993,8 @@ std::string shortest(T v) {
 }
 
 }  // namespace
+
+constinit const std::span<const std::string_view> kIntrinsicFunctions = kIntrinsicNames;
 
 Evaluation evaluate(std::string_view expression, const Lookup& lookup) {
   Evaluation out;

@@ -168,6 +168,10 @@ std::string taken_by(const NameKind& kind, std::string_view shown) {
   return "it names the " + std::string(kind.noun) + " " + std::string(shown);
 }
 
+bool taken_by_a_function(std::string_view taken) {
+  return taken.starts_with("it names the ") && taken.find(" function ") != std::string_view::npos;
+}
+
 Reason unknown_refusal(const Session& s, const std::string& answer, const NameTables& t, NameCounts c,
                        const UnknownRules& rules) {
   if (auto r = placement_refusal(answer, kUnknownKind)) return r;

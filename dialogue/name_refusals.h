@@ -51,5 +51,8 @@ std::optional<std::string> take_function_name(Session& s, const std::string& ans
 
 // What a later refusal says of a name an answer took: "it names the unknown U".
 std::string taken_by(const NameKind& kind, std::string_view shown);
+// Whether that text says a function took the name (a table or an
+// interpolation function), not a number.
+bool taken_by_a_function(std::string_view taken);
 
 }  // namespace talax

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/intrinsic_functions.h"
+
 namespace talax {
 
 struct Session;
@@ -21,32 +23,6 @@ struct NameTables {
 };
 struct NameCounts {
   int c1, c2, c3;
-};
-
-// The generic and specific names of the FORTRAN 77 intrinsic functions. A
-// name of the user's that took one would hide the function from the user's
-// own expressions (an unknown EXP, and EXP(-X) no longer compiles), so no
-// unknown, name derived from one, global parameter or function may.
-inline constexpr std::string_view kIntrinsicFunctions[] = {
-    // type conversion
-    "INT", "IFIX", "IDINT", "REAL", "FLOAT", "SNGL", "DBLE", "CMPLX", "ICHAR", "CHAR",
-    // truncation, nearest whole number and nearest integer
-    "AINT", "DINT", "ANINT", "DNINT", "NINT", "IDNINT",
-    // absolute value, remaindering, transfer of sign, positive difference
-    "ABS", "IABS", "DABS", "CABS", "MOD", "AMOD", "DMOD", "SIGN", "ISIGN", "DSIGN", "DIM", "IDIM", "DDIM",
-    "DPROD",
-    // largest and smallest value
-    "MAX", "MAX0", "AMAX1", "DMAX1", "AMAX0", "MAX1", "MIN", "MIN0", "AMIN1", "DMIN1", "AMIN0", "MIN1",
-    // character length and index, complex parts
-    "LEN", "INDEX", "AIMAG", "CONJG",
-    // square root, exponential, logarithms
-    "SQRT", "DSQRT", "CSQRT", "EXP", "DEXP", "CEXP", "LOG", "ALOG", "DLOG", "CLOG", "LOG10", "ALOG10",
-    "DLOG10",
-    // trigonometric and hyperbolic functions
-    "SIN", "DSIN", "CSIN", "COS", "DCOS", "CCOS", "TAN", "DTAN", "ASIN", "DASIN", "ACOS", "DACOS", "ATAN",
-    "DATAN", "ATAN2", "DATAN2", "SINH", "DSINH", "COSH", "DCOSH", "TANH", "DTANH",
-    // lexical comparison
-    "LGE", "LGT", "LLE", "LLT",
 };
 
 // A name as FORTRAN reads it: blanks dropped, upper case.

@@ -3,25 +3,27 @@
 #include <exception>
 
 #include "output/output.h"
-#include "output/writer.h"
 
 namespace talax {
 
-void open_routine(Output& s, std::string_view heading) {
-  text(s, " ");
-  text(s, " ");
-  text(s, heading);
+namespace {
+
+// Two blank statement lines unless the routine stands close, the heading
+// and the implicit statement of the run's precision.
+void opening(Output& s, std::string_view heading, Vars vars, Routine::Spacing spacing) {
+  if (spacing == Routine::Spacing::apart) {
+    text(s, " ");
+    text(s, " ");
+  }
+  text(s, heading, vars);
   prec(s);
 }
 
-void routine_end(Output& s) {
-  text(s, "return");
-  text(s, "end");
-}
+}  // namespace
 
-Routine::Routine(Output& out, std::string_view heading)
+Routine::Routine(Output& out, std::string_view heading, Vars vars, Spacing spacing)
     : out_(out), to_(std::in_place, out, Stream::routines), exceptions_(std::uncaught_exceptions()) {
-  open_routine(out_, heading);
+  opening(out_, heading, vars, spacing);
 }
 
 Routine::~Routine() {
@@ -30,7 +32,9 @@ Routine::~Routine() {
 
 void Routine::close() {
   if (!to_) return;
-  routine_end(out_);
+  out_.streams.select(Stream::routines);
+  text(out_, "return");
+  text(out_, "end");
   to_.reset();
 }
 

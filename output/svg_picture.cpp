@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,6 +145,27 @@ std::vector<double> ticks(double lo, double hi) {
   }
   return out;
 }
+
+// The ticks whose values can be read: every k-th one when those of the
+// whole axis, `length` pixels long, would stand closer than `room`, the
+// pixels a value takes along the axis.
+std::vector<double> readable(const std::vector<double>& ticks, double lo, double hi, double length,
+                             const std::function<double(double)>& room) {
+  if (ticks.size() < 2 || !(hi > lo)) return ticks;
+  const double apart = length * (ticks[1] - ticks[0]) / (hi - lo);
+  double widest = 0;
+  for (const double t : ticks) widest = std::max(widest, room(t));
+  const std::size_t k = apart > 0 ? static_cast<std::size_t>(std::ceil(widest / apart)) : ticks.size();
+  if (k <= 1) return ticks;
+  std::vector<double> out;
+  for (std::size_t i = 0; i < ticks.size(); i += k) out.push_back(ticks[i]);
+  return out;
+}
+
+// The pixels a value written along a horizontal axis takes, at about 0.6 of
+// its size of 11 a character, with a gap; along a vertical axis, a line.
+double across(double t) { return 6.6 * static_cast<double>(number(t).size()) + 8; }
+double upward(double) { return 14; }
 
 class Page {
  public:
@@ -292,11 +314,11 @@ class Page {
   std::string plane_axes() const {
     const double left = kLeft - 12, bottom = kTop + draw_h_ + 12;
     std::string out = axis_line(left, bottom, kLeft + draw_w_, bottom) + axis_line(left, kTop, left, bottom);
-    for (const double t : ticks(extent_.u0, extent_.u1)) {
+    for (const double t : readable(ticks(extent_.u0, extent_.u1), extent_.u0, extent_.u1, draw_w_, across)) {
       const double x = at({t, extent_.v0, 0}).u;
       out += axis_line(x, bottom, x, bottom + 5) + text_at(x, bottom + 18, number(t), "axis", "11", "middle");
     }
-    for (const double t : ticks(extent_.v0, extent_.v1)) {
+    for (const double t : readable(ticks(extent_.v0, extent_.v1), extent_.v0, extent_.v1, draw_h_, upward)) {
       const double y = at({extent_.u0, t, 0}).v;
       out += axis_line(left - 5, y, left, y) + text_at(left - 8, y + 4, number(t), "axis", "11", "end");
     }
@@ -317,7 +339,9 @@ class Page {
       *cb[i] = hi[i];
       const Flat fa = at(a), fb = at(b);
       out += axis_line(fa.u, fa.v, fb.u, fb.v);
-      for (const double t : ticks(lo[i], hi[i])) {
+      // The values of X stand under their axis, the others beside theirs.
+      const double length = std::hypot(fb.u - fa.u, fb.v - fa.v);
+      for (const double t : readable(ticks(lo[i], hi[i]), lo[i], hi[i], length, i == 0 ? across : upward)) {
         // The corner's value is written once, on the X axis.
         if (i > 0 && t == lo[i]) continue;
         Point3 q = a;

@@ -101,15 +101,42 @@ void UnitNames::learn(Stream where, std::string_view line) {
   if (line.empty()) return;
   const char c = line.front();
   if (c == 'C' || c == 'c' || c == '*' || c == '!') return;
-  // The statement field: after a leading tab, or from column 7.
+  // The statement field: after a leading tab, or from column 7; a tab and a
+  // digit other than 0, or a mark in column 6, continue the line before.
   const auto tab = line.substr(0, 6).find('\t');
-  const std::string_view statement =
+  std::string_view statement =
       tab != std::string_view::npos ? line.substr(tab + 1) : line.size() > 6 ? line.substr(6) : std::string_view{};
+  bool continues = false;
+  if (tab != std::string_view::npos) {
+    continues = !statement.empty() && statement[0] >= '1' && statement[0] <= '9';
+    if (continues) statement.remove_prefix(1);
+  } else {
+    continues = line.size() > 5 && line[5] != ' ' && line[5] != '0';
+  }
+  Tail& tail = tails_[static_cast<int>(where)];
   // The implicit statement names letters, not variables.
-  if (upper_name(prepared(statement, true)).starts_with("IMPLICIT")) return;
+  if (upper_name(prepared(statement, true)).starts_with("IMPLICIT")) {
+    tail = {};
+    return;
+  }
   auto& names = where == Stream::routines ? routine_ : main_;
-  if (where == Stream::routines && unit_heading(statement)) names.clear();
-  for (const std::string& n : fortran_names_in(statement, false)) names.insert(upper_name(n));
+  if (where == Stream::routines && unit_heading(statement)) {
+    names.clear();
+    tail = {};
+  }
+  std::string code = prepared(statement, false);
+  const std::size_t first = code.find_first_not_of(" \t");
+  if (continues && !tail.name.empty() && first != std::string::npos && fortran_name_char(code[first])) {
+    // The end of the line before and the start of this one are one name.
+    if (tail.added) names.erase(tail.name);
+    code.replace(0, first, tail.name);
+  }
+  tail = {};
+  const std::size_t end = code.find_last_not_of(" \t") + 1;
+  for_each_name(code, [&](std::string_view n) {
+    const bool added = names.insert(upper_name(n)).second;
+    if (n.data() + n.size() == code.data() + end) tail = {upper_name(n), added};
+  });
 }
 
 bool UnitNames::knows(Stream where, std::string_view name) const {

@@ -32,7 +32,9 @@ class UnitNames {
  public:
   // A line written into `where`: a statement's names are learnt, and the
   // heading of a subroutine or function in the routines stream begins a
-  // new unit. Comment lines teach nothing.
+  // new unit. Comment lines teach nothing. A name that a continuation line
+  // goes on with is one name with the end of the line before (the program's
+  // own statements are continued at column 72, inside a name as anywhere).
   void learn(Stream where, std::string_view line);
   // Whether a line of the unit being written into `where` has `name`
   // (upper case).
@@ -43,6 +45,13 @@ class UnitNames {
   // The main program (the head and body streams) and the routine being
   // written in the routines stream.
   std::set<std::string, std::less<>> main_, routine_;
+  // In each stream, the name that ended the last statement line, which a
+  // continuation line may go on with, and whether that line added it.
+  struct Tail {
+    std::string name;
+    bool added = false;
+  };
+  Tail tails_[3];
 };
 
 }  // namespace talax

@@ -8,6 +8,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/routine.h"
 #include "output/short_text.h"
 #include "output/writer.h"
 #include "dialogue/messages.h"
@@ -22,8 +23,6 @@ int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size())
 }  // namespace
 
 void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f) {
-  s.out.streams.select(Stream::routines);
-  open_routine(s.out, f.heading);
   size_parameter(s.out, "neqnmx", 99);
   if (p.eigen()) size_parameter(s.out, "NEQN", p.neqn);
   if (f.delta_limit > 0) size_parameter(s.out, "ndelmx", f.delta_limit);
@@ -77,7 +76,6 @@ void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, 
 
 void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
   const int neqn = p.neqn;
-  s.out.streams.select(Stream::routines);
   text(s.out, "                    else");
   const Message& explanation = p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message;
   mess(s, Show::both, explanation[p.variant()]);
@@ -103,11 +101,6 @@ void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const 
 )");
 }
 
-void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
-  coefficients(s, p, derivatives, f);
-  routine_end(s.out);
-}
-
 void boundary_functions(Session& s, const BoundaryForm& f) {
   const int neqn = neqn_of(s);
   text(s.out, "                    if (j8z.eq.0) then");
@@ -122,8 +115,7 @@ void boundary_functions(Session& s, const BoundaryForm& f) {
 }
 
 void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) {
-  s.out.streams.select(Stream::routines);
-  open_routine(s.out, f.heading);
+  Routine routine(s.out, f.heading);
   parm8z(s);
   if (!f.point.empty()) print(s.out, f.point);
   text(s.out, p.eigen() ? "u8z = dqsvxx()" : "u8z = 0.0");
@@ -161,10 +153,6 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
       text(s.out, "GRIDID = .TRUE.");
     }
   }
-  print(s.out, R"(
-      return
-      end
-)");
 }
 
 void replacements(Session& s, Variant variant, const Replacements& f,

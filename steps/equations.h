@@ -22,11 +22,10 @@ namespace talax {
 
 struct Session;
 
-// The equation routine from its heading to the copies of the unknowns. It
-// selects the routines stream, which stays current for the rest of the
-// routine (the integral and coefficient branches write there too).
+// The equation routine from the lines after its heading to the copies of
+// the unknowns, in the routine its caller opened (the integral and
+// coefficient branches follow in it).
 struct EquationHead {
-  std::string_view heading;
   int delta_limit = 0;          // ndelmx, 0 for none
   std::string_view commons;     // the comment on un8z and the COMMON blocks, a template
   std::string_view real_names;  // declared double precision or real
@@ -60,11 +59,11 @@ struct Partial {
 void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip);
 
 // The coefficient branch of the equation routine, from "else" to its
-// "endif" lines: the explanation of the equation's form, the offer of a user
-// block, the functions of each equation (after its time-derivative
-// coefficients, before its row of RHO), the library call of an eigenvalue
-// problem, and the partial derivatives unless the problem is linear or the
-// library differences them.
+// "endif" lines (the routine's end follows): the explanation of the
+// equation's form, the offer of a user block, the functions of each
+// equation (after its time-derivative coefficients, before its row of RHO),
+// the library call of an eigenvalue problem, and the partial derivatives
+// unless the problem is linear or the library differences them.
 struct EquationFunction {
   std::string_view label;
   int stride, offset;  // selected by stride * i + offset in equation i
@@ -78,9 +77,6 @@ struct EquationForm {
   std::span<const Partial> partials;
 };
 void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
-// The coefficient branch, then "return" and "end", for an equation routine
-// opened without a Routine.
-void coefficient_branch(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f);
 
 // The boundary functions of every equation at one endpoint or face and their
 // partial derivatives, from "if (j8z.eq.0) then" to its "endif".
@@ -97,7 +93,6 @@ void boundary_functions(Session& s, const BoundaryForm& f);
 
 // The function u8z of the initial values and, in the body stream, the
 // least-squares fit (when the class has one) and the restart settings.
-// Selects the routines stream, which is current after.
 struct InitialForm {
   bool markers;
   bool lsqfit;

@@ -9,6 +9,7 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/routine.h"
 #include "output/writer.h"
 #include "dialogue/messages.h"
 
@@ -110,10 +111,7 @@ void table_functions(Session& s, const TableFunctionForm& f) {
   for (bool more = ifyes(s); more; more = ifyes(s)) {
     mess(s, Show::screen, f.intro_message);
     const std::string name = function_name(s, f);
-    text(s.out, " ");
-    text(s.out, " ");
-    line(s.out, "      function $name$$args$", {{"name", name}, {"args", std::string(f.args)}});
-    prec(s.out);
+    Routine routine(s.out, "function $name$$args$", {{"name", name}, {"args", std::string(f.args)}});
     mess(s, Show::both, f.nwork_message);
     inparm(s, "NWORK", f.nwork_min, 10000);
     print(s.out, R"(
@@ -129,10 +127,7 @@ void table_functions(Session& s, const TableFunctionForm& f) {
     mess(s, Show::both, msg::kTableDegree);
     iread(s, "KDEG", 1, 3);
     line(s.out, "      $name$$value$", {{"name", name}, {"value", s.out.lib(f.value)}});
-    print(s.out, R"(
-      return
-      end
-)");
+    routine.close();
     mess(s, Show::screen, msg::kAnotherTableFunction);
   }
 }

@@ -140,15 +140,11 @@ void rho_row(Session& s, int i, int neqn, bool markers) {
 }
 
 void empty_routines(Output& s, std::span<const EmptyRoutine> routines) {
+  StreamScope to(s, Stream::routines);
   com(s, Style::plain, "   dummy routines");
   for (const EmptyRoutine& r : routines) {
-    text(s, r.heading);
-    prec(s);
+    Routine routine(s, r.heading, {}, Routine::Spacing::close);
     if (!r.value.empty()) text(s, r.value);
-    print(s, R"(
-      return
-      end
-)");
   }
 }
 
@@ -161,11 +157,6 @@ constexpr std::string_view kPostprocessorCommons = R"(
       if (itask.gt.0) return
 )";
 }  // namespace
-
-void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations) {
-  open_routine(s.out, heading);
-  postprocessor_declarations(s, declarations);
-}
 
 void postprocessor_declarations(Session& s, std::string_view declarations) {
   print(s.out, declarations);

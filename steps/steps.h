@@ -93,15 +93,13 @@ struct EmptyRoutine {
   std::string_view heading;
   std::string_view value;
 };
-// "   dummy routines", then each routine with an empty body.
+// "   dummy routines", then each routine with an empty body, in the routines
+// stream.
 void empty_routines(Output& s, std::span<const EmptyRoutine> routines);
 
-// The opening of the user's postprocessor: the routine's heading and
-// implicit statement, its declarations (a template), parm8z, the library
-// blocks, and its return on all processes but the first.
-void postprocessor_head(Session& s, std::string_view heading, std::string_view declarations);
-// The same after the heading and implicit statement, in a postprocessor
-// opened by a Routine.
+// The opening of the user's postprocessor, in the routine its caller opened:
+// its declarations (a template), parm8z, the library blocks, and its return
+// on all processes but the first.
 void postprocessor_declarations(Session& s, std::string_view declarations);
 // The start of the postprocessor's commented-out example: the invitation to
 // add code, the opening of talax.m and talax.rdm, the last saved set that

@@ -35,9 +35,10 @@ struct Run {
 // partial derivatives.
 void pdes8z(Run& r) {
   Session& s = r.s;
+  Routine routine(s.out, kEquationHeading);
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
-  oned::coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
+  oned::coefficients(s, r.p, r.p.derivatives(), kEquations);
 }
 
 void periodicity(Run& r) {
@@ -52,7 +53,8 @@ void periodicity(Run& r) {
 // when the library sets periodic ones.
 void gb8z(Run& r) {
   Session& s = r.s;
-  oned::open_sized_routine(s.out, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)", kBoundaryHead);
+  Routine routine(s.out, "subroutine gb8z(gd8z,ifac8z,i8z,j8z,x,t,uu8z)");
+  oned::sized_declarations(s.out, kBoundaryHead);
   text(s.out, "$real$ none");
   parm8z(s);
   text(s.out, "none = dqsvlx(2)");
@@ -78,7 +80,6 @@ void gb8z(Run& r) {
                               .note = r.periodic ? "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)" : ""});
     text(s.out, "      endif");
   }
-  routine_end(s.out);
 }
 
 // The quantities printed and saved in place of U and Ux.

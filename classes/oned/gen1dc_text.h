@@ -46,8 +46,8 @@ inline constexpr InitialForm kInitialValues{.markers = true, .lsqfit = true, .fi
 inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "UXPRINT"};
 inline constexpr Replacements kReplacements{msg::gen1dc::kReplacements, "   DEFINE UPRINT(*),UXPRINT(*) HERE:", kReplacedArrays};
 
+inline constexpr std::string_view kEquationHeading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)";
 inline constexpr oned::EquationHead kEquationHead{
-    .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x,t,uu8z)",
     .commons = kEquationCommons,
     .real_names = "normx,uu8z(3,neqnmx)",
     .rows = 3,

@@ -45,10 +45,11 @@ void symmetry(Run& r) {
 // delta functions, and the partial derivatives of F and A.
 void pdes8z(Run& r) {
   Session& s = r.s;
+  Routine routine(s.out, kEquationHeading);
   oned::equation_head(s, r.p, kEquationHead);
   oned::integral_branch(s, r.p.variant(), kIntegrals);
   delta_functions(s, r.p, {msg::gen1dg::kDeltaOffer, msg::gen1dg::kDeltaCount, msg::gen1dg::kDeltaAmplitude, kDeltaCoordinates});
-  oned::coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
+  oned::coefficients(s, r.p, r.p.derivatives(), kEquations);
 }
 
 // Whether each end has fixed (Dirichlet) or free conditions.
@@ -109,7 +110,8 @@ void fb8z(Run& r) {
 // The free conditions GB at the ends where they hold.
 void gb8z(Run& r) {
   Session& s = r.s;
-  oned::open_sized_routine(s.out, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)", kFreeBoundaryHead);
+  Routine routine(s.out, "subroutine gb8z(gd8z,i8z,j8z,iarc8z,x,t)");
+  oned::sized_declarations(s.out, kFreeBoundaryHead);
   parm8z(s);
   text(s.out, "zero(f8z) = bign8z*f8z");
   unknown_block(s, 2);
@@ -128,7 +130,6 @@ void gb8z(Run& r) {
                                  .note = ""});
     text(s.out, "          endif");
   }
-  routine_end(s.out);
 }
 
 // "A" with one equation, else "A1" ... "A99".
@@ -141,7 +142,8 @@ std::string a_name(std::size_t j, int neqn) {
 // The quantities printed and saved in place of U and A.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  oned::open_sized_routine(s.out, "subroutine pmod8z(x,t,a)", kOutputModifierCommons);
+  Routine routine(s.out, "subroutine pmod8z(x,t,a)");
+  oned::sized_declarations(s.out, kOutputModifierCommons);
   print(s.out, library::kModifierIntegralsCommon);
   parm8z(s);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
@@ -153,7 +155,6 @@ void pmod8z(Run& r) {
                      [&r, &s](std::size_t j, std::size_t q) {
                        return q ? a_name(j, r.p.neqn) : s.names.unknowns[j];
                      });
-  routine_end(s.out);
 }
 
 // The class's own names, with the a1 ... a99 of the output modifier.

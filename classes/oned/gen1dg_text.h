@@ -50,8 +50,8 @@ inline constexpr InitialForm kInitialValues{.markers = false, .lsqfit = false};
 // Point sources at XD0(1..NDEL), with an amplitude in every equation.
 inline constexpr std::string_view kDeltaCoordinates[] = {"XD0"};
 
+inline constexpr std::string_view kEquationHeading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)";
 inline constexpr oned::EquationHead kEquationHead{
-    .heading = "subroutine pdes8z (yd8z,i8z,j8z,kint8z,x,t)",
     .delta_limit = 20,
     .commons = kEquationCommons,
     .real_names = "normx,delamp(ndelmx,neqnmx)",

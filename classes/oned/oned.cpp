@@ -174,7 +174,8 @@ void output_options(Session& s, const ProblemSettings& p, MessageId ivar_message
 // The user's postprocessor, with an example that writes the output points
 // and every saved set into talax.rdm.
 void postprocessor(Session& s, const Postprocessor& f) {
-  postprocessor_head(s, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)", kPostprocessorDimensions);
+  Routine routine(s.out, "subroutine postpr(tout,nsave,xout,nx,uout,neqn)");
+  postprocessor_declarations(s, kPostprocessorDimensions);
   com(s.out, Style::plain, f.uout_first);
   com(s.out, Style::plain, f.uout_second);
   print(s.out, kPostprocessorWhere);
@@ -183,7 +184,6 @@ void postprocessor(Session& s, const Postprocessor& f) {
   plot_file_solutions(s.out, {.first_label = 78756, .values = 2, .points = kPostprocessorIndex, .subscript = "i"});
   com(s.out, Style::plain, "  ******* WRITE talax.m ");
   com(s.out, Style::statement, f.plot_script);
-  routine_end(s.out);
 }
 
 // Functions of x whose values the library interpolates from a data file.
@@ -226,9 +226,7 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
   return loop;
 }
 
-void open_sized_routine(Output& out, std::string_view heading, std::string_view declarations) {
-  out.streams.select(Stream::routines);
-  open_routine(out, heading);
+void sized_declarations(Output& out, std::string_view declarations) {
   size_parameter(out, "neqnmx", 99);
   print(out, declarations);
 }

@@ -58,9 +58,9 @@ struct Grid {
 // stream is current after.
 int open_program(Session& s, const Program& f, const Globals& globals, const Grid& grid);
 
-// A routine from its heading to its declarations: the implicit statement,
-// neqnmx and `declarations`, in the routines stream.
-void open_sized_routine(Output& out, std::string_view heading, std::string_view declarations);
+// The declarations that follow a routine's heading: neqnmx and
+// `declarations` (a template).
+void sized_declarations(Output& out, std::string_view declarations);
 
 // The head-stream sizes of the work arrays and of the restart arrays; the
 // current stream stays as it was.
@@ -87,7 +87,7 @@ using talax::IntegralForm;
 using talax::Partial;
 using talax::Replacements;
 using talax::boundary_functions;
-using talax::coefficient_branch;
+using talax::coefficients;
 using talax::initial_values;
 using talax::integral_branch;
 using talax::replacements;

@@ -216,8 +216,6 @@ C!78762 format (e16.8)
 C!78763 format ('NaN')
 C       ******* WRITE talax.m 
 C!      call mqsv2dg(itype,lun)
-      return
-      end
 )";
 
 }  // namespace talax::gen2dg_text

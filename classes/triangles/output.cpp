@@ -225,7 +225,8 @@ void closing_routines(Run& r) {
   s.out.streams.select(Stream::routines);
   static constexpr EmptyRoutine kAxis[] = {library::kEmptyAxis8z};
   empty_routines(s.out, kAxis);
-  postprocessor_head(s, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)", kPostprocessorHead);
+  Routine routine(s.out, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)");
+  postprocessor_declarations(s, kPostprocessorHead);
   print(s.out, kPostprocessorWhat);
   plot_file_opening(s.out);
   print(s.out, kPostprocessorSolution);

@@ -90,12 +90,10 @@ void grid_pair(Run& r, const GridPair& g) {
 
 // The mapping of options 1 and 3: (x, y) = (p, q).
 void identity_mapping(Output& out) {
-  open_routine(out, "subroutine tran8z(p,q,x,y)");
+  Routine routine(out, "subroutine tran8z(p,q,x,y)");
   print(out, R"(
       x = p
       y = q
-      return
-      end
 )");
 }
 
@@ -105,15 +103,12 @@ void xy_grid(Run& r) {
     StreamScope head(s.out, Stream::head);
     text(s.out, "parameter (nv0=0,nt0=0,npgrid=0,nqgrid=0)");
   }
+  identity_mapping(s.out);
   {
-    StreamScope routines(s.out, Stream::routines);
-    identity_mapping(s.out);
-    open_routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    Routine routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
     print(s.out, R"(
       x = 0.0
       y = 0.0
-      return
-      end
 )");
   }
   grid_pair(r, {msg::gen2dg::kXyGrid, 'X', 'Y', msg::gen2dg::kXyArcs});
@@ -129,8 +124,7 @@ void pq_grid(Run& r) {
     text(s.out, "parameter (nv0=0,nt0=0,nxgrid=0,nygrid=0)");
   }
   {
-    StreamScope routines(s.out, Stream::routines);
-    open_routine(s.out, "subroutine tran8z(p,q,x,y)");
+    Routine routine(s.out, "subroutine tran8z(p,q,x,y)");
     parm8z(s);
     print(s.out, R"(
       x = p
@@ -141,11 +135,9 @@ void pq_grid(Run& r) {
     const Expression x = invar(s, "X", Blank::keeps_default);
     const Expression y = invar(s, "Y", Blank::keeps_default);
     r.region.map = formulas_of(s, block, {{"X", x, "P"}, {"Y", y, "Q"}});
-    print(s.out, R"(
-      return
-      end
-)");
-    open_routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+  }
+  {
+    Routine routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
     print(s.out, R"(
       common /dqsv66/ p1,pn,q1,qn,ip1,ip2,iq1,iq2
       x = 0.0
@@ -154,8 +146,6 @@ void pq_grid(Run& r) {
       if (iarc8z.eq.ip2) call tran8z(pn,s,x,y)
       if (iarc8z.eq.iq1) call tran8z(s,q1,x,y)
       if (iarc8z.eq.iq2) call tran8z(s,qn,x,y)
-      return
-      end
 )");
   }
   grid_pair(r, {msg::gen2dg::kPqGrid, 'P', 'Q', msg::gen2dg::kPqArcs});
@@ -228,10 +218,9 @@ void user_triangulation(Run& r) {
     r.region.triangle_arcs.push_back(answered_whole(s, arc.front(), element_name("IARC", k), r.region.unknown));
   }
   text(s.out, "call dqsvu(vxy,nv0,iabc,iarc,nt0)");
+  identity_mapping(s.out);
   {
-    StreamScope routines(s.out, Stream::routines);
-    identity_mapping(s.out);
-    open_routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
+    Routine routine(s.out, "subroutine xy8z(i8z,iarc8z,s,x,y,s0,sf)");
     text(s.out, "dimension pxy(2,1000)");
     parm8z(s);
     print(s.out, R"(
@@ -243,10 +232,6 @@ void user_triangulation(Run& r) {
       r.region.arcs.push_back(arc(s, r.region.unknown));
       mess(s, Show::screen, msg::gen2dg::kAnotherArc);
     }
-    print(s.out, R"(
-      return
-      end
-)");
   }
   r.least_triangles = nt0;
 }
@@ -255,8 +240,7 @@ void user_triangulation(Run& r) {
 // are, point by point, and whether the library refines where the solution
 // changes most.
 void density(Session& s) {
-  StreamScope routines(s.out, Stream::routines);
-  open_routine(s.out, "subroutine dis8z(x,y,ktri,triden,shape)");
+  Routine routine(s.out, "subroutine dis8z(x,y,ktri,triden,shape)");
   text(s.out, "logical adapt");
   parm8z(s);
   mess(s, Show::both, msg::gen2dg::kDensity);
@@ -272,10 +256,6 @@ C
   mess(s, Show::both, msg::gen2dg::kShape);
   text(s.out, "SHAPE = 1.0");
   invar(s, "SHAPE", Blank::keeps_default);
-  print(s.out, R"(
-      return
-      end
-)");
 }
 
 }  // namespace

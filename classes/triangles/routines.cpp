@@ -54,8 +54,7 @@ C        TO ADD BCs FOR $sign$ ARCS, USE BLOCK BELOW AS MODEL
 // with their integrals, point sources and partial derivatives.
 void pdes8z(Run& r) {
   Session& s = r.s;
-  s.out.streams.select(Stream::routines);
-  open_routine(s.out, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)");
+  Routine routine(s.out, "subroutine pdes8z(yd8z,i8z,j8z,kint8z,idel8z,jdel8z,x,y,ktri,t)");
   size_parameter(s.out, "neqnmx", 99);
   if (r.p.eigen()) size_parameter(s.out, "NEQN", r.p.neqn);
   size_parameter(s.out, "ndelmx", 20);
@@ -69,7 +68,7 @@ void pdes8z(Run& r) {
                    .boundary_message = msg::gen2dg::kBoundaryIntegrals,
                    .markers = false});
   delta_functions(s, r.p, {msg::gen2dg::kDeltaQuestion, msg::gen2dg::kDeltaPoints, msg::gen2dg::kDeltaAmplitudes, kDeltaCoordinates});
-  coefficient_branch(s, r.p, r.p.derivatives(),
+  coefficients(s, r.p, r.p.derivatives(),
                      {msg::gen2dg::kEquationsEigen, msg::gen2dg::kEquationsSteady, msg::gen2dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
 }
 

@@ -34,26 +34,22 @@ struct Run {
 
 void pdes8z(Run& r) {
   Session& s = r.s;
-  StreamScope to(s.out, Stream::routines);
+  Routine routine(s.out, kEquationHeading);
   equation_head(s, r.p, kEquationHead);
   integral_branch(s, r.p.variant(), kIntegrals);
-  coefficient_branch(s, r.p, r.p.derivatives(), kEquations);
+  coefficients(s, r.p, r.p.derivatives(), kEquations);
 }
 
 // Called in the body stream, which receives "iperdc = 0" after the function.
 void u8z(Run& r) {
   Session& s = r.s;
-  {
-    StreamScope to(s.out, Stream::routines);
-    initial_values(s, r.p, kInitialValues);
-  }
+  initial_values(s, r.p, kInitialValues);
   text(s.out, "iperdc = 0");
 }
 
 void pmod8z(Run& r) {
   Session& s = r.s;
-  StreamScope to(s.out, Stream::routines);
-  open_routine(s.out, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
+  Routine routine(s.out, "subroutine pmod8z(x8z,t,uu8z,uprint,uxp8z)");
   print(s.out, R"(
       dimension uu8z(3,*),uprint(*),uxp8z(*)
 )");
@@ -61,10 +57,6 @@ void pmod8z(Run& r) {
   parm8z(s);
   unknown_block(s, 1);
   replacements(s, r.p.variant(), kReplacements, [&s](std::size_t j, std::size_t) { return s.names.unknowns[j]; });
-  print(s.out, R"(
-      return
-      end
-)");
 }
 
 // The heading of a section and the unknown it shows.
@@ -103,9 +95,9 @@ constexpr MenuEntry<Run> kMenu[] = {{table, 0}, {line_plot, 0}};
 void output_choices(Run& r) { output_menu(r.s, r, msg::zerod::kOutputChoice, kMenu, r.p.transient() ? 2 : 1); }
 
 void dummies_and_postpr(Session& s) {
-  StreamScope to(s.out, Stream::routines);
   empty_routines(s.out, kDummies);
-  postprocessor_head(s, "subroutine postpr(tout,nsave,uout,neqn)", kPostprocessorHead);
+  Routine routine(s.out, "subroutine postpr(tout,nsave,uout,neqn)");
+  postprocessor_declarations(s, kPostprocessorHead);
   print(s.out, kPostprocessorWhat);
   plot_file_opening(s.out);
   print(s.out, kPostprocessorSolution);

@@ -61,8 +61,8 @@ C        un8z(1,I) hold the (rarely used) values
 C        of UI from the previous iteration or time step
       common /dqsv4x/un8z(3,neqnmx)
 )";
+inline constexpr std::string_view kEquationHeading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)";
 inline constexpr EquationHead kEquationHead{
-    .heading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,x8z,t,uu8z)",
     .commons = kEquationCommons,
     .real_names = "uu8z(3,neqnmx)",
     .rows = 1,
@@ -141,8 +141,6 @@ C!78756 continue
 C!78757 format (e16.8)
 C       ******* WRITE talax.m
 C!      call mqsv0d(itype,lun)
-      return
-      end
 )";
 
 }  // namespace talax::gen0d_text

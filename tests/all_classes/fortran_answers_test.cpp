@@ -61,7 +61,7 @@ TEST(FortranAnswers, EveryMendOfTheZeroDimensionalDialogueThroughTheBinary) {
   c.globals = {{"SQRT\nSQ", "X+\n2.0"},
                {"RK1", "(A+B\n" + rk},
                {"RK2", std::string(1254 / 2, '1') + "+" + std::string(1254 / 2 - 1, '2') + "\n" + "3.0"},
-               {"RK3", "'abc'\nX.GT.1\n4.0"}, {"RK4", "5.0"}, {"RK5", "6.0"}, {"RK6", "7.0"}, {"RK7", "8.0"}, {"RK8", "9.0"},
+               {"RK3", "'abc'\nX.GT.1\n4.0"}, {"RK4", "1E38+1E38+1E38+1E38\n5.0"}, {"RK5", "6.0"}, {"RK6", "7.0"}, {"RK7", "8.0"}, {"RK8", "9.0"},
                {"RK9", "1.5"}, {"RK0", "2.5"}};
   c.names = {"EXP\nU"};
   c.coefficient_block = std::vector<std::string>{
@@ -82,6 +82,8 @@ TEST(FortranAnswers, EveryMendOfTheZeroDimensionalDialogueThroughTheBinary) {
   // logical value.
   EXPECT_TRUE(screen_has(o, {kNotExpression, "|     'abc'", "|     ^ expected a number, not a character string"}));
   EXPECT_TRUE(screen_has(o, {kNotExpression, "|     X.GT.1", "|     ^ expected a number, not a logical value"}));
+  // 7: a sum of constants past the REAL range, which the compiler refuses.
+  EXPECT_TRUE(screen_has(o, {"|---- Illegal input", "|     1E38+1E38+1E38+1E38 is past the REAL range (3.4E38): the compiler refuses"}));
   // 1: never cut; 1254 columns are too long.
   EXPECT_TRUE(screen_has(o, {kTooLongExpression}));
   EXPECT_TRUE(has_lines(o.mainf, continued(rk)));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -258,6 +259,43 @@ TEST(RegionPictureShows, TheParametersWhenTheLibraryMapsThem) {
   EXPECT_NE(o.picture.find("The parameters: P1 and P2 grid lines"), std::string::npos);
   EXPECT_NE(o.picture.find(">P1</text>"), std::string::npos);
   EXPECT_EQ(texts_of(o.picture, "face"), (std::vector<std::string>{"face 1", "face 2", "face 3", "face 4"}));
+}
+
+// The values along an axis stand apart, however narrow the region: a
+// strip a micrometre wide and a metre long, and a box as deep as that.
+TEST(RegionPictureShows, TheValuesOfANarrowAxisStandApart) {
+  const auto rectangle = [](double w, double h) {
+    Picture p;
+    p.lines.push_back({Picture::Kind::face, Tone::outline, {{0, 0, 0}, {w, 0, 0}, {w, h, 0}, {0, h, 0}}, true, "1"});
+    return p;
+  };
+  Picture box;
+  box.oblique = true;
+  box.lines.push_back({Picture::Kind::face, Tone::outline, {{0, 0, 0}, {1, 1e-6, 0}, {1, 1e-6, 1}}, false, "1"});
+  for (const Picture& p : {rectangle(1e-6, 1), rectangle(1, 1e-6), box}) {
+    const std::string svg = svg_of(p);
+    // Each value by the line it stands on: the values of one axis share
+    // their y (under the X axis) or their anchor (beside the others).
+    std::map<std::string, std::vector<std::pair<double, double>>> axes;
+    std::map<std::string, std::size_t> widest;
+    for (const Element& e : elements_of(svg, "axis")) {
+      if (e.tag != "text" || e.text.size() > 8) continue;  // a value, not an axis's name
+      const double x = std::stod(e.attributes.at("x")), y = std::stod(e.attributes.at("y"));
+      const std::string axis = e.attributes.at("text-anchor") == "middle" ? "under " + e.attributes.at("y")
+                                                                          : e.attributes.at("text-anchor");
+      axes[axis].push_back({x, y});
+      widest[axis] = std::max(widest[axis], e.text.size());
+    }
+    ASSERT_GE(axes.size(), 2u) << svg;
+    for (const auto& [axis, at] : axes) {
+      for (std::size_t k = 1; k < at.size(); ++k) {
+        const double dx = std::abs(at[k].first - at[k - 1].first), dy = std::abs(at[k].second - at[k - 1].second);
+        const bool apart = axis.starts_with("under") ? dx >= 6.0 * static_cast<double>(widest[axis]) : dy >= 12 || dx >= 40;
+        EXPECT_TRUE(apart) << axis << ": values " << k - 1 << " and " << k << " overlap\n" << svg;
+      }
+    }
+    EXPECT_EQ(picture_problems({{"narrow", svg}}), "");
+  }
 }
 
 // ---- The document ----

@@ -29,5 +29,34 @@ TEST(BoxCompilerRefusals, AConstantPartTheCompilerRefusesIsAskedAgainWithTheReas
   EXPECT_EQ(run_replay_given(o.echo).mainf, o.mainf);
 }
 
+// A number written as a function or an array: an unknown, a name it
+// brings, a global parameter, the coordinates and time of the routine. The
+// compiler refuses the first ones and reads X(1) as a call of a function X
+// that nothing defines. A table function named later, the FORTRAN functions
+// and the arrays of the program keep their parentheses.
+TEST(BoxCompilerRefusals, ANumberWrittenAsAFunctionOrAnArrayIsAskedAgain) {
+  BoxScript d = gen3d_script();
+  d.globals = {"AB", "2.0", ""};
+  d.grids = {"2", "AB(1)", "0", "1", "2", "0", "1", "2", "0", "1"};
+  d.equations = {"n",          "uxx+uyy+uzz+u(x,y,z)", "uxx(1)+uyy+uzz", "uxx+uyy+uzz+AB(2)",
+                 "uxx+uyy+z(1)", "uxx+uyy+uzz+t(0)",   "uxx+uyy+uzz+p3(1)",
+                 "uxx+uyy+uzz+SQRT(AB)+TAB(P1,P2,P3)"};
+  d.table_functions = {"y", "TAB", "20", "tab.dat", "", "1", "n"};
+  const Outcome o = run(d.terminal());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  for (const char* why : {"|     AB is no function or array: it names the global parameter AB",
+                          "|     U is no function or array: it names the unknown U",
+                          "|     Z is no function or array: the routine holds the coordinate Z",
+                          "|     T is no function or array: the routine holds the time T",
+                          "|     P3 is no function or array: the routine holds the parameter P3"}) {
+    EXPECT_TRUE(has_lines(o.screen, {"|---- Illegal input", why})) << why;
+  }
+  EXPECT_NE(o.screen.find("|     UXX is no function or array: the unknown U already names its derivative\n|     Uxx\n"),
+            std::string::npos);
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 7);
+  EXPECT_NE(o.mainf.find("uxx+uyy+uzz+SQRT(AB)+TAB(P1,P2,P3)"), std::string::npos);
+  EXPECT_EQ(fortran_problems(o.mainf), "");
+}
+
 }  // namespace
 }  // namespace talax::testing

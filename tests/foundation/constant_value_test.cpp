@@ -477,6 +477,70 @@ TEST(ConstantValue, RefusesTheConstantPartsTheCompilerRefuses) {
   std::filesystem::remove_all(dir);
 }
 
+// Parts of constants whose value lies past the range of their type. The
+// compiler refuses a function of them (EXP(1000.0), NINT(2.2E9)) in both
+// precisions, and an operation of REAL constants in a DOUBLE PRECISION
+// program (1E38*10); computing in the type of the part itself it may make
+// an operation infinite instead, which is no value either: each is refused.
+// Their neighbours within the range are taken and compile in both.
+TEST(ConstantValue, RefusesTheConstantPartsPastTheRangeOfTheirType) {
+  enum Compiler { refused_in_real, refused_in_double, refused_in_both };  // else gfortran makes it infinite
+  const struct {
+    const char* expression;
+    const char* reason;  // the start of the reason
+    Compiler gfortran;
+  } refused[] = {
+      {"1E38*10", "1E38*10 is past the REAL range (3.4E38)", refused_in_double},
+      {"X+1.0E30*1.0E30", "1.0E30*1.0E30 is past the REAL range", refused_in_double},
+      {"1E38+1E38+1E38+1E38", "1E38+1E38+1E38+1E38 is past the REAL range", refused_in_double},
+      {"10.0**400", "10.0**400 is past the REAL range", refused_in_double},
+      {"0.5**(-200)", "0.5**(-200) is past the REAL range", refused_in_both},
+      {"(-10.0)**39", "(-10.0)**39 is past the REAL range", refused_in_both},
+      {"1D300*1D300", "1D300*1D300 is past the DOUBLE PRECISION range (1.8D308)", refused_in_real},
+      {"EXP(1000.0)", "EXP(1000.0) is past the REAL range", refused_in_both},
+      {"DEXP(1000D0)", "DEXP(1000D0) is past the DOUBLE PRECISION range", refused_in_both},
+      {"COSH(89.5)", "COSH(89.5) is past the REAL range", refused_in_both},
+      {"SINH(-100.0)", "SINH(-100.0) is past the REAL range", refused_in_both},
+      {"REAL(3.5D38)", "REAL(3.5D38) is past the REAL range", refused_in_both},
+      {"SNGL(1D300)", "SNGL(1D300) is past the REAL range", refused_in_both},
+      {"EXP(-104.0)", "EXP(-104.0) does not compile: its value is below the smallest REAL", refused_in_both},
+      {"NINT(2.2E9)", "NINT(2.2E9) does not compile: its value is past the INTEGER range", refused_in_both},
+      {"INT(3D9)", "INT(3D9) does not compile: its value is past the INTEGER range", refused_in_both},
+      {"IFIX(-3E9)", "IFIX(-3E9) does not compile: its value is past the INTEGER range", refused_in_both},
+  };
+  const char* const taken[] = {"1E38+1E38", "3E38*1.1", "2.0**127", "EXP(88.7)", "EXP(-100.0)", "NINT(2.1E9)",
+                               "INT(-2.147483648E9)", "1E-30*1E-30", "1D0**1000", "REAL(3D38)", "X*1E38*10",
+                               "100000*100000"};
+  const auto program = [](const char* implicit, const char* e) {
+    return std::string("      subroutine t(x)\n      implicit ") + implicit + " (a-h,o-z)\n      y =\n     & " + e +
+           "\n      end\n";
+  };
+  std::vector<std::string> programs;
+  std::vector<std::pair<std::string, bool>> what;  // and whether gfortran refuses it
+  for (const auto& c : refused) {
+    const Evaluation v = evaluate(c.expression, {});
+    EXPECT_TRUE(v.refused.value_or("").starts_with(c.reason)) << "[" << c.expression << "] " << v.refused.value_or("taken");
+    programs.push_back(program("double precision", c.expression));
+    what.emplace_back(std::string(c.expression) + " (double precision)", c.gfortran != refused_in_real);
+    programs.push_back(program("real", c.expression));
+    what.emplace_back(std::string(c.expression) + " (real)", c.gfortran != refused_in_double);
+  }
+  for (const char* e : taken) {
+    EXPECT_FALSE(evaluate(e, {}).refused) << "[" << e << "] refused: " << evaluate(e, {}).refused.value_or("");
+    for (const char* implicit : {"double precision", "real"}) {
+      programs.push_back(program(implicit, e));
+      what.emplace_back(std::string(e) + " (" + implicit + ")", false);
+    }
+  }
+  if (std::system("gfortran --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "gfortran is not installed";
+  std::filesystem::path dir;
+  const auto problems = compile_all(programs, "past-the-range", dir);
+  for (std::size_t k = 0; k < programs.size(); ++k) {
+    EXPECT_EQ(problems.count(k) != 0, what[k].second) << what[k].first;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(KnownConstants, NoRefusalOfACallTheUsersOwnLinesMayHaveDeclared) {
   KnownConstants k;
   EXPECT_TRUE(k.evaluate("SQRT(2)", Scope::routine).refused);

@@ -1,7 +1,7 @@
 // A routine opened and closed by one object: its heading and implicit
-// statement in the routines stream, return and end on every way out of the
-// step that writes it but an exception that ends the run, and the stream
-// before it current again.
+// statement in the routines stream, return and end there on every way out
+// of the step that writes it but an exception that ends the run, and the
+// stream before it current again.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -40,6 +40,38 @@ TEST(Routine, OpensInTheRoutinesStreamAndEndsOnEveryReturn) {
     EXPECT_EQ(r.routines(), expected) << early;
     EXPECT_TRUE(r.body().empty());
   }
+}
+
+TEST(Routine, EndsInTheRoutinesStreamWhateverTheBodyLeftCurrent) {
+  Rig r;
+  r.s.out.streams.select(Stream::head);
+  {
+    Routine routine(r.s.out, "function f8z(x)");
+    r.s.out.streams.select(Stream::body);  // a step of the body that does not give the stream back
+    text(r.s.out, "n = 1");
+  }
+  EXPECT_EQ(r.s.out.streams.current(), Stream::head);
+  EXPECT_EQ(r.body(), std::vector<std::string>{"      n = 1"});
+  std::vector<std::string> expected = kOpening;
+  expected.insert(expected.end(), {"      return", "      end"});
+  EXPECT_EQ(r.routines(), expected);
+}
+
+// The heading is a template whose holes take answers as they stand, in the
+// run's precision; the dummy routines stand close, without the blank lines.
+TEST(Routine, HeadingHolesAndCloseSpacing) {
+  Rig r;
+  r.s.out.dbl = false;
+  {
+    Routine routine(r.s.out, "function $name$$args$", {{"name", "dqsvf"}, {"args", "(x)"}});
+  }
+  {
+    Routine routine(r.s.out, "subroutine dqsvzz(x)", {}, Routine::Spacing::close);
+  }
+  EXPECT_EQ(r.routines(), (std::vector<std::string>{"       ", "       ", "      function dqsvf(x)",
+                                                    "      implicit real (a-h,o-z)", "      return", "      end",
+                                                    "      subroutine  qsvzz(x)", "      implicit real (a-h,o-z)",
+                                                    "      return", "      end"}));
 }
 
 TEST(Routine, ClosedOnceAndNotEndedByAnException) {

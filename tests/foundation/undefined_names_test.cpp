@@ -52,6 +52,43 @@ TEST(UnitNames, EachStreamItsUnitAndARoutineHeadingBeginsAnother) {
   EXPECT_TRUE(u.knows(Stream::routines, "TB"));
 }
 
+// The program's own statements are continued at column 72, inside a name
+// as anywhere: the two pieces are one name, and neither piece is one. So the
+// main program, whose LOGICAL statement parts LSQFIT, does not set T.
+TEST(UnitNames, ANameThatAContinuationLineGoesOnWithIsOneName) {
+  UnitNames u;
+  u.learn(Stream::body, "      logical linear,lsqfi");
+  u.learn(Stream::body, "     &t,fdiff");
+  EXPECT_TRUE(u.knows(Stream::body, "LSQFIT"));
+  EXPECT_FALSE(u.knows(Stream::body, "LSQFI"));
+  EXPECT_FALSE(u.knows(Stream::body, "T"));
+  EXPECT_TRUE(u.knows(Stream::body, "FDIFF"));
+  // A name the unit had before stays known.
+  u.learn(Stream::body, "      x = fdiff");
+  u.learn(Stream::body, "     &2");
+  EXPECT_TRUE(u.knows(Stream::body, "FDIFF2"));
+  EXPECT_TRUE(u.knows(Stream::body, "FDIFF"));
+  // A line that does not continue begins its own names.
+  u.learn(Stream::body, "      y = abc");
+  u.learn(Stream::body, "      d = 1.0");
+  EXPECT_TRUE(u.knows(Stream::body, "ABC"));
+  EXPECT_TRUE(u.knows(Stream::body, "D"));
+  EXPECT_FALSE(u.knows(Stream::body, "ABCD"));
+  // A tab and a digit continue too, past a comment line; a continuation
+  // goes on with its own line before, not with a name of another unit.
+  u.learn(Stream::routines, "      subroutine s(x)");
+  u.learn(Stream::routines, "\tq = alp");
+  u.learn(Stream::routines, "C     a comment");
+  u.learn(Stream::routines, "\t1ha*2");
+  EXPECT_TRUE(u.knows(Stream::routines, "ALPHA"));
+  EXPECT_FALSE(u.knows(Stream::routines, "ALP"));
+  EXPECT_FALSE(u.knows(Stream::routines, "HA"));
+  u.learn(Stream::routines, "      q = ab");
+  u.learn(Stream::routines, "      subroutine s2(x)");
+  u.learn(Stream::routines, "     &c");
+  EXPECT_FALSE(u.knows(Stream::routines, "ABC"));
+}
+
 // An expression answer in a routine whose heading names X and T, with a
 // global parameter ALPHA and an unknown U (derivative Ux) taken, and a user
 // block that set Q.

@@ -1,0 +1,75 @@
+#include "dialogue/called_numbers.h"
+
+#include <array>
+
+#include "dialogue/name_refusals.h"
+#include "dialogue/session.h"
+#include "output/fortran_characters.h"
+
+namespace talax {
+
+namespace {
+
+// The answer as the compiler reads it, in upper case: blanks gone, the
+// text of quoted strings and what follows a "!" dropped.
+std::string read_as_code(std::string_view answer) {
+  std::string out;
+  char quote = 0;
+  for (const char c : answer) {
+    if (quote) {
+      if (c == quote) {
+        quote = 0;
+        out += c;
+      }
+      continue;
+    }
+    if (c == '!') break;
+    if (c == '\'' || c == '"') quote = c;
+    if (c == ' ' || c == '\t') continue;
+    out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return out;
+}
+
+// What a routine holds as numbers of its own, when its lines have them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kRoutineNumbers{{
+    {"X", "the coordinate X"}, {"Y", "the coordinate Y"}, {"Z", "the coordinate Z"}, {"T", "the time T"},
+    {"P1", "the parameter P1"}, {"P2", "the parameter P2"}, {"P3", "the parameter P3"},
+}};
+
+// What the name is where the expression stands, when it is a number.
+std::optional<std::string> number_named(const Session& s, const std::string& name) {
+  if (const auto it = s.names.taken.find(name); it != s.names.taken.end()) {
+    if (taken_by_a_function(it->second)) return std::nullopt;
+    return it->second;
+  }
+  if (s.out.streams.current() != Stream::routines || !s.out.unit_names.knows(Stream::routines, name)) {
+    return std::nullopt;
+  }
+  for (const auto& [number, what] : kRoutineNumbers) {
+    if (number == name) return "the routine holds " + std::string(what);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> called_number(const Session& s, std::string_view answer) {
+  if (answer.find('(') == std::string_view::npos) return std::nullopt;
+  const std::string code = read_as_code(answer);
+  for (std::size_t at = 0; at < code.size(); ++at) {
+    if (!fortran_letter(code[at]) || (at > 0 && fortran_name_char(code[at - 1]))) continue;
+    std::size_t end = at;
+    while (end < code.size() && fortran_name_char(code[end])) ++end;
+    if (end < code.size() && code[end] == '(') {
+      const std::string name = code.substr(at, end - at);
+      if (const auto what = number_named(s, name)) {
+        return name + " is no function or array: " + *what;
+      }
+    }
+    at = end - 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace talax
