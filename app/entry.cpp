@@ -60,6 +60,7 @@ Ending dispatch(Session& s) {
     s.screen << chosen->absent << '\n';
     return {2, "the class chosen is not available"};
   }
+  s.out.marks_answers = chosen->marks_answers;
   chosen->generate(s);
   return {};
 }

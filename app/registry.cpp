@@ -19,12 +19,12 @@ constexpr std::string_view kTwoDCollocation[] = {"box", "gen2dc"};
 constexpr std::string_view kThreeD[] = {"box", "gen3d"};
 
 constexpr ProblemClass kClasses[] = {
-    {0, Method::none, "gen0d", gen0d, {}, kZeroD},
-    {1, Method::galerkin, "gen1dg", gen1dg, {}, kOneDGalerkin},
-    {1, Method::collocation, "gen1dc", gen1dc, {}, kOneDCollocation},
-    {2, Method::galerkin, "gen2dg", gen2dg, {}, kTwoDGalerkin},
-    {2, Method::collocation, "gen2dc", gen2dc, {}, kTwoDCollocation},
-    {3, Method::none, "gen3d", gen3d, {}, kThreeD},
+    {0, Method::none, "gen0d", gen0d, {}, kZeroD, true},
+    {1, Method::galerkin, "gen1dg", gen1dg, {}, kOneDGalerkin, false},
+    {1, Method::collocation, "gen1dc", gen1dc, {}, kOneDCollocation, true},
+    {2, Method::galerkin, "gen2dg", gen2dg, {}, kTwoDGalerkin, false},
+    {2, Method::collocation, "gen2dc", gen2dc, {}, kTwoDCollocation, true},
+    {3, Method::none, "gen3d", gen3d, {}, kThreeD, true},
 };
 
 }  // namespace

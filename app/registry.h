@@ -22,6 +22,8 @@ struct ProblemClass {
   // The groups of the message table (dialogue/messages.h) whose messages
   // the class shows, besides those every class may show.
   std::span<const std::string_view> messages;
+  // In GUI mode, the class marks the answers a front end supplies.
+  bool marks_answers;
 };
 
 std::span<const ProblemClass> problem_classes();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "output/statement_kinds.h"
+
 namespace talax {
 
 namespace {
@@ -86,22 +88,6 @@ Fields fields_of(const std::string& line) {
 }
 
 bool starts(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
-
-// Whether the statement assigns: an "=" outside parentheses that is not
-// part of ==, <=, >= or /=.
-bool assigns(std::string_view s) {
-  int depth = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '(') ++depth;
-    else if (c == ')') --depth;
-    else if (c == '=' && depth == 0) {
-      const char before = i > 0 ? s[i - 1] : ' ', after = i + 1 < s.size() ? s[i + 1] : ' ';
-      if (after != '=' && before != '=' && before != '<' && before != '>' && before != '/') return true;
-    }
-  }
-  return false;
-}
 
 bool name_start(std::string_view s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
 
@@ -200,11 +186,20 @@ std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
                         "END, SUBROUTINE, FUNCTION, PROGRAM, BLOCK DATA and ENTRY would end the "
                         "program's routine here or open another"};
   }
+  if (place_ == BlockPlace::in_routine && executing_ && !f.continues && declaration(f.statement)) {
+    return BlockRefusal{kNotAStatement,
+                        "a declaration (a type, DIMENSION, COMMON, PARAMETER ...) cannot stand here, after "
+                        "the routine's first statements: name a variable by its first letter instead (I to N "
+                        "INTEGER, the others real)"};
+  }
   return std::nullopt;
 }
 
 void BlockLines::taken(const std::string& line) {
-  if (!fields_of(line).comment) has_statement_ = true;
+  const Fields f = fields_of(line);
+  if (f.comment) return;
+  has_statement_ = true;
+  if (!f.continues && executable(f.statement)) executing_ = true;
 }
 
 }  // namespace talax

@@ -25,14 +25,18 @@ struct BlockRefusal {
 // program's statement before it.
 class BlockLines {
  public:
-  explicit BlockLines(BlockPlace place) : place_(place) {}
+  // `executing`: the routine has begun its executable statements, so that
+  // a declaration may not stand in the block.
+  explicit BlockLines(BlockPlace place, bool executing = false) : place_(place), executing_(executing) {}
   // Why `line` is refused, or nothing when it is to be written.
   std::optional<BlockRefusal> refusal(const std::string& line) const;
-  // A line that was written.
+  // A line that was written: a statement line counts, and an executable
+  // one ends the declarations.
   void taken(const std::string& line);
 
  private:
   BlockPlace place_;
+  bool executing_;
   bool has_statement_ = false;
 };
 

@@ -701,6 +701,22 @@ class Evaluator {
     }
   }
 
+  // A call with fewer arguments than the function takes, or more: what
+  // its arguments are does not matter. Later FORTRAN gives some functions
+  // more: a kind (INT(X,8)), the direction of INDEX, ATAN(Y,X).
+  void refuse_count(const Intrinsic& fn, std::size_t given, const std::string& call) {
+    static constexpr std::string_view kMoreLater[] = {"INT",  "REAL", "AINT", "ANINT", "NINT", "CMPLX",
+                                                      "CHAR", "ICHAR", "LEN", "INDEX", "ATAN"};
+    const auto n = static_cast<int>(given);
+    const bool more_later = std::find(std::begin(kMoreLater), std::end(kMoreLater), fn.name) != std::end(kMoreLater);
+    if (n >= fn.least && (n <= fn.most || more_later)) return;
+    const std::string takes = fn.most == kAnyNumber ? "at least " + std::to_string(fn.least)
+                              : fn.least == fn.most ? std::to_string(fn.least)
+                                                    : std::to_string(fn.least) + " or " + std::to_string(fn.most);
+    refuse(call + " does not compile: " + std::string(fn.name) + " takes " + takes +
+           (takes == "1" ? " argument, not " : " arguments, not ") + std::to_string(n));
+  }
+
   static const char* outside_domain(std::string_view name, const std::vector<Part>& args) {
     const double x = args[0].value->as_double();
     const auto is = [&](std::initializer_list<std::string_view> names) {
@@ -958,6 +974,7 @@ class Evaluator {
     }
     p.to = p_;
     if (const Intrinsic* fn = intrinsic(name)) {
+      refuse_count(*fn, parts.size(), typed(p));
       p.constant = std::all_of(parts.begin(), parts.end(), [](const Part& a) { return a.constant; });
       if (p.constant) refuse_call(name, *fn, parts, typed(p));
       p.value = call_intrinsic(*fn, args);

@@ -60,10 +60,16 @@ void varnam(Session& s, const NameTables& t, NameCounts c, int neqn, const Unkno
       s.screen << " U" << ifmt(i, i <= 9 ? 1 : 2) << " =\n";
       std::string name = readln(s, 4).line;
       // A one-character name: whatever column 3 holds does not count.
+      const std::string as_typed = name.substr(0, 3);
+      const bool dropped = name[0] != ' ' && name[1] == ' ' && name[2] != ' ';
       if (name[0] != ' ' && name[1] == ' ') name[2] = ' ';
       const auto refused = unknown_refusal(s, name, t, c, rules);
       if (!refused) {
         const std::string typed = name.substr(0, name[1] == ' ' ? 1 : name[2] == ' ' ? 2 : 3);
+        if (dropped) {
+          say_added(s.screen, "note: " + as_typed + " names the unknown " + typed +
+                                  ": a name ends at its first blank, so column 3 does not count");
+        }
         s.names.unknowns.push_back(typed);
         const auto derived = derived_names(typed, rules.suffixes);
         s.names.taken.emplace(derived[0].fortran, taken_by(kUnknownKind, typed));
@@ -102,6 +108,10 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
       write_comment(s.out, 2, note);
     }
     s.constants.declare_common(fortran_name(name));
+    const std::string shown = name.substr(0, name.find_last_not_of(' ') + 1);
+    if (shown.find(' ') != std::string::npos) {
+      say_added(s.screen, "note: FORTRAN reads " + shown + " as " + fortran_name(name) + ", leaving out the blanks");
+    }
     invar(s, name, Blank::refused);
     s.names.globals.push_back("," + name);
     s.names.taken.emplace(fortran_name(name), taken_by(kParameterKind, name.substr(0, name.find_last_not_of(' ') + 1)));

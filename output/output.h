@@ -20,6 +20,10 @@ struct Output {
   // GUI mode: a marker comment stands before the lines of each answer that
   // a front end supplies.
   bool gui = false;
+  // Whether the class being run marks those answers at all: set once when
+  // it starts (from its row of the class table); a class that does not
+  // writes no marker even in GUI mode.
+  bool marks_answers = false;
   // The names of the program unit being written in each stream, from the
   // program's own lines and the user's FORTRAN blocks.
   UnitNames unit_names;

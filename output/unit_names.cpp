@@ -1,5 +1,6 @@
 #include "output/unit_names.h"
 #include "output/fortran_characters.h"
+#include "output/statement_kinds.h"
 
 namespace talax {
 
@@ -120,10 +121,13 @@ void UnitNames::learn(Stream where, std::string_view line) {
     return;
   }
   auto& names = where == Stream::routines ? routine_ : main_;
+  bool& executes = where == Stream::routines ? routine_executes_ : main_executes_;
   if (where == Stream::routines && unit_heading(statement)) {
     names.clear();
     tail = {};
+    executes = false;
   }
+  if (!continues && executable(upper_name(prepared(statement, true)))) executes = true;
   std::string code = prepared(statement, false);
   const std::size_t first = code.find_first_not_of(" \t");
   if (continues && !tail.name.empty() && first != std::string::npos && fortran_name_char(code[first])) {

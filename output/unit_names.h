@@ -40,6 +40,9 @@ class UnitNames {
   // (upper case).
   bool knows(Stream where, std::string_view name) const;
   const std::set<std::string, std::less<>>& names(Stream where) const;
+  // Whether the unit being written into `where` has begun its executable
+  // statements, after which a declaration may not stand.
+  bool executing(Stream where) const { return where == Stream::routines ? routine_executes_ : main_executes_; }
 
  private:
   // The main program (the head and body streams) and the routine being
@@ -52,6 +55,7 @@ class UnitNames {
     bool added = false;
   };
   Tail tails_[3];
+  bool main_executes_ = false, routine_executes_ = false;
 };
 
 }  // namespace talax

@@ -86,8 +86,12 @@ void com(Output& s, Style style, std::string_view tpl, Vars vars) {
 }
 
 void gui(Output& s) {
-  if (s.gui) s.streams.put("C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
+  if (s.gui && s.marks_answers) s.streams.put("C" + std::string(40, '-') + "-> INPUT FROM GUI <-" + std::string(18, '-'));
 }
+
+Unmarked::Unmarked(Output& s) : s_(s), marks_(s.marks_answers) { s.marks_answers = false; }
+
+Unmarked::~Unmarked() { s_.marks_answers = marks_; }
 
 int state(Output& s) { return ++s.label_counter; }
 

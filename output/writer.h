@@ -39,8 +39,22 @@ void write_statement(Output& s, std::string_view stmt);
 void write_comment(Output& s, int style, std::string_view field);
 
 // In GUI mode, the marker comment before the lines of an answer that a
-// front end supplies.
+// front end supplies, when the class being run marks its answers.
 void gui(Output& s);
+
+// While it lives, gui() writes nothing: the places where a class that marks
+// its answers leaves one unmarked. Restores the setting it found.
+class Unmarked {
+ public:
+  explicit Unmarked(Output& s);
+  ~Unmarked();
+  Unmarked(const Unmarked&) = delete;
+  Unmarked& operator=(const Unmarked&) = delete;
+
+ private:
+  Output& s_;
+  bool marks_;
+};
 
 // A new statement label: 78755, 78756, ... for the whole run.
 int state(Output& s);

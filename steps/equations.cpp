@@ -42,10 +42,10 @@ void integral_branch(Session& s, Variant variant, const IntegralForm& f) {
   {
     StreamScope to(s.out, Stream::body);
     mess(s, Show::both, msg::kIntegralCount);
-    if (f.markers) gui(s.out);
+    gui(s.out);
     nint = iread(s, "NINT", 0, 20);
   }
-  integrals(s, {nint, f.interior_message[variant], "the integrals", "INTEGRAL", 1, f.markers});
+  integrals(s, {nint, f.interior_message[variant], "the integrals", "INTEGRAL", 1});
   if (f.boundary_message.none()) {
     StreamScope to(s.out, Stream::body);
     text(s.out, "nbint = 0");
@@ -57,7 +57,9 @@ void integral_branch(Session& s, Variant variant, const IntegralForm& f) {
     mess(s, Show::both, msg::kBoundaryIntegralCount);
     nbint = iread(s, "NBINT", 0, 20);
   }
-  integrals(s, {nbint, f.boundary_message[variant], "the boundary integrals", "BND. INTEGRAL", -1, false});
+  // A front end supplies the interior integrals only.
+  const Unmarked unmarked(s.out);
+  integrals(s, {nbint, f.boundary_message[variant], "the boundary integrals", "BND. INTEGRAL", -1});
 }
 
 void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, bool skip) {
@@ -85,12 +87,12 @@ void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const 
       yd8z = 0.0
 )");
   for (int i = 1; i <= neqn; ++i) {
-    if (p.transient()) time_coefficients(s, i, neqn, f.markers);
+    if (p.transient()) time_coefficients(s, i, neqn);
     for (const EquationFunction& e : f.functions) {
-      if (f.markers) gui(s.out);
+      gui(s.out);
       vecfun(s, e.label, i, neqn, e.stride * i + e.offset, "yd8z", e.kind, "i8z");
     }
-    if (p.eigen()) rho_row(s, i, neqn, f.markers);
+    if (p.eigen()) rho_row(s, i, neqn);
   }
   if (p.eigen()) text(s.out, f.eigen_call);
   text(s.out, "          else");
@@ -106,7 +108,7 @@ void boundary_functions(Session& s, const BoundaryForm& f) {
   text(s.out, "                    if (j8z.eq.0) then");
   if (!f.note.empty()) com(s.out, Style::plain, f.note);
   for (int i = 1; i <= neqn; ++i) {
-    if (f.markers) gui(s.out);
+    if (f.kind == Kind::required) gui(s.out);
     vecfun(s, f.label, i, neqn, i, "gd8z", f.kind, "i8z");
   }
   text(s.out, "                    else");
@@ -129,7 +131,7 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
     mess(s, Show::both, p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message);
     iadd(s, 3, "the initial values");
     for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
-      if (!p.eigen() && f.markers) gui(s.out);
+      if (!p.eigen()) gui(s.out);
       vecfun(s, s.names.unknowns[j] + "0", 0, 1, static_cast<int>(j) + 1, "u8z",
              p.eigen() ? Kind::keeps_default : Kind::default_zero, "i8z");
     }

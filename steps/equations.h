@@ -40,7 +40,6 @@ void equation_head(Session& s, const ProblemSettings& p, const EquationHead& f);
 struct IntegralForm {
   Message interior_message;      // the explanation, in variants
   Message boundary_message = {};  // likewise; none: the class has no boundary integrals
-  bool markers = false;          // a GUI marker before NINT and each integral
 };
 void integral_branch(Session& s, Variant variant, const IntegralForm& f);
 
@@ -72,7 +71,6 @@ struct EquationFunction {
 struct EquationForm {
   Message eigen_message, steady_message, transient_message;  // in variants
   std::span<const EquationFunction> functions;
-  bool markers;
   std::string_view eigen_call;
   std::span<const Partial> partials;
 };
@@ -82,8 +80,7 @@ void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const 
 // partial derivatives, from "if (j8z.eq.0) then" to its "endif".
 struct BoundaryForm {
   std::string_view label;
-  Kind kind;
-  bool markers;      // a GUI marker before each function that is asked
+  Kind kind;         // a function that must be given is marked for a front end
   bool derivatives;  // the partial derivatives are written at all
   std::span<const Partial> partials;
   bool skip;              // the partial derivatives keep their defaults unasked
@@ -94,7 +91,6 @@ void boundary_functions(Session& s, const BoundaryForm& f);
 // The function u8z of the initial values and, in the body stream, the
 // least-squares fit (when the class has one) and the restart settings.
 struct InitialForm {
-  bool markers;
   bool lsqfit;
   std::string_view heading = "function u8z(i8z,x,t0)";
   // Template of the lines between the parm8z statement and the default

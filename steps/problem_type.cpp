@@ -16,9 +16,6 @@ struct Block {
   Session& s;
   BlockVariant variant;
   bool galerkin() const { return variant == BlockVariant::galerkin; }
-  void marker() const {
-    if (!galerkin()) gui(s.out);
-  }
   // The linearity question, and the LINEAR assignment where the class has one.
   bool linearity() const {
     mess(s, galerkin() ? Show::screen : Show::both, msg::kLinear);
@@ -59,7 +56,7 @@ C      P8Z = 0.0
     text(s.out, "EVCMPX = .FALSE.");
     mess(s, Show::both, msg::kRealEstimate);
     text(s.out, "EV0R = 0.0");
-    b.marker();
+    gui(s.out);
     invar(s, "EV0R", Blank::keeps_default);
   }
   mess(s, Show::both, msg::kEigenvalueSteps);
@@ -76,14 +73,14 @@ C        *******TIME-DEPENDENT PROBLEM
   mess(s, Show::both, msg::kTimeInterval);
   text(s.out, "T0 = 0.0");
   s.constants.set_main({"T0", {}}, *assigned(Value::of_real(0), implicit_type("T0", s.out.dbl)));
-  b.marker();
+  gui(s.out);
   invar(s, "T0", Blank::keeps_default);
-  b.marker();
+  gui(s.out);
   invar(s, "TF", Blank::refused);
   const bool linear = b.linearity();
   mess(s, Show::both, msg::kAdaptive);
   const bool adaptive = ifyes(s);
-  b.marker();
+  gui(s.out);
   if (adaptive) {
     print(s.out, R"(
       ADAPT = .TRUE.
@@ -101,14 +98,14 @@ C        *******TIME-DEPENDENT PROBLEM
     if (linear) {
       mess(s, Show::both, msg::kNoUpdate);
       const bool noupdt = ifyes(s);
-      b.marker();
+      gui(s.out);
       text(s.out, noupdt ? "NOUPDT = .TRUE." : "NOUPDT = .FALSE.");
     } else {
       text(s.out, "NOUPDT = .FALSE.");
     }
     mess(s, Show::both, msg::kTimeSteps);
   }
-  b.marker();
+  gui(s.out);
   invar(s, "NSTEPS", Blank::refused);
   text(s.out, "dt = (tf-t0)/max(nsteps,1)");
   mess(s, Show::both, b.variant == BlockVariant::zero_d ? msg::kCrankNicolsonZeroD : msg::kCrankNicolson);

@@ -12,8 +12,8 @@ struct Session;
 enum class ProblemType { steady = 1, transient = 2, eigen = 3 };
 
 // The 0D block; the collocation classes ask Crank-Nicolson with their own message;
-// the Galerkin classes also write no LINEAR assignment, show the linearity
-// question on the screen only and write no GUI markers.
+// the Galerkin classes also write no LINEAR assignment and show the linearity
+// question on the screen only.
 enum class BlockVariant { zero_d, collocation, galerkin };
 
 struct ProblemSettings {

@@ -107,7 +107,7 @@ void integrals(Session& s, const IntegralSet& g) {
   mess(s, Show::both, g.message);
   iadd(s, 3, g.subject);
   for (int i = 1; i <= g.count; ++i) {
-    if (g.markers) gui(s.out);
+    gui(s.out);
     vecfun(s, g.label, i, g.count, g.sign * i, "yd8z", Kind::required, "kint8z");
   }
 }
@@ -122,15 +122,15 @@ std::string coefficient_label(int i, int k, int neqn) {
   return std::string(label.view());
 }
 
-void time_coefficients(Session& s, int i, int neqn, bool markers) {
-  if (markers) gui(s.out);
+void time_coefficients(Session& s, int i, int neqn) {
+  gui(s.out);
   for (int k = 1; k <= neqn; ++k) {
     vecfun(s, coefficient_label(i, k, neqn), 1, 1, -(100 * i + k), "yd8z", Kind::default_zero, "i8z");
   }
 }
 
-void rho_row(Session& s, int i, int neqn, bool markers) {
-  if (markers) gui(s.out);
+void rho_row(Session& s, int i, int neqn) {
+  gui(s.out);
   com(s.out, Style::plain, "                                             RHO DEFINED");
   if (neqn > 1) {
     inmat(s, "RHO", i, i, 1, neqn, Blank::refused);

@@ -76,16 +76,15 @@ struct IntegralSet {
   std::string_view subject;
   std::string_view label;
   int sign;
-  bool markers;  // a GUI marker before each integral
 };
 void integrals(Session& s, const IntegralSet& g);
 
 // "C", "C(i,k)" or "C( i, k)": the label of a time-derivative coefficient.
 std::string coefficient_label(int i, int k, int neqn);
 // The coefficients C(i,k) of the time derivatives in equation i.
-void time_coefficients(Session& s, int i, int neqn, bool markers);
+void time_coefficients(Session& s, int i, int neqn);
 // Row i of the matrix RHO of an eigenvalue problem.
-void rho_row(Session& s, int i, int neqn, bool markers);
+void rho_row(Session& s, int i, int neqn);
 
 // A routine of another class that the library may name: its heading and
 // the value it returns, "" for none.

@@ -184,8 +184,7 @@ C        of UI,UI1,... from the previous iteration or time step
   print(s.out, r.b.point.normal_call);
   derivatives_of_unknowns(r, r.b.point.derivatives_call, "dvol,darea", true);
   integral_branch(s, r.p.variant(),
-                  {.interior_message = r.b.pdes8z.integrals, .boundary_message = r.b.pdes8z.boundary_integrals,
-                   .markers = true});
+                  {.interior_message = r.b.pdes8z.integrals, .boundary_message = r.b.pdes8z.boundary_integrals});
   print(s.out, R"(
       if (kint8z.gt.0) yd8z = yd8z*dvol
       if (kint8z.lt.0) yd8z = yd8z*darea
@@ -197,15 +196,13 @@ C        of UI,UI1,... from the previous iteration or time step
                 .steady_message = r.b.pdes8z.steady,
                 .transient_message = r.b.pdes8z.transient,
                 .functions = kF,
-                .markers = true,
                 .eigen_call = "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)",
                 .partials = f_partials});
 }
 
 void u8z(Run& r) {
   initial_values(r.s, r.p,
-                 {.markers = true,
-                  .lsqfit = true,
+                 {.lsqfit = true,
                   .heading = r.b.u8z.heading,
                   .point = r.b.u8z.point,
                   .eigen_message = r.b.u8z.eigen,
@@ -265,7 +262,6 @@ C        of UI,UI1,... from the previous iteration or time step
     const bool asked = note.empty();
     boundary_functions(s, {.label = "G",
                            .kind = asked ? Kind::required : Kind::silent,
-                           .markers = asked,
                            .derivatives = r.p.derivatives(),
                            .partials = g_partials,
                            .skip = !asked,

@@ -56,7 +56,7 @@ struct Output3d {
     int ics;
     int itplot;
   };
-  Section section(bool markers, bool itplot) {
+  Section section(bool itplot) {
     Session& s = this->s();
     mess(s, Show::screen, msg::gen3d::kSectionChoice);
     const int ics = iread(s, " ", 1, 3);
@@ -64,7 +64,7 @@ struct Output3d {
     com(s.out, Style::plain, "   $p$ = CONSTANT CROSS-SECTIONS", {{"p", p}});
     text(s.out, "ics8z = $k$", {{"k", std::to_string(ics)}});
     mess(s, Show::both, msg::gen3d::kSectionValues.choice(ics));
-    if (markers) gui(s.out);
+    gui(s.out);
     const int count = iread(s, "N" + p + "VALS", 1, 100);
     invec(s, p + "CROSS", 1, count, Blank::refused);
     int plot = 0;
@@ -77,7 +77,7 @@ struct Output3d {
 
   // The plot's number, and with ITPLOT = 2 the user's axis quantities A1,
   // A2 of its sections in axis8z and their bounds.
-  void axis(const Section& sec, bool markers) {
+  void axis(const Section& sec) {
     Session& s = this->s();
     ++ical;
     line(s.out, "      ical8z = $n$", {{"n", num(ical, 4)}});
@@ -88,7 +88,7 @@ struct Output3d {
         mess(s, Show::both, msg::gen3d::kAxisQuantities.choice(sec.ics));
         iadd(s, 3, "A1 and A2");
         for (int i = 1; i <= 2; ++i) {
-          if (markers) gui(s.out);
+          gui(s.out);
           vecfun(s, "A", i, 2, i, "axis8z", Kind::required, "i8z");
         }
         text(s.out, "          endif");
@@ -142,7 +142,7 @@ struct Output3d {
     Session& s = this->s();
     com(s.out, Style::plain, "   *******CROSS-SECTION SURFACE PLOTS");
     ivar();
-    const Section sec = section(true, false);
+    const Section sec = section(false);
     saved_sets(s, r.p);
     view_angles(s);
     range(msg::kScale);
@@ -154,8 +154,8 @@ struct Output3d {
     Session& s = this->s();
     com(s.out, Style::plain, "   *******CROSS-SECTION CONTOUR PLOTS");
     ivar();
-    const Section sec = section(true, true);
-    axis(sec, true);
+    const Section sec = section(true);
+    axis(sec);
     saved_sets(s, r.p);
     yes_no_setting(s, msg::kDistortion, "NODIST");
     range(msg::kContourLevels);
@@ -166,9 +166,12 @@ struct Output3d {
 
   void section_vectors() {
     Session& s = this->s();
+    // A vector plot marks none of its answers, not even the sections and
+    // the axis quantities that the other section plots mark.
+    const Unmarked unmarked(s.out);
     com(s.out, Style::plain, "   *******CROSS-SECTION VECTOR PLOTS");
-    const Section sec = section(false, true);
-    axis(sec, false);
+    const Section sec = section(true);
+    axis(sec);
     mess(s, Show::both, msg::gen3d::kVectorComponents[r.p.variant()]);
     for (std::string_view name : {"IVAR1", "IVAR2", "IVAR3"}) iread(s, name, 1, 4 * r.neqn());
     print(s.out, kVectorComponents3);

@@ -73,7 +73,6 @@ void gb8z(Run& r) {
     oned::boundary_functions(s,
                              {.label = "G",
                               .kind = r.periodic ? Kind::silent : Kind::required,
-                              .markers = !r.periodic,
                               .derivatives = r.p.derivatives(),
                               .partials = kBoundaryPartials,
                               .skip = r.periodic,
@@ -99,8 +98,8 @@ void pmod8z(Run& r) {
 void gen1dc(Session& s) {
   Run r{s, {}};
   const int loop =
-      oned::open_program(s, kProgram, {msg::gen1dc::kGlobals, true, kNames, kGlobalCounts, oned_names::kCollocation},
-                         {.message = msg::gen1dc::kGrid, .min_lines = 2, .markers = true});
+      oned::open_program(s, kProgram, {msg::gen1dc::kGlobals, kNames, kGlobalCounts, oned_names::kCollocation},
+                         {.message = msg::gen1dc::kGrid, .min_lines = 2});
   r.p = problem_type_block(s, BlockVariant::collocation);
   std::vector<std::string> extra;
   if (r.p.eigen()) extra.push_back("rho");

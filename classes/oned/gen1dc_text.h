@@ -35,12 +35,12 @@ C        of UI,UIx,UIxx from the previous iteration or time step
       common /dqsv11/normx
 )";
 
-// pdes8z: the integrals and the boundary integrals, with GUI markers.
-inline constexpr IntegralForm kIntegrals{
-    .interior_message = msg::gen1dc::kIntegrals, .boundary_message = msg::gen1dc::kBoundaryIntegrals, .markers = true};
+// pdes8z: the integrals and the boundary integrals.
+inline constexpr IntegralForm kIntegrals{.interior_message = msg::gen1dc::kIntegrals,
+                                         .boundary_message = msg::gen1dc::kBoundaryIntegrals};
 
 // u8z: the LSQFIT question for a time-dependent problem.
-inline constexpr InitialForm kInitialValues{.markers = true, .lsqfit = true, .fit_message = msg::kLeastSquaresFit};
+inline constexpr InitialForm kInitialValues{.lsqfit = true, .fit_message = msg::kLeastSquaresFit};
 
 // pmod8z: UPRINT and UXPRINT.
 inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "UXPRINT"};
@@ -64,7 +64,7 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"F", 1, 0, "xx", 3, 0},
 };
 inline constexpr EquationForm kEquations{
-    msg::gen1dc::kEquationsEigen, msg::gen1dc::kEquationsSteady, msg::gen1dc::kEquationsTransient, kEquationFunctions, true, kEigenCall, kEquationPartials};
+    msg::gen1dc::kEquationsEigen, msg::gen1dc::kEquationsSteady, msg::gen1dc::kEquationsTransient, kEquationFunctions, kEigenCall, kEquationPartials};
 
 // dG/dU and dG/dUx.
 inline constexpr oned::Partial kBoundaryPartials[] = {

@@ -123,7 +123,6 @@ void gb8z(Run& r) {
     endpoint_explanation(s, free, end, msg::gen1dg::kFreeConditions[r.p.variant()], true, end.not_free);
     oned::boundary_functions(s, {.label = "GB",
                                  .kind = free ? Kind::default_zero : Kind::silent,
-                                 .markers = false,
                                  .derivatives = r.p.derivatives(),
                                  .partials = kBoundaryPartials,
                                  .skip = !free,
@@ -168,8 +167,8 @@ std::span<const std::string_view> program_names() {
 
 void gen1dg(Session& s) {
   Run r{s, {}};
-  const int loop = oned::open_program(s, kProgram, {msg::gen1dg::kGlobals, false, kNames, kGlobalCounts, program_names()},
-                                      {.message = msg::gen1dg::kGrid, .min_lines = 3, .markers = false});
+  const int loop = oned::open_program(s, kProgram, {msg::gen1dg::kGlobals, kNames, kGlobalCounts, program_names()},
+                                      {.message = msg::gen1dg::kGrid, .min_lines = 3});
   mess(s, Show::both, msg::gen1dg::kDegree);
   iread(s, "IDEG", 1, 4);
   r.p = problem_type_block(s, BlockVariant::galerkin);

@@ -36,16 +36,16 @@ C        of UI,UIx from the previous iteration or time step
       common/dqsv20/xd0(ndelmx),ndel,idel8z,jdel8z
 )";
 
-// pdes8z: the integrals and the boundary integrals; no GUI markers.
-inline constexpr IntegralForm kIntegrals{
-    .interior_message = msg::gen1dg::kIntegrals, .boundary_message = msg::gen1dg::kBoundaryIntegrals, .markers = false};
+// pdes8z: the integrals and the boundary integrals.
+inline constexpr IntegralForm kIntegrals{.interior_message = msg::gen1dg::kIntegrals,
+                                         .boundary_message = msg::gen1dg::kBoundaryIntegrals};
 
 // pmod8z: UPRINT and APRINT.
 inline constexpr std::string_view kReplacedArrays[] = {"UPRINT", "APRINT"};
 inline constexpr Replacements kReplacements{msg::gen1dg::kReplacements, "   DEFINE UPRINT(*),APRINT(*) HERE:", kReplacedArrays};
 
-// u8z: no least-squares fit, no GUI markers.
-inline constexpr InitialForm kInitialValues{.markers = false, .lsqfit = false};
+// u8z: no least-squares fit.
+inline constexpr InitialForm kInitialValues{.lsqfit = false};
 
 // Point sources at XD0(1..NDEL), with an amplitude in every equation.
 inline constexpr std::string_view kDeltaCoordinates[] = {"XD0"};
@@ -74,7 +74,7 @@ inline constexpr oned::Partial kEquationPartials[] = {
     {"A", 2, 0, "x", 2, 0},
 };
 inline constexpr EquationForm kEquations{
-    msg::gen1dg::kEquationsEigen, msg::gen1dg::kEquationsSteady, msg::gen1dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials};
+    msg::gen1dg::kEquationsEigen, msg::gen1dg::kEquationsSteady, msg::gen1dg::kEquationsTransient, kEquationFunctions, kEigenCall, kEquationPartials};
 
 // dGB/dU and dGB/dUx, selected by k and 100 + k.
 inline constexpr oned::Partial kBoundaryPartials[] = {

@@ -27,23 +27,20 @@ int neqn_of(const Session& s) { return static_cast<int>(s.names.unknowns.size())
 // The first and the last grid line must be given, those between keep the
 // library's spacing on RETURN.
 void x_grid(Session& s, const Grid& f) {
-  const auto marker = [&] {
-    if (f.markers) gui(s.out);
-  };
   mess(s, Show::both, f.message);
   text(s.out, "call dqsvwx(xgrid,nxgrid,0)");
   int nxgrid = 0;
   {
     StreamScope to(s.out, Stream::head);
     com(s.out, Style::box, "NXGRID = number of X-grid lines");
-    marker();
+    gui(s.out);
     nxgrid = inparm(s, "NXGRID", f.min_lines, 10000);
   }
   com(s.out, Style::plain, "   XGRID DEFINED");
-  marker();
+  gui(s.out);
   invar(s, "XGRID(1)", Blank::refused);
   invec(s, "XGRID", 2, nxgrid - 1, Blank::keeps_default);
-  marker();
+  gui(s.out);
   invar(s, "XGRID(NXGRID)", Blank::refused);
   text(s.out, "call dqsvwx(xgrid,nxgrid,1)");
 }
@@ -219,7 +216,7 @@ int open_program(Session& s, const Program& f, const Globals& globals, const Gri
   print(s.out, kCommonsLast);
   const int loop = problem_loop_head(s);
   mess(s, Show::both, globals.message);
-  if (globals.markers) gui(s.out);
+  gui(s.out);
   globp(s, globals.names, globals.counts, joined({oned_names::kShared, globals.program_names}));
   block_level_question(s);
   x_grid(s, grid);

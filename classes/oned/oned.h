@@ -2,8 +2,7 @@
 // program up to the x-grid, the integrals of the equation routine, the
 // coefficient and boundary cascades, the initial values, and the close of
 // the program from the output grid to the table functions. Each class passes
-// what it writes differently: its message numbers, its fixed lines, and
-// whether the GUI markers are written.
+// what it writes differently: its message numbers and its fixed lines.
 #pragma once
 
 #include <functional>
@@ -39,7 +38,6 @@ struct Program {
 // the names both classes use nor the class's own `program_names`.
 struct Globals {
   Message message;
-  bool markers;  // a GUI marker before them
   NameTables names;
   NameCounts counts;
   std::span<const std::string_view> program_names;
@@ -49,7 +47,6 @@ struct Globals {
 struct Grid {
   Message message;
   int min_lines;
-  bool markers;  // GUI markers before NXGRID, XGRID(1) and XGRID(NXGRID)
 };
 
 // From the class title to the x-grid: precision, declarations, COMMON

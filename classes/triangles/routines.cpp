@@ -65,11 +65,10 @@ void pdes8z(Run& r) {
   copies(s, kEquationCopies);
   integral_branch(s, r.p.variant(),
                   {.interior_message = msg::gen2dg::kIntegrals,
-                   .boundary_message = msg::gen2dg::kBoundaryIntegrals,
-                   .markers = false});
+                   .boundary_message = msg::gen2dg::kBoundaryIntegrals});
   delta_functions(s, r.p, {msg::gen2dg::kDeltaQuestion, msg::gen2dg::kDeltaPoints, msg::gen2dg::kDeltaAmplitudes, kDeltaCoordinates});
   coefficients(s, r.p, r.p.derivatives(),
-                     {msg::gen2dg::kEquationsEigen, msg::gen2dg::kEquationsSteady, msg::gen2dg::kEquationsTransient, kEquationFunctions, false, kEigenCall, kEquationPartials});
+                     {msg::gen2dg::kEquationsEigen, msg::gen2dg::kEquationsSteady, msg::gen2dg::kEquationsTransient, kEquationFunctions, kEigenCall, kEquationPartials});
 }
 
 // The conditions U = FB on the arcs with negative numbers; an eigenvalue
@@ -120,7 +119,6 @@ void gb8z(Run& r) {
   const auto functions = [&](bool asked) {
     boundary_functions(s, {.label = "GB",
                            .kind = asked ? Kind::default_zero : Kind::silent,
-                           .markers = false,
                            .derivatives = r.p.derivatives(),
                            .partials = kBoundaryPartials,
                            .skip = !asked,
@@ -171,8 +169,7 @@ void problem_routines(Run& r) {
   Session& s = r.s;
   pdes8z(r);
   initial_values(s, r.p,
-                 {.markers = false,
-                  .lsqfit = false,
+                 {.lsqfit = false,
                   .heading = "function u8z(i8z,x,y,ktri,t0)",
                   .eigen_message = msg::gen2dg::kStartEigen,
                   .steady_message = msg::gen2dg::kStartSteady,

@@ -36,7 +36,11 @@ void pdes8z(Run& r) {
   Session& s = r.s;
   Routine routine(s.out, kEquationHeading);
   equation_head(s, r.p, kEquationHead);
-  integral_branch(s, r.p.variant(), kIntegrals);
+  {
+    // This class marks neither the number of integrals nor the integrals.
+    const Unmarked unmarked(s.out);
+    integral_branch(s, r.p.variant(), kIntegrals);
+  }
   coefficients(s, r.p, r.p.derivatives(), kEquations);
 }
 

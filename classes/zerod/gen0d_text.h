@@ -72,11 +72,10 @@ inline constexpr IntegralForm kIntegrals{.interior_message = msg::zerod::kIntegr
 inline constexpr EquationFunction kEquationFunctions[] = {{"F", 1, 0, Kind::required}};
 inline constexpr Partial kEquationPartials[] = {{"F", 1, 0, "", 3, -2}};
 inline constexpr EquationForm kEquations{
-    msg::zerod::kEquationsEigen, msg::zerod::kEquationsSteady, msg::zerod::kEquationsTransient, kEquationFunctions, true, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", kEquationPartials};
+    msg::zerod::kEquationsEigen, msg::zerod::kEquationsSteady, msg::zerod::kEquationsTransient, kEquationFunctions, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,3,neqn)", kEquationPartials};
 
 // u8z: lsqfit is always false and the grid the same.
 inline constexpr InitialForm kInitialValues{
-    .markers = true,
     .lsqfit = true,
     .heading = "function u8z(i8z,x8z,t0)",
     .eigen_message = msg::zerod::kStartEigen,

@@ -141,8 +141,9 @@ TEST(Ifyes, ReplayedAnswerIsEchoedAndLoggedInThreeColumns) {
   EXPECT_EQ(r.log.str(), "yes\n");
 }
 
-TEST(Gui, MarkerOnlyInGuiMode) {
+TEST(Gui, MarkerOnlyInGuiModeOfAClassThatMarks) {
   Rig off;
+  off.s.out.marks_answers = true;
   gui(off.s.out);
   EXPECT_EQ(off.head.str(), "");
 
@@ -150,10 +151,32 @@ TEST(Gui, MarkerOnlyInGuiMode) {
   readln(on.s, 3);
   on.s.out.streams.select(Stream::body);
   gui(on.s.out);
+  EXPECT_TRUE(on.body().empty()) << "a class that does not mark its answers";
+  on.s.out.marks_answers = true;
+  gui(on.s.out);
   ASSERT_EQ(on.body().size(), 1u);
   EXPECT_EQ(on.body()[0], "C----------------------------------------"
                           "-> INPUT FROM GUI <-------------------");
   EXPECT_EQ(on.body()[0].size(), 79u);
+}
+
+TEST(Gui, UnmarkedPlacesAndTheSettingAfterThem) {
+  Rig on("#@\nabc\n");
+  readln(on.s, 3);
+  on.s.out.streams.select(Stream::body);
+  on.s.out.marks_answers = true;
+  {
+    const Unmarked outer(on.s.out);
+    {
+      const Unmarked inner(on.s.out);
+      gui(on.s.out);
+    }
+    gui(on.s.out);
+  }
+  EXPECT_TRUE(on.body().empty());
+  EXPECT_TRUE(on.s.out.marks_answers);
+  gui(on.s.out);
+  EXPECT_EQ(on.body().size(), 1u);
 }
 
 struct ParseCase {

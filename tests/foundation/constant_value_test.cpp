@@ -430,13 +430,16 @@ TEST(ConstantValue, RefusesTheConstantPartsTheCompilerRefuses) {
       "1/0", "1.0/0.0", "0.0/0.0", "0/0", "X+1/0", "X*((2-1)/(1-1))", "0**(-1)", "0.0**(-1)", "0.0**(-1.0)",
       "(-8.0)**(1.0/3)", "(-2)**0.5", "2**31", "10**10", "X*10**10", "3**20", "7**12", "46341**2", "-2**31",
       "2**31-1", "(-3)**21",
+      // fewer arguments or more than the function takes, whatever they are
+      "MAX(X)", "AMAX1(X)", "MOD(X)", "SIGN(X)", "ATAN2(X)", "DPROD(X)", "SQRT(X,X)", "LOG(X,2.0)", "ABS(X,X)",
+      "EXP(X,X)", "X+COS(X,1.0)",
   };
   const char* const taken[] = {
       "X/0", "SQRT(2*X)", "SQRT(2.0)", "SQRT(1+2.0)", "SQRT(X)", "SIN(1.0)", "MAX(1.0,2.0D0)", "MIN(1.0D0,2.0)",
       "MOD(1.0,1.0D0)", "DIM(1.0,1.0D0)", "ABS(-1)", "MAX(1,2)", "MOD(5,3)", "CMPLX(1,2.0)", "REAL(1.0D0)",
       "DBLE(1)", "2**(-1)", "(-2)**31", "2**32", "3**40", "1**100000", "(-8.0)**3", "10.0**10", "1/0.5",
       "SQRT(0.0)", "LOG(1.0)", "ACOS(1.0)", "ATAN2(0.0,1.0)", "0.0**2", "X**(1.0/3)", "X*(2-1)/(1-1)",
-      "ICHAR('A')", "LEN('AB')",
+      "ICHAR('A')", "LEN('AB')", "ATAN(X,X)", "INT(X,8)", "NINT(X,8)", "REAL(X,8)", "MAX(X,X,1.0)", "CMPLX(X,X)",
   };
   for (const char* e : refused) {
     const Evaluation v = evaluate(e, {});
@@ -449,6 +452,8 @@ TEST(ConstantValue, RefusesTheConstantPartsTheCompilerRefuses) {
   EXPECT_EQ(evaluate("X+SQRT(2)", {}).refused.value_or(""),
             "SQRT(2) does not compile: SQRT takes no INTEGER argument; write 2.0 for 2");
   EXPECT_EQ(evaluate("X*((2-1)/(1-1))", {}).refused.value_or(""), "(2-1)/(1-1) does not compile: a division by zero");
+  EXPECT_EQ(evaluate("LOG(X,2.0)", {}).refused.value_or(""), "LOG(X,2.0) does not compile: LOG takes 1 argument, not 2");
+  EXPECT_EQ(evaluate("MAX(X)", {}).refused.value_or(""), "MAX(X) does not compile: MAX takes at least 2 arguments, not 1");
   // gfortran, in both precisions of the generated programs: every refused
   // part is an error, every neighbour compiles.
   const auto program = [](const char* implicit, const char* e) {
@@ -544,8 +549,10 @@ TEST(ConstantValue, RefusesTheConstantPartsPastTheRangeOfTheirType) {
 TEST(KnownConstants, NoRefusalOfACallTheUsersOwnLinesMayHaveDeclared) {
   KnownConstants k;
   EXPECT_TRUE(k.evaluate("SQRT(2)", Scope::routine).refused);
-  k.user_line("      DIMENSION SQRT(10)");
+  EXPECT_TRUE(k.evaluate("MAX(X)", Scope::routine).refused);
+  k.user_line("      DIMENSION SQRT(10), MAX(3)");
   EXPECT_FALSE(k.evaluate("SQRT(2)", Scope::routine).refused);
+  EXPECT_FALSE(k.evaluate("MAX(X)", Scope::routine).refused);
   EXPECT_TRUE(k.evaluate("1/0", Scope::routine).refused);
 }
 

@@ -124,6 +124,27 @@ TEST(Globp, OneCharacterNameKeepsColumnsThreeToSixAsTyped) {
   EXPECT_EQ(r.s.names.globals, std::vector<std::string>{",A  B  "});
 }
 
+// A blank inside a name: the name stands as typed, and a note says what
+// FORTRAN makes of it. An unknown's name ends at its first blank, so that
+// column 3 after a blank column 2 does not count; a parameter's name keeps
+// its columns, which FORTRAN reads without the blanks.
+TEST(NameNotes, ABlankInsideANameIsNoted) {
+  Rig unknowns("A B\nCD\n");
+  varnam(unknowns.s, kNames, kUnknownCounts, 2);
+  EXPECT_EQ(unknowns.s.names.unknowns, (std::vector<std::string>{"A", "CD"}));
+  const auto screen = unknowns.screen_lines();
+  ASSERT_GE(screen.size(), 3u);
+  EXPECT_EQ(screen[1], "|     note: A B names the unknown A: a name ends at its first blank, so column");
+  EXPECT_EQ(screen[2], "|     3 does not count");
+  EXPECT_EQ(screen[3], " U2 =");
+  Rig globals("A  B\n1\nAL PHA\n2\nBETA\n3\n\n");
+  EXPECT_EQ(globp(globals.s, kNames, kGlobalCounts), 3);
+  const auto lines = globals.screen_lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "|     note: FORTRAN reads A  B as AB, leaving out the blanks"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "|     note: FORTRAN reads AL PHA as ALPHA, leaving out the blanks"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("|     note"); }), 2);
+}
+
 TEST(Globp, LimitOf176) {
   std::string typed;
   for (int k = 0; k < 176; ++k) typed += "P" + std::to_string(k) + "\n1\n";

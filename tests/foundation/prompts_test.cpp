@@ -513,6 +513,7 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
   const std::vector<std::string> comment = {"C a comment first"};
   const char* kContinues = "the first statement line of a block may not continue";
   const char* kUnit = "END, SUBROUTINE, FUNCTION, PROGRAM, BLOCK DATA and ENTRY";
+  const char* kDeclaration = "a declaration (a type, DIMENSION, COMMON, PARAMETER ...) cannot stand";
   const ChangingLineCase cases[] = {
       {{}, "     &+1", kContinues},
       {{}, "\t1+1", kContinues},
@@ -543,6 +544,17 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
       {{}, "      REAL FUNCTIONX(10)", nullptr},
       {{}, "      ENTRYX = 2.0", nullptr},
       {statement, "      IF (q8zq .GT. 0.0) THEN", nullptr},
+      // A declaration only before the first executable statement.
+      {{}, "      DOUBLE PRECISION QQ", nullptr},
+      {{"      DIMENSION W(3)"}, "      W(1) = 1.0", nullptr},
+      {statement, "      DOUBLE PRECISION QQ", kDeclaration},
+      {statement, "      DIMENSION W(3)", kDeclaration},
+      {statement, "      COMMON /MINE/ W", kDeclaration},
+      {statement, "      PARAMETER (N8 = 3)", kDeclaration},
+      {statement, "\tcharacter*8 s8", kDeclaration},
+      {statement, "      REALX = 2.0", nullptr},
+      {statement, "      DATA W8/1.0/", nullptr},
+      {statement, "   10 FORMAT (I8)", nullptr},
       // After the program's last routine the user's own subprograms follow.
       {{}, "      SUBROUTINE MINE1(X)", nullptr, BlockPlace::after_routines},
       {{"      SUBROUTINE MINE2(X)"}, "78755 X = 1.0", nullptr, BlockPlace::after_routines},
@@ -580,6 +592,27 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
     EXPECT_EQ(r.unread(), "") << shown;
   }
   EXPECT_EQ(fortran_problems(program), "");
+}
+
+// A block that stands after the routine's own executable statements takes no
+// declaration; one before them (after the heading and declarations alone)
+// does.
+TEST(IaddLimits, ADeclarationOnlyBeforeTheRoutinesFirstStatement) {
+  for (const bool executing : {false, true}) {
+    Rig r("      DOUBLE PRECISION QQ\n      QQ = 1.0\n\n");
+    r.s.out.streams.select(Stream::routines);
+    r.s.out.put_own("      subroutine t8z(x)");
+    r.s.out.put_own("      implicit double precision (a-h,o-z)");
+    r.s.out.put_own("      common/parm8z/ pi");
+    if (executing) r.s.out.put_own("      y8z = 2.0*x");
+    iadd(r.s, 0, "");
+    const std::vector<std::string> routine = r.routines();
+    EXPECT_EQ(std::count(routine.begin(), routine.end(), pad("      DOUBLE PRECISION QQ", 72)), executing ? 0 : 1);
+    const std::vector<std::string> screen = r.screen_lines();
+    const bool refused = screen.size() > 3 && screen[2] == kLabelColumns &&
+                         screen[3].starts_with("|     a declaration (a type, DIMENSION, COMMON, PARAMETER ...)");
+    EXPECT_EQ(refused, executing);
+  }
 }
 
 }  // namespace
