@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <span>
 
@@ -231,6 +232,29 @@ bool kept(const Session& s, const Target& t) {
   return s.constants.common(t.name) || std::find(std::begin(kKept), std::end(kKept), t.name) != std::end(kKept);
 }
 
+namespace {
+
+// Why a known value cannot be stored in its variable: past the range of the
+// variable's type, which the compiler refuses for a constant and which
+// leaves no number when the program runs. A value too small for a REAL
+// becomes 0, which the compiler only warns of: that one is taken.
+std::optional<std::string> past_the_variable(const Target& t, const Value& v, ValueType to) {
+  if (!v.numeric()) return std::nullopt;
+  const long double x = v.as_double();
+  if (to == ValueType::integer) {
+    const long double whole = std::trunc(x);
+    if (whole >= -2147483648.0L && whole <= 2147483647.0L) return std::nullopt;
+    return is(t, v) + " does not fit " + t.name + ", an INTEGER (a name I to N): -2147483648 to 2147483647";
+  }
+  if (to == ValueType::real && std::fabs(x) > std::numeric_limits<float>::max()) {
+    return shown(t) + " = " + fortran_text(v) + " does not fit " + t.name +
+           ", a REAL of this single precision program: at most 3.4E38";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool value_accepted(Session& s, std::string_view prompt_name, std::string_view line) {
   // An integer name takes the whole part anyway: a division that drops a
   // fraction there is meant (ISET2 = NSAVE/2).
@@ -243,6 +267,13 @@ bool value_accepted(Session& s, std::string_view prompt_name, std::string_view l
   // program's known value any more.
   const auto stored = e.value ? assigned(*e.value, implicit_type(target->name, s.out.dbl)) : std::nullopt;
   if (where == Scope::routine || !stored) s.constants.forget_element(*target);
+  if (e.value && !stored) {
+    if (const auto why = past_the_variable(*target, *e.value, implicit_type(target->name, s.out.dbl))) {
+      s.screen << "|---- Illegal input\n";
+      say_added(s.screen, *why);
+      return false;
+    }
+  }
   if (!stored) return true;
   if (const auto why = value_refusal(s, *target, *e.value, *stored)) {
     s.screen << "|---- Illegal input\n";

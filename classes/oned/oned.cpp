@@ -253,7 +253,6 @@ void close_program(Session& s, const ProblemSettings& p, int loop_label, const C
   convergence_tests(s.out, p, loop_label);
   print(s.out, kRestartAndPostprocessor);
   output_options(s, p, f.ivar_message[p.variant()]);
-  StreamScope routines(s.out, Stream::routines);
   empty_routines(s.out, f.dummies);
   postprocessor(s, f.postprocessor);
   frame_end(s, loop_label, [&f](Session& session) { x_table_functions(session, f); });

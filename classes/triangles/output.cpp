@@ -222,7 +222,6 @@ void output_options(Run& r) {
 
 void closing_routines(Run& r) {
   Session& s = r.s;
-  s.out.streams.select(Stream::routines);
   static constexpr EmptyRoutine kAxis[] = {library::kEmptyAxis8z};
   empty_routines(s.out, kAxis);
   Routine routine(s.out, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)");

@@ -58,5 +58,24 @@ TEST(BoxCompilerRefusals, ANumberWrittenAsAFunctionOrAnArrayIsAskedAgain) {
   EXPECT_EQ(fortran_problems(o.mainf), "");
 }
 
+// A kind after a constant is a number or a name that a PARAMETER defines;
+// no line of the program has DP or WP, and the user's blocks come after
+// the declarations.
+TEST(BoxCompilerRefusals, AKindNothingDefinesIsAskedAgain) {
+  BoxScript d = gen2dc_script();
+  d.grids = {"3", "0.0", "0.5_DP", "", "1.0", "3", "0.0", "", "1.0"};
+  d.equations = {"n", "Uxx+Uyy+1.0_wp", "Uxx+Uyy+1.0_8"};
+  const Outcome o = run(d.terminal());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  for (const char* kind : {"DP", "WP"}) {
+    EXPECT_TRUE(has_lines(o.screen, {"|---- Illegal input", std::string("|     the kind ") + kind +
+                                                               " of a constant is not defined where this expression stands:"}))
+        << kind;
+  }
+  EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 2);
+  EXPECT_NE(o.mainf.find("Uxx+Uyy+1.0_8"), std::string::npos);
+  EXPECT_EQ(fortran_problems(o.mainf), "");
+}
+
 }  // namespace
 }  // namespace talax::testing

@@ -111,6 +111,42 @@ TEST(ValueChecks, RefusesWhatIsCertainlyWrongSaysWhyAndAsksAgain) {
   }
 }
 
+// A known value its variable cannot hold: past the INTEGER range for a name
+// I to N, past the REAL range in a single precision program. The compiler
+// refuses such a constant; so does the dialogue, with the reason.
+TEST(ValueChecks, RefusesAValueItsVariableCannotHold) {
+  const struct {
+    const char* prompt;
+    const char* wrong;
+    const char* right;
+    bool dbl;
+    const char* reason;  // the added lines joined, or nullptr: taken
+  } cases[] = {
+      {"NPROB", "1E10", "2", true, "NPROB = 1.0E10 does not fit NPROB, an INTEGER (a name I to N): -2147483648 to 2147483647"},
+      {"ISET1", "-3E9", "0", true, "ISET1 = -3.0E9 does not fit ISET1, an INTEGER (a name I to N): -2147483648 to 2147483647"},
+      {"K", "2147483647.9", "1", true, "K = 2147483648.0 does not fit K, an INTEGER (a name I to N): -2147483648 to 2147483647"},
+      {"BETA", "1D300", "1.0", false, "BETA = 1.0D300 does not fit BETA, a REAL of this single precision program: at most 3.4E38"},
+      {"BETA", "-1D39*1", "1.0", false, "BETA = -1.0D39 does not fit BETA, a REAL of this single precision program: at most 3.4E38"},
+      {"BETA", "1D300", "", true, nullptr},
+      {"K", "-2147483648.0D0", "", true, nullptr},
+      {"BETA", "1D-300", "", false, nullptr},  // it becomes 0, which the compiler only warns of
+  };
+  for (const auto& c : cases) {
+    Rig r(std::string(c.wrong) + "\n" + c.right + "\n");
+    r.s.out.dbl = c.dbl;
+    r.s.out.streams.select(Stream::body);
+    invar(r.s, c.prompt, Blank::refused);
+    std::string reason;
+    bool refused = false;
+    for (const std::string& l : r.screen_lines()) {
+      if (l == "|---- Illegal input") refused = true;
+      if (refused && l.starts_with("|     ")) reason += (reason.empty() ? "" : " ") + l.substr(6);
+    }
+    EXPECT_EQ(reason, c.reason ? c.reason : "") << c.prompt << " = " << c.wrong;
+    EXPECT_EQ(r.unread(), c.reason ? "" : std::string(c.right) + "\n") << c.prompt << " = " << c.wrong;
+  }
+}
+
 TEST(ValueChecks, TakesUnknownAndRightValuesAsBefore) {
   const std::pair<const char*, const char*> taken[] = {
       {"XGRID(3)", "BETA"},       // unknown: a name nothing gives a value

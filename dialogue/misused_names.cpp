@@ -1,6 +1,7 @@
-#include "dialogue/called_numbers.h"
+#include "dialogue/misused_names.h"
 
 #include <array>
+#include <vector>
 
 #include "dialogue/name_refusals.h"
 #include "dialogue/session.h"
@@ -52,7 +53,68 @@ std::optional<std::string> number_named(const Session& s, const std::string& nam
   return std::nullopt;
 }
 
+// The names that stand as kinds after constants of the code (1.0_DP,
+// 2_IK, .TRUE._LK), read as the compiler reads constants: a name of the
+// code goes whole, with its digits and underscores, and 1.EQ.2 holds the
+// operator .EQ.
+std::vector<std::string> kind_names(const std::string& code) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  const auto digits = [&] {
+    while (at < code.size() && fortran_digit(code[at])) ++at;
+  };
+  const auto operator_after = [&](std::size_t dot) {
+    std::size_t k = dot + 1;
+    while (k < code.size() && fortran_letter(code[k])) ++k;
+    return k > dot + 1 && k < code.size() && code[k] == '.';
+  };
+  while (at < code.size()) {
+    const char c = code[at];
+    if (fortran_letter(c)) {
+      while (at < code.size() && fortran_name_char(code[at])) ++at;
+      continue;
+    }
+    if (c == '.' && operator_after(at)) {
+      at = code.find('.', at + 1) + 1;  // the operator, or .TRUE. and .FALSE.
+    } else if (fortran_digit(c) || (c == '.' && at + 1 < code.size() && fortran_digit(code[at + 1]))) {
+      digits();
+      if (at < code.size() && code[at] == '.' && !operator_after(at)) {
+        ++at;
+        digits();
+      }
+      if (at < code.size() && (code[at] == 'E' || code[at] == 'D' || code[at] == 'Q')) {
+        std::size_t k = at + 1;
+        if (k < code.size() && (code[k] == '+' || code[k] == '-')) ++k;
+        if (k < code.size() && fortran_digit(code[k])) {
+          at = k;
+          digits();
+        }
+      }
+    } else {
+      ++at;
+      continue;
+    }
+    if (at + 1 < code.size() && code[at] == '_' && fortran_letter(code[at + 1])) {
+      const std::size_t from = ++at;
+      while (at < code.size() && fortran_name_char(code[at])) ++at;
+      out.push_back(code.substr(from, at - from));
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+std::optional<std::string> undefined_kind(const Session& s, std::string_view answer) {
+  if (answer.find('_') == std::string_view::npos) return std::nullopt;
+  for (const std::string& kind : kind_names(read_as_code(answer))) {
+    if (!s.out.unit_names.knows(s.out.streams.current(), kind)) {
+      return "the kind " + kind + " of a constant is not defined where this expression stands: write " +
+             "the constant without _" + kind + " (1.0D0 for DOUBLE PRECISION)";
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> called_number(const Session& s, std::string_view answer) {
   if (answer.find('(') == std::string_view::npos) return std::nullopt;
