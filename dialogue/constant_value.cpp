@@ -1,6 +1,7 @@
 #include "dialogue/constant_value.h"
 #include "dialogue/intrinsic_functions.h"
 #include "output/fortran_characters.h"
+#include "output/fortran_names.h"
 
 #include <algorithm>
 #include <array>
@@ -531,11 +532,8 @@ class Evaluator {
 
   // A dotted operator word at the current place (".AND." gives "AND"), or "".
   std::string dotted_word() const {
-    if (ch() != '.') return "";
-    std::size_t k = 1;
-    while (fortran_letter(ch(k))) ++k;
-    if (k == 1 || ch(k) != '.') return "";
-    return s_.text.substr(p_ + 1, k - 1);
+    const std::size_t n = dotted_word_length(s_.text, p_);
+    return n ? s_.text.substr(p_ + 1, n - 2) : "";
   }
   bool take_dotted(std::string_view word) {
     if (dotted_word() != word) return false;
@@ -930,33 +928,19 @@ class Evaluator {
     throw GiveUp{};
   }
 
+  // 1.5 and 1.E5 are constants; in 1.EQ.2 the "." begins an operator.
   Part number() {
     const std::size_t from = p_;
-    bool real = false;
-    while (fortran_digit(ch())) ++p_;
+    p_ += number_length(s_.text, p_);
     if (ch() == 'H') throw GiveUp{};  // a Hollerith constant
-    // 1.5 and 1.E5 are constants; in 1.EQ.2 the "." begins an operator.
-    if (ch() == '.' && dotted_word().empty()) {
-      ++p_;
-      real = true;
-      while (fortran_digit(ch())) ++p_;
-    }
-    ValueType type = real ? ValueType::real : ValueType::integer;
     std::string digits = s_.text.substr(from, p_ - from);
-    const char e = ch();
-    if (e == 'E' || e == 'D' || e == 'Q') {
-      std::size_t k = 1;
-      if (ch(k) == '+' || ch(k) == '-') ++k;
-      if (fortran_digit(ch(k))) {
-        if (e == 'Q') throw GiveUp{};  // quadruple precision
-        type = e == 'D' ? ValueType::double_precision : ValueType::real;
-        digits += 'E';
-        digits += s_.text.substr(p_ + 1, k - 1);
-        p_ += k;
-        while (fortran_digit(ch())) digits += s_.text[p_++];
-      }
+    if (digits.find('_') != std::string::npos) throw GiveUp{};  // a kind
+    ValueType type = digits.find('.') != std::string::npos ? ValueType::real : ValueType::integer;
+    if (const auto e = digits.find_first_of("EDQ"); e != std::string::npos) {
+      if (digits[e] == 'Q') throw GiveUp{};  // quadruple precision
+      type = digits[e] == 'D' ? ValueType::double_precision : ValueType::real;
+      digits[e] = 'E';
     }
-    if (ch() == '_') throw GiveUp{};  // a kind
     Part p;
     p.from = from;
     p.to = p_;
@@ -993,7 +977,6 @@ class Evaluator {
     p.from = p_;
     while (fortran_name_char(ch())) ++p_;
     const std::string name = s_.text.substr(p.from, p_ - p.from);
-    met(out_.names, name);
     if (ch() == '%') throw GiveUp{};
     if (ch() != '(') {
       p.to = p_;
@@ -1071,6 +1054,9 @@ Evaluation evaluate(std::string_view expression, const Lookup& lookup, const Typ
     const Squeezed s = squeeze(expression);
     if (s.text.empty()) return out;
     out.value = Evaluator(s, expression, lookup, typing, out).whole();
+    for_each_name(s.text, [&](std::string_view name) {
+      if (std::find(out.names.begin(), out.names.end(), name) == out.names.end()) out.names.emplace_back(name);
+    });
   } catch (const GiveUp&) {
     return Evaluation{};
   }

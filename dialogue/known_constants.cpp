@@ -5,39 +5,13 @@
 #include "dialogue/misused_names.h"
 #include "dialogue/names.h"
 #include "dialogue/session.h"
+#include "output/fortran_names.h"
 
 namespace talax {
 
 namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// The statement text of a line of the user's FORTRAN in upper case, blanks
-// and character constants gone; nothing for a comment line. A tab in
-// columns 1 to 6 ends the label field.
-std::string statement_text(std::string_view line) {
-  if (line.empty()) return "";
-  const char c = line[0];
-  if (c == 'C' || c == 'c' || c == '*' || c == '!') return "";
-  std::size_t from = 6;
-  if (const auto tab = line.substr(0, 6).find('\t'); tab != std::string_view::npos) from = tab + 1;
-  std::string text;
-  char quote = 0;
-  for (std::size_t i = std::min(from, line.size()); i < line.size(); ++i) {
-    const char ch = line[i];
-    if (quote) {
-      if (ch == quote) quote = 0;
-      continue;
-    }
-    if (ch == '\'' || ch == '"') {
-      quote = ch;
-      continue;
-    }
-    if (ch == '!') break;
-    if (ch != ' ' && ch != '\t') text += upper(ch);
-  }
-  return text;
-}
 
 // Whether a statement may declare a name, which then no longer stands for
 // the intrinsic function of that name (DIMENSION SIN(3), EXTERNAL EXP, or a
@@ -62,6 +36,12 @@ void forget_in(Map& m, std::string_view name) {
   }
 }
 
+// Every known name that the statement text holds anywhere, also inside a
+// longer name. Blunt on purpose: blanks do not count in a statement, so
+// DO10K=1,N sets K and no reading of its words finds it without parsing the
+// statement; a name forgotten that a line does not set only makes a value
+// unknown, which never refuses an answer the compiler takes. So a global
+// parameter of one letter is forgotten by any line that holds that letter.
 template <class Map>
 void forget_held(Map& m, std::string_view text) {
   for (auto it = m.begin(); it != m.end();) {
@@ -95,15 +75,17 @@ void KnownConstants::forget(std::string_view name) {
 }
 
 void KnownConstants::user_line(std::string_view line) {
-  const std::string text = statement_text(line);
+  const auto field = statement_field(line);
+  if (!field) return;
+  // The statement in upper case, blanks and character constants gone.
+  const std::string text = upper_name(fortran_code(field->text, Blanks::ignored, Strings::dropped));
   if (text.empty()) return;
-  const bool continuation = line.size() > 5 && line.substr(0, 5).find('\t') == std::string_view::npos &&
-                            line[5] != ' ' && line[5] != '0';
   forget_held(common_, text);
   forget_held(main_, text);
   // A CALL may reach any COMMON name through the routine it calls.
   if (text.starts_with("CALL") || text.find(")CALL") != std::string::npos) common_.clear();
-  if (!may_declare(text, continuation)) return;
+  if (!may_declare(text, field->continues)) return;
+  // As bluntly: DIMENSION XSIN(3) hides SIN too.
   for (std::string_view f : kIntrinsicFunctions) {
     if (text.find(f) != std::string::npos) hidden_.emplace(f);
   }

@@ -6,6 +6,7 @@
 #include "dialogue/added_line.h"
 #include "dialogue/names.h"
 #include "dialogue/session.h"
+#include "output/fortran_names.h"
 #include "output/unit_names.h"
 
 namespace talax {
@@ -91,7 +92,7 @@ std::vector<std::string> undefined_name_notes(const Session& s, std::string_view
   std::vector<std::string> notes;
   if (all_defined(s, answer)) return notes;
   std::set<std::string> noted;
-  for (const std::string& typed : fortran_names_in(answer, true)) {
+  for (const std::string& typed : fortran_names_in(answer, Blanks::ignored)) {
     const std::string name = upper_name(typed);
     if (defined(s, name) || !noted.insert(name).second) continue;
     std::string note = "note: " + typed + " is not set where this expression stands";

@@ -5,28 +5,15 @@
 // answer that took it, has it; the dialogue notes the others.
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "output/fortran_names.h"
 #include "output/streams.h"
 
 namespace talax {
-
-// The names of a piece of FORTRAN as they are written, in order: strings,
-// constants (1.5d0, 2e-3), operators (.and., .true.) and what follows a
-// "!" are no names. With `squeeze`, blanks do not count outside quotes, as
-// FORTRAN reads an answer ("AL PHA" is ALPHA); without, they part the words
-// of the program's own lines ("do 10 i = 1, n").
-std::vector<std::string> fortran_names_in(std::string_view code, bool squeeze);
-// Each name of code that has no blanks and no "!" outside quotes, without
-// copying it.
-void for_each_name(std::string_view code, const std::function<void(std::string_view)>& f);
-
-// A name in upper case, as FORTRAN reads it.
-std::string upper_name(std::string_view name);
 
 class UnitNames {
  public:

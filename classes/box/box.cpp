@@ -32,8 +32,8 @@ long double output_points(int np1, int np2, int np3) {
 
 void open_program(Run& r) {
   Session& s = r.s;
-  frame_start(s, r.b.title);
-  text(s.out, r.b.dimensions);
+  frame_start(s, r.b.main.title);
+  text(s.out, r.b.main.dimensions);
   print(s.out, R"(
 C      dimension xres8z(nxp8z),yres8z(nyp8z),zres8z(nzp8z),
 C     & ures8z(neqn,nxp8z,nyp8z,nzp8z)
@@ -53,11 +53,11 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
       common/dqsv53/ work8z(nxp8z*nyp8z*nzp8z+9)
       common/dqsv64/ amin8z(4*neqnmx),amax8z(4*neqnmx)
 )");
-  print(s.out, r.b.output_common);
+  print(s.out, r.b.main.output_common);
   r.loop = problem_loop_head(s);
-  mess(s, Show::both, r.b.msg.globals);
+  mess(s, Show::both, r.b.main.globals);
   gui(s.out);
-  globp(s, r.b.names, r.b.global_counts, joined({box_names::kProgram, r.b.program_names}));
+  globp(s, r.b.names.tables, r.b.names.global_counts, joined({box_names::kProgram, r.b.names.program}));
   block_level_question(s);
 }
 
@@ -65,16 +65,16 @@ C      dimension iwrk8z(iiwk8z),rwrk8z(irwk8z)
 // (ITRANS = 3), given alone (ITRANS = -3), or one the library knows.
 void transformation(Run& r) {
   Session& s = r.s;
-  Routine tran8z(s.out, r.b.tran8z_heading);
-  print(s.out, r.b.tran8z_common);
+  Routine tran8z(s.out, r.b.tran8z.heading);
+  print(s.out, r.b.tran8z.common);
   parm8z(s);
-  mess(s, Show::both, r.b.msg.itrans);
-  r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.refused_itrans, "this class's transformations");
+  mess(s, Show::both, r.b.tran8z.itrans);
+  r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.tran8z.refused_itrans, "this class's transformations");
   // X, Y (and Z), the coordinates the picture maps the grid to.
   std::vector<Expression> map;
   if (r.itrans == 3) {
-    iadd(s, 3, r.b.full_map_subject);
-    for (std::string_view name : r.b.full_map) {
+    iadd(s, 3, r.b.tran8z.full_map_subject);
+    for (std::string_view name : r.b.tran8z.full_map) {
       if (name.empty()) {
         spacer(s);
       } else {
@@ -83,8 +83,8 @@ void transformation(Run& r) {
       }
     }
   } else if (r.itrans == -3) {
-    iadd(s, 3, r.b.map_only_subject);
-    for (std::string_view name : r.b.map_only) {
+    iadd(s, 3, r.b.tran8z.map_only_subject);
+    for (std::string_view name : r.b.map_only()) {
       gui(s.out);
       map.push_back(invar(s, name, Blank::refused));
     }
@@ -93,7 +93,7 @@ void transformation(Run& r) {
     r.map.emplace(s);
     for (std::size_t d = 0; d < map.size(); ++d) r.map->add(std::string(1, "XYZ"[d]), map[d].line);
   }
-  print(s.out, r.b.tran8z_tail);
+  print(s.out, r.b.tran8z.tail);
 }
 
 void grid_calls(Run& r, int last) {
@@ -107,7 +107,7 @@ void grid_calls(Run& r, int last) {
 void grids(Run& r) {
   Session& s = r.s;
   s.out.streams.select(Stream::body);
-  mess(s, Show::both, r.b.msg.grids);
+  mess(s, Show::both, r.b.grids.message);
   grid_calls(r, 0);
   for (int d = 1; d <= r.b.dims; ++d) {
     const std::string p = "P" + digit(d);
@@ -127,24 +127,24 @@ void grids(Run& r) {
     if (n > 1) answers.push_back(invar(s, p + "GRID(" + count + ")", Blank::refused));
     r.lines[d - 1] = grid_values(s, answers, p + "GRID", r.unknown);
   }
-  print(s.out, r.b.grids_after);
+  print(s.out, r.b.grids.after);
   grid_calls(r, 1);
 }
 
 void unknowns(Run& r) {
   Session& s = r.s;
-  mess(s, Show::screen, r.b.msg.unknowns);
+  mess(s, Show::screen, r.b.names.unknowns);
   std::vector<std::string> extra;
   if (r.p.eigen()) extra.push_back("rho");
-  const auto reserved = joined({box_names::kRoutines, r.b.routine_names});
-  varnam(s, r.b.names, r.b.unknown_counts, r.neqn(), UnknownRules{reserved, extra, r.b.suffixes});
+  const auto reserved = joined({box_names::kRoutines, r.b.names.routines});
+  varnam(s, r.b.names.tables, r.b.names.unknown_counts, r.neqn(),
+         UnknownRules{reserved, extra, r.b.names.suffixes});
 }
 
-// The lines that copy the first `rows` values of each unknown out of uu8z.
-void copy_unknowns(Run& r, int rows) {
+// The lines that copy values of each unknown out of uu8z.
+void copy_unknowns(Run& r, std::span<const Copy> copies) {
   for (std::size_t j = 0; j < r.s.names.unknowns.size(); ++j) {
-    for (int c = 0; c < rows; ++c) {
-      const Copy& copy = r.b.copies[c];
+    for (const Copy& copy : copies) {
       line(r.s.out, "      $u$$piece$$slot$,$j$)",
            {{"u", r.s.names.unknowns[j]},
             {"piece", std::string(copy.piece)},
@@ -159,7 +159,7 @@ void copy_unknowns(Run& r, int rows) {
 void derivatives_of_unknowns(Run& r, std::string_view call, std::string_view ends, bool normal) {
   for (const std::string& u : r.s.names.unknowns) {
     print(r.s.out, call, {{"u", u}, {"ends", std::string(ends)}});
-    if (normal) print(r.s.out, r.b.normal_line, {{"u", u}});
+    if (normal) print(r.s.out, r.b.point.normal_line, {{"u", u}});
   }
 }
 
@@ -167,50 +167,56 @@ void derivatives_of_unknowns(Run& r, std::string_view call, std::string_view end
 // boundary integrals, and their partial derivatives.
 void pdes8z(Run& r) {
   Session& s = r.s;
-  Routine pdes8z(s.out, r.b.pdes_heading);
+  Routine pdes8z(s.out, r.b.pdes8z.heading);
   size_parameter(s.out, "neqnmx", 99);
   if (r.p.eigen()) size_parameter(s.out, "NEQN", r.neqn());
   print(s.out, R"(
 C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
 C        of UI,UI1,... from the previous iteration or time step
 )");
-  print(s.out, r.b.pdes_commons);
+  print(s.out, r.b.pdes8z.commons);
   text(s.out, "dimension uu8z(10,neqnmx)");
   if (r.p.eigen() && r.neqn() > 1) text(s.out, "dimension rho(neqn,neqn)");
   parm8z(s);
-  print(s.out, r.b.after_parm8z);
-  copy_unknowns(r, static_cast<int>(r.b.copies.size()));
-  print(s.out, r.b.point_call);
-  print(s.out, r.b.normal_call);
-  derivatives_of_unknowns(r, r.b.derivatives_call, "dvol,darea", true);
+  print(s.out, r.b.point.after_parm8z);
+  copy_unknowns(r, r.b.copies());
+  print(s.out, r.b.point.point_call);
+  print(s.out, r.b.point.normal_call);
+  derivatives_of_unknowns(r, r.b.point.derivatives_call, "dvol,darea", true);
   integral_branch(s, r.p.variant(),
-                  {.interior_message = r.b.msg.integrals, .boundary_message = r.b.msg.boundary_integrals});
+                  {.interior_message = r.b.pdes8z.integrals, .boundary_message = r.b.pdes8z.boundary_integrals});
   print(s.out, R"(
       if (kint8z.gt.0) yd8z = yd8z*dvol
       if (kint8z.lt.0) yd8z = yd8z*darea
 )");
   static constexpr EquationFunction kF[] = {{"F", 1, 0, Kind::required}};
+  const std::vector<Partial> f_partials = r.b.f_partials();
   coefficients(s, r.p, r.p.derivatives(),
-                     {r.b.msg.eigen, r.b.msg.steady, r.b.msg.transient, kF, "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)", r.b.f_partials});
+               {.eigen_message = r.b.pdes8z.eigen,
+                .steady_message = r.b.pdes8z.steady,
+                .transient_message = r.b.pdes8z.transient,
+                .functions = kF,
+                .eigen_call = "call dqsvsx (yd8z,i8z,uu8z,un8z,rho,10,neqn)",
+                .partials = f_partials});
 }
 
 void u8z(Run& r) {
   initial_values(r.s, r.p,
                  {.lsqfit = true,
-                  .heading = r.b.u8z_heading,
-                  .point = r.b.u8z_point,
-                  .eigen_message = r.b.msg.eigen_initial,
-                  .steady_message = r.b.msg.steady_initial,
-                  .transient_message = r.b.msg.transient_initial,
+                  .heading = r.b.u8z.heading,
+                  .point = r.b.u8z.point,
+                  .eigen_message = r.b.u8z.eigen,
+                  .steady_message = r.b.u8z.steady,
+                  .transient_message = r.b.u8z.transient,
                   .grid_message = msg::box::kSameGrid});
 }
 
 void periodicity(Run& r) {
   Session& s = r.s;
   s.out.streams.select(Stream::body);
-  mess(s, Show::both, r.b.msg.iperdc);
+  mess(s, Show::both, r.b.gb8z.periodicity);
   gui(s.out);
-  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max(), r.b.refused_iperdc, "this class's periodicities");
+  r.iperdc = iread_except(s, "IPERDC", 0, r.b.iperdc_max(), r.b.refused_iperdc(), "this class's periodicities");
 }
 
 // The boundary conditions G = 0 on each face of the box: none to ask on the
@@ -218,29 +224,31 @@ void periodicity(Run& r) {
 // direction of one grid line.
 void gb8z(Run& r) {
   Session& s = r.s;
-  Routine gb8z(s.out, r.b.gb_heading);
+  Routine gb8z(s.out, r.b.gb8z.heading);
   size_parameter(s.out, "neqnmx", 99);
   print(s.out, R"(
       dimension uu8z(10,neqnmx)
 C        un8z(1,I),un8z(2,I),... hold the (rarely used) values
 C        of UI,UI1,... from the previous iteration or time step
 )");
-  print(s.out, r.b.gb_commons);
+  print(s.out, r.b.gb8z.commons);
   parm8z(s);
   text(s.out, "none = dqsvlx(2)");
-  print(s.out, r.b.gb_after);
-  copy_unknowns(r, r.b.gb_copies());
-  print(s.out, r.b.point_call);
-  print(s.out, r.b.normal_call);
-  derivatives_of_unknowns(r, r.b.gb_derivatives_call, "", true);
+  print(s.out, r.b.point.after_parm8z);
+  const std::vector<Copy> copies = r.b.copies();
+  copy_unknowns(r, std::span(copies).first(r.b.gb_copies()));
+  print(s.out, r.b.point.point_call);
+  print(s.out, r.b.point.normal_call);
+  derivatives_of_unknowns(r, r.b.gb8z.derivatives_call, "", true);
   text(s.out, "if (j8z.eq.0) gd8z = 0.0");
-  mess(s, Show::both, r.b.msg.boundary[r.p.variant()]);
+  mess(s, Show::both, r.b.gb8z.conditions[r.p.variant()]);
+  const std::vector<Partial> g_partials = r.b.g_partials();
   for (int face = 1; face <= 2 * r.b.dims; ++face) {
     const int d = (face - 1) / 2;
     line(s.out, "            if (ifac8z.eq.$f$) then", {{"f", ifmt(face, 2)}});
     mess(s, Show::both, msg::box::kFace.choice(face));
     std::string_view note;
-    if (r.b.periodic[r.iperdc][d]) {
+    if (Box::periodic(r.iperdc, d)) {
       s.screen << "\n   IPERDC = " << ifmt(r.iperdc, 1) << ", so periodic boundary conditions set automatically\n";
       paws(s);
       note = "   PERIODIC BOUNDARY CONDITIONS SET (SEE IPERDC)";
@@ -255,7 +263,7 @@ C        of UI,UI1,... from the previous iteration or time step
     boundary_functions(s, {.label = "G",
                            .kind = asked ? Kind::required : Kind::silent,
                            .derivatives = r.p.derivatives(),
-                           .partials = r.b.g_partials,
+                           .partials = g_partials,
                            .skip = !asked,
                            .note = note});
     text(s.out, "      endif");
@@ -266,28 +274,28 @@ C        of UI,UI1,... from the previous iteration or time step
 // derivatives.
 void pmod8z(Run& r) {
   Session& s = r.s;
-  Routine pmod8z(s.out, r.b.pmod_heading);
-  print(s.out, r.b.pmod_commons);
+  Routine pmod8z(s.out, r.b.pmod8z.heading);
+  print(s.out, r.b.pmod8z.commons);
   parm8z(s);
-  print(s.out, r.b.after_parm8z);
-  copy_unknowns(r, static_cast<int>(r.b.copies.size()));
-  print(s.out, r.b.point_call);
+  print(s.out, r.b.point.after_parm8z);
+  copy_unknowns(r, r.b.copies());
+  print(s.out, r.b.point.point_call);
   for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
     const std::string& u = s.names.unknowns[j];
-    print(s.out, r.b.derivatives_call, {{"u", u}, {"ends", "dvol8z,dare8z"}});
-    print(s.out, r.b.pmod_prints, {{"u", u}, {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
+    print(s.out, r.b.point.derivatives_call, {{"u", u}, {"ends", "dvol8z,dare8z"}});
+    print(s.out, r.b.pmod8z.prints, {{"u", u}, {"j", ifmt(static_cast<long long>(j) + 1, 2)}});
   }
   static constexpr std::string_view kSuffix[] = {"", "x", "y", "z"};
-  replacements(s, r.p.variant(), {r.b.msg.output_modifier, r.b.pmod_comment, r.b.replaced},
+  replacements(s, r.p.variant(), {r.b.pmod8z.replacements, r.b.pmod8z.comment, r.b.replaced()},
                [&s](std::size_t j, std::size_t q) { return s.names.unknowns[j] + std::string(kSuffix[q]); });
 }
 
 void work_arrays(Run& r) {
   Session& s = r.s;
   s.out.streams.select(Stream::head);
-  print(s.out, r.b.work_head);
+  print(s.out, r.b.work.head);
   work_array_sizes(s.out);
-  print(s.out, r.b.restart_sizes);
+  print(s.out, r.b.work.restart_sizes);
 }
 
 // The output points: a rectangular grid of NP1 by NP2 (by NP3) intervals
@@ -295,7 +303,7 @@ void work_arrays(Run& r) {
 void output_grid(Run& r) {
   Session& s = r.s;
   s.out.streams.select(Stream::head);
-  mess(s, Show::both, r.b.msg.output_grid);
+  mess(s, Show::both, r.b.output_grid.counts);
   // Each count is refused when the output arrays could no longer be declared
   // with the least of the counts still to come: one more point in P3, two
   // saved sets.
@@ -313,16 +321,16 @@ void output_grid(Run& r) {
   r.points = output_points(np1, r.np2, np3);
   s.out.streams.select(Stream::body);
   if (r.np2 != 0) {
-    mess(s, Show::both, r.b.msg.output_bounds);
-    print(s.out, r.b.output_defaults);
-    for (std::string_view name : r.b.bounds) invar(s, name, Blank::keeps_default);
-    print(s.out, r.b.output_call);
+    mess(s, Show::both, r.b.output_grid.bounds);
+    print(s.out, r.b.output_grid.defaults);
+    for (std::string_view name : r.b.bounds()) invar(s, name, Blank::keeps_default);
+    print(s.out, r.b.output_grid.call);
   } else {
     text(s.out, "npts8z = np1+1");
-    mess(s, Show::both, r.b.msg.output_points);
+    mess(s, Show::both, r.b.output_grid.own_points);
     iadd(s, 0, " ");
-    if (!r.b.output_points_after.empty()) {
-      print(s.out, r.b.output_points_after, {{"l", ifmt(state(s.out), 5)}});
+    if (!r.b.output_grid.own_points_after.empty()) {
+      print(s.out, r.b.output_grid.own_points_after, {{"l", ifmt(state(s.out), 5)}});
     }
   }
 }
@@ -339,9 +347,9 @@ C        *******DRAW GRID LINES?
       PLOT = .TRUE.
 C        *******call pde solver
 )");
-  text(s.out, r.b.solver_call);
+  text(s.out, r.b.solver.call);
   text(s.out, "deallocate (iwrk8z,rwrk8z)");
-  convergence_tests(s.out, r.p, r.loop, r.b.convergence);
+  convergence_tests(s.out, r.p, r.loop, r.b.solver.convergence);
   print(s.out, R"(
 C        *******read from restart file to array ures8z
 C      call dqsvr3(1,xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn)
@@ -349,22 +357,22 @@ C        *******write array ures8z back to restart file
 C      call dqsvr3(2,xres8z,nxp8z,yres8z,nyp8z,zres8z,nzp8z,ures8z,neqn)
 C        *******call user-written postprocessor
 )");
-  print(s.out, r.b.postprocessor_call);
-  if (r.p.eigen() && !r.b.convergence.jump_first) {
+  print(s.out, r.b.solver.postprocessor_call);
+  if (r.p.eigen() && !r.b.solver.convergence.jump_first) {
     line(s.out, "      if (itype.eq.4) go to $l$", {{"l", ifmt(r.loop, 5)}});
   }
 }
 
 void table_functions_of(Run& r) {
   const auto reserved =
-      joined({box_names::kProgram, r.b.program_names, box_names::kFunction, r.b.function_names});
-  table_functions(r.s, {.intro_message = r.b.msg.function_intro,
-                        .nwork_message = r.b.msg.function_nwork,
-                        .nwork_min = r.b.nwork_min,
+      joined({box_names::kProgram, r.b.names.program, box_names::kFunction, r.b.functions.names});
+  table_functions(r.s, {.intro_message = r.b.functions.intro,
+                        .nwork_message = r.b.functions.nwork,
+                        .nwork_min = r.b.functions.nwork_min,
                         .fname_message = msg::kDataFile,
-                        .args = r.b.function_args,
-                        .value = r.b.function_value,
-                        .let2 = r.b.names.let2,
+                        .args = r.b.functions.args,
+                        .value = r.b.functions.value,
+                        .let2 = r.b.names.tables.let2,
                         .reserved = reserved});
 }
 

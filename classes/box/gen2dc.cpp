@@ -1,7 +1,6 @@
 #include "classes/box/gen2dc.h"
 
 #include "classes/box/box.h"
-#include "classes/box/box_names.h"
 #include "classes/box/gen2dc_text.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
@@ -128,64 +127,23 @@ void output_section(Run& r) {
   postprocessor(s);
 }
 
+// The two-dimensional row, part by part of the program.
 constexpr box::Box kTwoD{
     .dims = 2,
-    .title = kTitle,
-    .dimensions = kDimensions,
-    .output_common = kOutputCommon,
-    .msg = kMessages,
+    .main = kMain,
     .names = kNames,
-    .global_counts = kGlobalCounts,
-    .unknown_counts = kUnknownCounts,
-    .program_names = box_names::kGen2dcProgram,
-    .routine_names = box_names::kGen2dcRoutines,
-    .suffixes = box_names::kGen2dcSuffixes,
-    .function_names = box_names::kGen2dcFunction,
-    .tran8z_heading = kTran8zHeading,
-    .tran8z_common = kTran8zCommon,
-    .refused_itrans = kRefusedItrans,
-    .full_map = kFullMap,
-    .full_map_subject = "X,Y,X1,...",
-    .map_only = kMapOnly,
-    .map_only_subject = "X,Y",
-    .tran8z_tail = kTran8zTail,
-    .grids_after = kGridsAfter,
-    .pdes_heading = kPdesHeading,
-    .pdes_commons = kPdesCommons,
-    .after_parm8z = kAfterParm8z,
-    .copies = kCopies,
-    .point_call = kPointCall,
-    .normal_call = kNormalCall,
-    .derivatives_call = kDerivativesCall,
-    .normal_line = kNormalLine,
-    .f_partials = kFPartials,
-    .u8z_heading = kU8zHeading,
-    .u8z_point = kU8zPoint,
-    .periodic = kPeriodic,
-    .refused_iperdc = kRefusedIperdc,
-    .gb_heading = kGbHeading,
-    .gb_commons = kGbCommons,
-    .gb_after = kAfterParm8z,
-    .gb_derivatives_call = kGbDerivativesCall,
-    .g_partials = kGPartials,
-    .pmod_heading = kPmodHeading,
-    .pmod_commons = kPmodCommons,
-    .pmod_prints = kPmodPrints,
-    .pmod_comment = kPmodComment,
-    .replaced = kReplaced,
-    .work_head = kWorkHead,
-    .restart_sizes = kRestartSizes,
-    .output_defaults = kOutputDefaults,
-    .bounds = kBounds,
-    .output_call = kOutputCall,
-    .output_points_after = kOutputPointsAfter,
-    .solver_call = kSolverCall,
-    .convergence = {},
-    .postprocessor_call = kPostprocessorCall,
+    .tran8z = kTran8z,
+    .grids = kGrids,
+    .point = kAtPoint,
+    .pdes8z = kPdes8z,
+    .u8z = kU8z,
+    .gb8z = kGb8z,
+    .pmod8z = kPmod8z,
+    .work = kWorkArrays,
+    .output_grid = kOutputGrid,
+    .solver = kSolver,
     .output = output_section,
-    .function_args = kFunctionArgs,
-    .function_value = kFunctionValue,
-    .nwork_min = kNworkMin,
+    .functions = kTableFunctions,
 };
 
 }  // namespace

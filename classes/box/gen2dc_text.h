@@ -2,50 +2,19 @@
 // program with the third direction switched off. The third parameter is the
 // reserved p38z, the third coordinate z8z, and only the unknown, its first
 // derivatives in X and Y and its second derivatives XX, YY and XY are used.
+// In the order of the program: the text of each part of the row, then the
+// part itself; then the output section.
 #pragma once
 
-#include <array>
 #include <string_view>
 
-#include "classes/box/box.h"
+#include "classes/box/box_names.h"
+#include "classes/box/box_row.h"
 #include "dialogue/names.h"
 
 namespace talax::gen2dc_text {
 
 inline constexpr std::string_view kTitle = "*** 2D PROBLEM SOLVED (COLLOCATION METHOD) ***";
-
-// Z and z may name an unknown here: the program's own third coordinate is z8z.
-inline constexpr NameTables kNames{
-    "ABCDEFGHOQRSUVWZabcdefghoqrsuvwzIJKLMNPijklmnp",
-    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
-    "P1 p1 P2 p2 PI Pi pI pi DT TF Dt Tf dT tF dt tf T0 t0 X1 x1 X2 x2 Y1 y1 Y2 y2 ",
-};
-inline constexpr NameCounts kGlobalCounts{46, 52, 26};
-inline constexpr NameCounts kUnknownCounts{32, 40, 8};
-
-inline constexpr box::Messages kMessages{
-    .globals = msg::gen2dc::kGlobals,
-    .itrans = msg::gen2dc::kTransformation,
-    .grids = msg::gen2dc::kGrids,
-    .unknowns = msg::gen2dc::kUnknowns,
-    .integrals = msg::gen2dc::kIntegrals,
-    .boundary_integrals = msg::gen2dc::kBoundaryIntegrals,
-    .eigen = msg::gen2dc::kEquationsEigen,
-    .steady = msg::gen2dc::kEquationsSteady,
-    .transient = msg::gen2dc::kEquationsTransient,
-    .eigen_initial = msg::gen2dc::kStartEigen,
-    .steady_initial = msg::gen2dc::kStartSteady,
-    .transient_initial = msg::gen2dc::kStartTransient,
-    .iperdc = msg::gen2dc::kPeriodicity,
-    .boundary = msg::gen2dc::kBoundary,
-    .output_modifier = msg::gen2dc::kReplacements,
-    .output_grid = msg::gen2dc::kOutputGrid,
-    .output_bounds = msg::gen2dc::kOutputBounds,
-    .output_points = msg::gen2dc::kOutputPoints,
-    .function_intro = msg::gen2dc::kTableFunction,
-    .function_nwork = msg::gen2dc::kTableWork,
-};
-
 inline constexpr std::string_view kDimensions =
     "dimension p1grid(np1grid),p2grid(np2grid),p3grid(np3grid),p1out8z(0:np1,0:np2),p2out8z(0:np1,0:np2),"
     "p3out8z(0:np1,0:np2),p1cross(100),p2cross(100),tout8z(0:nsave)";
@@ -64,6 +33,32 @@ inline constexpr std::string_view kOutputCommon = R"(
       kd8z = kdeg8z
 )";
 
+inline constexpr box::MainProgram kMain{
+    .title = kTitle,
+    .dimensions = kDimensions,
+    .output_common = kOutputCommon,
+    .globals = msg::gen2dc::kGlobals,
+};
+
+// Z and z may name an unknown here: the program's own third coordinate is z8z.
+inline constexpr NameTables kNameTables{
+    "ABCDEFGHOQRSUVWZabcdefghoqrsuvwzIJKLMNPijklmnp",
+    "ABCDEFGHOPQRSTUVWXYZabcdefghopqrstuvwxyzIJKLMNijklmn",
+    "P1 p1 P2 p2 PI Pi pI pi DT TF Dt Tf dT tF dt tf T0 t0 X1 x1 X2 x2 Y1 y1 Y2 y2 ",
+};
+inline constexpr NameCounts kGlobalCounts{46, 52, 26};
+inline constexpr NameCounts kUnknownCounts{32, 40, 8};
+
+inline constexpr box::Names kNames{
+    .tables = kNameTables,
+    .global_counts = kGlobalCounts,
+    .unknown_counts = kUnknownCounts,
+    .program = box_names::kGen2dcProgram,
+    .routines = box_names::kGen2dcRoutines,
+    .suffixes = box_names::kGen2dcSuffixes,
+    .unknowns = msg::gen2dc::kUnknowns,
+};
+
 inline constexpr std::string_view kTran8zHeading = "subroutine tran8z(itrans,p1,p2,p38z)";
 inline constexpr std::string_view kTran8zCommon = R"(
       common /dqsv41/x,y,z8z,x1,x2,x38z,y1,y2,y38z,z18z,z28z,z38z,x11,x21,x31,x12,x22,x32,x13,x23,x33,y11,y21,y31,y12,y22,y32,y13,y23,y33,z11,z21,z31,z12,z22,z32,z13,z23,z33
@@ -74,7 +69,6 @@ inline constexpr int kRefusedItrans[] = {2, -2};
 inline constexpr std::string_view kFullMap[] = {
     "X", "Y", "", "X1", "X2", "", "Y1", "Y2", "", "X11", "X12", "X22", "", "Y11", "Y12", "Y22",
 };
-inline constexpr std::string_view kMapOnly[] = {"X", "Y"};
 // The plane is the slice z8z = p38z of the library's box.
 inline constexpr std::string_view kTran8zTail = R"(
 C
@@ -82,28 +76,29 @@ C
       z38z = 1
 )";
 
+inline constexpr box::Tran8z kTran8z{
+    .heading = kTran8zHeading,
+    .common = kTran8zCommon,
+    .itrans = msg::gen2dc::kTransformation,
+    .refused_itrans = kRefusedItrans,
+    .full_map = kFullMap,
+    .full_map_subject = "X,Y,X1,...",
+    .map_only_subject = "X,Y",
+    .tail = kTran8zTail,
+};
+
 inline constexpr std::string_view kGridsAfter = R"(
 C
       p3grid(1) = 0
 )";
 
-inline constexpr std::string_view kPdesHeading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,p1,p2,p38z,t,uu8z)";
-inline constexpr std::string_view kPdesCommons = R"(
-      common /dqsv5x/un8z(10,neqnmx)
-      common /dqsv18/norm1,norm2,n38z
-      $real$ norm1,norm2,n38z,normx,normy,nz8z
-)";
-// The library's third parameter and coordinate are held at zero.
+inline constexpr box::Grids kGrids{.message = msg::gen2dc::kGrids, .after = kGridsAfter};
+
+// The library's third parameter and coordinate are held at zero in every
+// routine called at a point.
 inline constexpr std::string_view kAfterParm8z = R"(
       zr8z = 0.0
 )";
-
-// U, U1, U2, U11, U22, U12 (= U21).
-inline constexpr box::Copy kCopies[] = {
-    {"  = uu8z(", 1}, {"1 = uu8z(", 2}, {"2 = uu8z(", 3}, {"11= uu8z(", 5},
-    {"22= uu8z(", 6}, {"12= uu8z(", 8}, {"21= uu8z(", 8},
-};
-
 inline constexpr std::string_view kPointCall = R"(
       call dqsvcd(p1,p2,p38z)
 )";
@@ -121,13 +116,30 @@ inline constexpr std::string_view kNormalLine = R"(
       $u$norm = $u$x*normx + $u$y*normy
 )";
 
-// dF/dU, dF/dUx, dF/dUy, dF/dUxx, dF/dUyy, dF/dUxy of unknown k.
-inline constexpr Partial kFPartials[] = {
-    {"F", 1, 0, "", 10, -9},   {"F", 1, 0, "x", 10, -8},  {"F", 1, 0, "y", 10, -7},
-    {"F", 1, 0, "xx", 10, -5}, {"F", 1, 0, "yy", 10, -4}, {"F", 1, 0, "xy", 10, -2},
+inline constexpr box::AtPoint kAtPoint{
+    .after_parm8z = kAfterParm8z,
+    .point_call = kPointCall,
+    .normal_call = kNormalCall,
+    .derivatives_call = kDerivativesCall,
+    .normal_line = kNormalLine,
 };
-// dG/dU, dG/dUx, dG/dUy.
-inline constexpr Partial kGPartials[] = {{"G", 1, 0, "", 10, -9}, {"G", 1, 0, "x", 10, -8}, {"G", 1, 0, "y", 10, -7}};
+
+inline constexpr std::string_view kPdesHeading = "subroutine pdes8z(yd8z,i8z,j8z,kint8z,p1,p2,p38z,t,uu8z)";
+inline constexpr std::string_view kPdesCommons = R"(
+      common /dqsv5x/un8z(10,neqnmx)
+      common /dqsv18/norm1,norm2,n38z
+      $real$ norm1,norm2,n38z,normx,normy,nz8z
+)";
+
+inline constexpr box::Pdes8z kPdes8z{
+    .heading = kPdesHeading,
+    .commons = kPdesCommons,
+    .integrals = msg::gen2dc::kIntegrals,
+    .boundary_integrals = msg::gen2dc::kBoundaryIntegrals,
+    .eigen = msg::gen2dc::kEquationsEigen,
+    .steady = msg::gen2dc::kEquationsSteady,
+    .transient = msg::gen2dc::kEquationsTransient,
+};
 
 inline constexpr std::string_view kU8zHeading = "function u8z(i8z,p1,p2,p38z,t0)";
 inline constexpr std::string_view kU8zPoint = R"(
@@ -135,11 +147,13 @@ inline constexpr std::string_view kU8zPoint = R"(
       call dqsvcb(p1,p2,p38z,z18z,z28z,z38z,x,y,z8z,d18z,d28z,d38z,1)
 )";
 
-// P1 is periodic for IPERDC 1 and 4, P2 for 2 and 4; 3 is refused.
-inline constexpr std::array<bool, 3> kPeriodic[] = {
-    {false, false, false}, {true, false, false}, {false, true, false}, {false, false, false}, {true, true, false},
+inline constexpr box::U8z kU8z{
+    .heading = kU8zHeading,
+    .point = kU8zPoint,
+    .eigen = msg::gen2dc::kStartEigen,
+    .steady = msg::gen2dc::kStartSteady,
+    .transient = msg::gen2dc::kStartTransient,
 };
-inline constexpr int kRefusedIperdc[] = {3};
 
 inline constexpr std::string_view kGbHeading = "subroutine gb8z(gd8z,ifac8z,i8z,j8z,p1,p2,p38z,t,uu8z)";
 inline constexpr std::string_view kGbCommons = R"(
@@ -152,6 +166,14 @@ inline constexpr std::string_view kGbDerivativesCall = R"(
      & p1,p2,p38z,$u$1,$u$2,zr8z,x,y,z8z,$u$x,$u$y,uz8z,2)
 )";
 
+inline constexpr box::Gb8z kGb8z{
+    .periodicity = msg::gen2dc::kPeriodicity,
+    .heading = kGbHeading,
+    .commons = kGbCommons,
+    .derivatives_call = kGbDerivativesCall,
+    .conditions = msg::gen2dc::kBoundary,
+};
+
 inline constexpr std::string_view kPmodHeading =
     "subroutine pmod8z(p1,p2,p38z,t,uu8z,uprint,uxprint,uyprint,uzp8z)";
 inline constexpr std::string_view kPmodCommons = R"(
@@ -163,7 +185,14 @@ inline constexpr std::string_view kPmodPrints = R"(
       uyprint($j$) = $u$y
 )";
 inline constexpr std::string_view kPmodComment = "   DEFINE UPRINT(*),UXPRINT(*),UYPRINT(*) HERE:";
-inline constexpr std::string_view kReplaced[] = {"UPRINT", "UXPRINT", "UYPRINT"};
+
+inline constexpr box::Pmod8z kPmod8z{
+    .heading = kPmodHeading,
+    .commons = kPmodCommons,
+    .prints = kPmodPrints,
+    .comment = kPmodComment,
+    .replacements = msg::gen2dc::kReplacements,
+};
 
 inline constexpr std::string_view kWorkHead = R"(
       parameter (np3grid = 1)
@@ -171,6 +200,8 @@ inline constexpr std::string_view kWorkHead = R"(
 inline constexpr std::string_view kRestartSizes = R"(
       PARAMETER (NXP8Z=101,NYP8Z=101,KDEG8Z=1,NZP8Z=KDEG8Z+1)
 )";
+
+inline constexpr box::WorkArrays kWorkArrays{.head = kWorkHead, .restart_sizes = kRestartSizes};
 
 inline constexpr std::string_view kOutputDefaults = R"(
 C        defaults for p1a,p1b,p2a,p2b
@@ -180,30 +211,42 @@ C        defaults for p1a,p1b,p2a,p2b
       p2b = p2grid(np2grid)
 C        DEFINE P1A,P1B,P2A,P2B IMMEDIATELY BELOW:
 )";
-inline constexpr std::string_view kBounds[] = {"P1A", "P1B", "P2A", "P2B"};
 inline constexpr std::string_view kOutputCall = R"(
       call dqsvx3(np1,np2,0,p1a,p1b,p2a,p2b,zr8z,zr8z,hp18z,hp28z,hp38z,p1out8z,p2out8z,p3out8z,npts8z)
 )";
 // The user's own output points lie in the plane p3 = 0.
-inline constexpr std::string_view kOutputPointsAfter = R"(
+inline constexpr std::string_view kOwnPointsAfter = R"(
       do $l$ i8z=0,np1
          p3out8z(i8z,0) = 0
 $l$ continue
 )";
+
+inline constexpr box::OutputGrid kOutputGrid{
+    .counts = msg::gen2dc::kOutputGrid,
+    .bounds = msg::gen2dc::kOutputBounds,
+    .own_points = msg::gen2dc::kOutputPoints,
+    .defaults = kOutputDefaults,
+    .call = kOutputCall,
+    .own_points_after = kOwnPointsAfter,
+};
 
 // -1 lines in the third direction: the library solves in the plane.
 inline constexpr std::string_view kSolverCall =
     "call dqsv3x(p1grid, p2grid, p3grid, np1grid,np2grid, -1, neqn, p1out8z, p2out8z, p3out8z, uout, tout8z, "
     "npts8z, t0, dt, nsteps, nout, nsave, crankn, noupdt, itype, linear, isolve, rwrk8z, ir8z, iwrk8z, ii8z, "
     "iperdc, plot, lsqfit, fdiff, nint, nbint, restrt, gridid)";
-
 inline constexpr std::string_view kPostprocessorCall = R"(
       call postpr(tout8z,nsave,p1out8z,p2out8z,np1,np2,uout,neqn)
 )";
 
-inline constexpr std::string_view kFunctionArgs = "(p1,p2)";
-inline constexpr std::string_view kFunctionValue = " = dqsvt(fname,iset,work,nwork,kdeg,p1,p2)";
-inline constexpr int kNworkMin = 10;
+// The eigenvalue jump stands before the convergence tests.
+inline constexpr box::Solver kSolver{
+    .call = kSolverCall,
+    .convergence = {},
+    .postprocessor_call = kPostprocessorCall,
+};
+
+// The output section: axis8z, the calls of the output menu, postpr.
 
 // The axis quantities of the library's plots are X and Y themselves.
 inline constexpr std::string_view kAxis8zHeading = "function axis8z(i8z,p1,p2,p38z,ical8z)";
@@ -291,5 +334,17 @@ inline constexpr std::string_view kPlotFileEnd = R"(
 C       ******* WRITE talax.m 
 C!      call mqsv2dc(itype,lun)
 )";
+
+inline constexpr std::string_view kFunctionArgs = "(p1,p2)";
+inline constexpr std::string_view kFunctionValue = " = dqsvt(fname,iset,work,nwork,kdeg,p1,p2)";
+
+inline constexpr box::TableFunctions kTableFunctions{
+    .intro = msg::gen2dc::kTableFunction,
+    .nwork = msg::gen2dc::kTableWork,
+    .names = box_names::kGen2dcFunction,
+    .args = kFunctionArgs,
+    .value = kFunctionValue,
+    .nwork_min = 10,
+};
 
 }  // namespace talax::gen2dc_text

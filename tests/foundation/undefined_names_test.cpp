@@ -18,18 +18,18 @@ using namespace unit;
 TEST(FortranNames, NamesButNoStringsConstantsOperatorsOrComments) {
   const struct {
     std::string code;
-    bool squeeze;
+    Blanks blanks;
     std::vector<std::string> names;
   } cases[] = {
-      {"ALPHA*U+1.5D0*x**2", true, {"ALPHA", "U", "x"}},
-      {"1.E5+.5e-3*Y+2.0_8+3_dp", true, {"Y"}},
-      {"X.GT.1.AND..NOT.FLAG.OR.1.EQ.N", true, {"X", "FLAG", "N"}},
-      {"'ALPHA'//NAME ! BETA is a comment", true, {"NAME"}},
-      {"AL PHA + B 2", true, {"ALPHA", "B2"}},
-      {"do 10 i = 1, n", false, {"do", "i", "n"}},
-      {"common/parm8z/ pi,RK1", false, {"common", "parm8z", "pi", "RK1"}},
+      {"ALPHA*U+1.5D0*x**2", Blanks::ignored, {"ALPHA", "U", "x"}},
+      {"1.E5+.5e-3*Y+2.0_8+3_dp", Blanks::ignored, {"Y"}},
+      {"X.GT.1.AND..NOT.FLAG.OR.1.EQ.N", Blanks::ignored, {"X", "FLAG", "N"}},
+      {"'ALPHA'//NAME ! BETA is a comment", Blanks::ignored, {"NAME"}},
+      {"AL PHA + B 2", Blanks::ignored, {"ALPHA", "B2"}},
+      {"do 10 i = 1, n", Blanks::part_words, {"do", "i", "n"}},
+      {"common/parm8z/ pi,RK1", Blanks::part_words, {"common", "parm8z", "pi", "RK1"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(fortran_names_in(c.code, c.squeeze), c.names) << c.code;
+  for (const auto& c : cases) EXPECT_EQ(fortran_names_in(c.code, c.blanks), c.names) << c.code;
 }
 
 TEST(UnitNames, EachStreamItsUnitAndARoutineHeadingBeginsAnother) {
