@@ -1,6 +1,7 @@
 #include "classes/box/box_row.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace talax::box {
 
