@@ -55,8 +55,9 @@ class KnownConstants {
 
   // The value of a name where an expression stands, or nothing.
   std::optional<Value> value(const Reference& r, Scope where) const;
-  // The value of an expression there: `first` is asked before the known
-  // constants (the caller's own bindings, such as P and Q of a mapping).
+  // The value of an expression there, up to its comment: `first` is asked
+  // before the known constants (the caller's own bindings, such as P and Q
+  // of a mapping).
   Evaluation evaluate(std::string_view expression, Scope where, const Lookup& first = {}) const;
 
   // The variable or element a prompt's name stands for ("XGRID(NXGRID)" is
