@@ -1,5 +1,7 @@
 #include "dialogue/answer_reasons.h"
 
+#include <algorithm>
+
 #include "dialogue/answers.h"
 
 namespace talax {
@@ -73,7 +75,16 @@ std::string blank_title_refusal(std::string_view name) {
 }
 
 std::string long_title_refusal(std::string_view answer, std::size_t room) {
-  if (answer.size() > 40) return "the answer has " + std::to_string(answer.size()) + " characters; at most 40 fit";
+  if (answer.size() > 40) {
+    // The columns of the program are bytes: a letter outside ASCII takes two
+    // or more of them.
+    const bool ascii = std::all_of(answer.begin(), answer.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    if (!ascii) {
+      return "the answer takes " + std::to_string(answer.size()) +
+             " columns, as a letter outside ASCII (such as an accent) takes 2 or more; at most 40 fit";
+    }
+    return "the answer has " + std::to_string(answer.size()) + " characters; at most 40 fit";
+  }
   std::size_t quotes = 0;
   for (char c : answer) quotes += c == '\'';
   return "its " + std::to_string(quotes) + " apostrophes doubled, the quoted title takes " +

@@ -90,22 +90,24 @@ void vecfun(Session& s, std::string_view label, int i, int n, int key, std::stri
             std::string_view sel) {
   const ShortText<40> full = with_suffix(label, i, n);
   Expression e{"", true};
-  switch (kind) {
-    case Kind::required:
-      say(s.screen, {" ", full, " =\n", kEnterExpression});
-      e = readex(s, Blank::refused, Asked::yes);
-      break;
-    case Kind::keeps_default:
-      say(s.screen, {" ", full, " =         (Press [RETURN] to default)\n", kEnterExpression});
-      e = readex(s, Blank::keeps_default, Asked::yes);
-      break;
-    case Kind::default_zero:
-      say(s.screen, {" ", full, " =         (Press [RETURN] to default to 0)\n", kEnterExpression});
-      e = readex(s, Blank::keeps_default, Asked::yes);
-      break;
-    case Kind::silent:
-      break;
-  }
+  do {
+    switch (kind) {
+      case Kind::required:
+        say(s.screen, {" ", full, " =\n", kEnterExpression});
+        e = readex(s, Blank::refused, Asked::yes);
+        break;
+      case Kind::keeps_default:
+        say(s.screen, {" ", full, " =         (Press [RETURN] to default)\n", kEnterExpression});
+        e = readex(s, Blank::keeps_default, Asked::yes);
+        break;
+      case Kind::default_zero:
+        say(s.screen, {" ", full, " =         (Press [RETURN] to default to 0)\n", kEnterExpression});
+        e = readex(s, Blank::keeps_default, Asked::yes);
+        break;
+      case Kind::silent:
+        break;
+    }
+  } while (!e.blank && !coefficient_fits(s, full, lhs, e.line));
   if (!e.blank) note_divisions(s, e.line);
   if (!e.blank) note_undefined_names(s, e.line);
   defined(s.out, full, "");
@@ -121,9 +123,11 @@ void matfun(Session& s, std::string_view label, int i, int n, std::string_view v
   const ShortText<40> full = with_suffix(label, i, n);
   Expression e{"", true};
   if (!skip) {
-    say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ", var,
-                   ")\n", kEnterExpression});
-    e = readex(s, Blank::keeps_default, Asked::yes);
+    do {
+      say(s.screen, {" ", full, ".", var, " =   (Press [RETURN] to default, if ", full, " is a linear function of ",
+                     var, ")\n", kEnterExpression});
+      e = readex(s, Blank::keeps_default, Asked::yes);
+    } while (!e.blank && !coefficient_fits(s, std::string(full) + "." + std::string(var), lhs, e.line));
     if (!e.blank) note_divisions(s, e.line);
     if (!e.blank) note_undefined_names(s, e.line);
   }

@@ -285,6 +285,17 @@ bool value_accepted(Session& s, std::string_view prompt_name, std::string_view l
   return true;
 }
 
+bool coefficient_fits(Session& s, std::string_view label, std::string_view lhs, std::string_view line) {
+  if (s.out.dbl || line.find_first_of("dD") == std::string_view::npos) return true;
+  const Evaluation e = evaluate_here(s, line);
+  if (!e.value) return true;
+  const auto why = past_the_variable(Target{std::string(label), {}}, *e.value, implicit_type(fortran_name(lhs), false));
+  if (!why) return true;
+  s.screen << "|---- Illegal input\n";
+  say_added(s.screen, *why);
+  return false;
+}
+
 bool blank_accepted(Session& s, std::string_view prompt_name) {
   const auto target = s.constants.target(prompt_name, scope_here(s));
   if (!target || target->subscripts.empty()) return true;

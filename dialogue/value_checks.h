@@ -34,6 +34,12 @@ bool value_accepted(Session& s, std::string_view prompt_name, std::string_view l
 // a triangle but the answer); otherwise true.
 bool blank_accepted(Session& s, std::string_view prompt_name);
 
+// Whether the answer to a coefficient prompt `label`, assigned to the real
+// `lhs` of a routine, fits it; if not, says so, and the prompt is asked
+// again. In a single precision program a known value past the REAL range
+// (which only a DOUBLE PRECISION part can give, 1D300) does not.
+bool coefficient_fits(Session& s, std::string_view label, std::string_view lhs, std::string_view line);
+
 // The notes on an expression answer: each division of known integers that
 // drops a fraction. The coefficient prompts, which assign no name of
 // integer type, call it themselves.

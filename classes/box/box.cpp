@@ -73,8 +73,8 @@ void transformation(Run& r) {
   // X, Y (and Z), the coordinates the picture maps the grid to.
   std::vector<Expression> map;
   if (r.itrans == 3) {
-    iadd(s, 3, r.b.tran8z.full_map_subject);
-    for (std::string_view name : r.b.tran8z.full_map) {
+    iadd(s, 3, r.b.full_map_subject());
+    for (const std::string& name : r.b.full_map()) {
       if (name.empty()) {
         spacer(s);
       } else {
@@ -83,7 +83,7 @@ void transformation(Run& r) {
       }
     }
   } else if (r.itrans == -3) {
-    iadd(s, 3, r.b.tran8z.map_only_subject);
+    iadd(s, 3, r.b.map_only_subject());
     for (std::string_view name : r.b.map_only()) {
       gui(s.out);
       map.push_back(invar(s, name, Blank::refused));

@@ -1,6 +1,7 @@
 #include "classes/box/box_row.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace talax::box {
 
@@ -66,6 +67,29 @@ std::vector<Partial> partials_of(std::span<const Partial> kinds, std::string_vie
 }  // namespace
 
 std::span<const std::string_view> Box::map_only() const { return std::span(kMap).first(dims); }
+
+std::string Box::map_only_subject() const {
+  std::string subject;
+  for (std::string_view c : map_only()) subject += (subject.empty() ? "" : ",") + std::string(c);
+  return subject;
+}
+
+std::vector<std::string> Box::full_map() const {
+  std::vector<std::string> names(map_only().begin(), map_only().end());
+  for (std::string_view c : map_only()) {
+    names.emplace_back();
+    for (int i = 1; i <= dims; ++i) names.push_back(std::string(c) + std::to_string(i));
+  }
+  for (std::string_view c : map_only()) {
+    names.emplace_back();
+    for (int i = 1; i <= dims; ++i) {
+      for (int j = i; j <= dims; ++j) names.push_back(std::string(c) + std::to_string(i) + std::to_string(j));
+    }
+  }
+  return names;
+}
+
+std::string Box::full_map_subject() const { return map_only_subject() + ",X1,..."; }
 
 int Box::iperdc_max() const {
   int last = 0;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,17 +47,12 @@ struct Names {
 };
 
 // tran8z: heading, its COMMON statement, the message of ITRANS and the
-// answers refused, the names asked for ITRANS = 3 ("" puts a spacer
-// between groups) and the subjects of the user blocks of ITRANS = 3 and
-// -3, and the lines before its return.
+// answers refused, and the lines before its return.
 struct Tran8z {
   std::string_view heading;
   std::string_view common;
   Message itrans;
   std::span<const int> refused_itrans;
-  std::span<const std::string_view> full_map;
-  std::string_view full_map_subject;
-  std::string_view map_only_subject;
   std::string_view tail;
 };
 
@@ -181,8 +177,15 @@ struct Box {
   void (*output)(Run&);
   TableFunctions functions;
 
-  // The names asked for ITRANS = -3: X, Y (and Z).
+  // The names asked for ITRANS = -3: X, Y (and Z), and the subject of
+  // their user block.
   std::span<const std::string_view> map_only() const;
+  std::string map_only_subject() const;
+  // The names asked for ITRANS = 3: X, Y (and Z); then each coordinate's
+  // derivatives in P1, P2 (P3); then its second derivatives, each group
+  // after a spacer (""). And the subject of their user block.
+  std::vector<std::string> full_map() const;
+  std::string full_map_subject() const;
   // The largest IPERDC: the last code that makes only the class's own
   // directions periodic; those below it that make another one periodic are
   // refused.

@@ -65,10 +65,6 @@ inline constexpr std::string_view kTran8zCommon = R"(
 )";
 // The three-dimensional codes that have no meaning in the plane.
 inline constexpr int kRefusedItrans[] = {2, -2};
-// ITRANS = 3: X, Y; their first derivatives; their second derivatives.
-inline constexpr std::string_view kFullMap[] = {
-    "X", "Y", "", "X1", "X2", "", "Y1", "Y2", "", "X11", "X12", "X22", "", "Y11", "Y12", "Y22",
-};
 // The plane is the slice z8z = p38z of the library's box.
 inline constexpr std::string_view kTran8zTail = R"(
 C
@@ -81,9 +77,6 @@ inline constexpr box::Tran8z kTran8z{
     .common = kTran8zCommon,
     .itrans = msg::gen2dc::kTransformation,
     .refused_itrans = kRefusedItrans,
-    .full_map = kFullMap,
-    .full_map_subject = "X,Y,X1,...",
-    .map_only_subject = "X,Y",
     .tail = kTran8zTail,
 };
 

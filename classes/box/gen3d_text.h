@@ -61,22 +61,12 @@ inline constexpr std::string_view kTran8zHeading = "subroutine tran8z(itrans,p1,
 inline constexpr std::string_view kTran8zCommon = R"(
       common /dqsv41/x,y,z,x1,x2,x3,y1,y2,y3,z1,z2,z3,x11,x21,x31,x12,x22,x32,x13,x23,x33,y11,y21,y31,y12,y22,y32,y13,y23,y33,z11,z21,z31,z12,z22,z32,z13,z23,z33
 )";
-// ITRANS = 3: the transformation, its first derivatives and its second
-// derivatives, each group of one coordinate after a spacer.
-inline constexpr std::string_view kFullMap[] = {
-    "X",   "Y",   "Z",   "",    "X1",  "X2",  "X3",  "",    "Y1",  "Y2",  "Y3",  "",    "Z1",
-    "Z2",  "Z3",  "",    "X11", "X12", "X13", "X22", "X23", "X33", "",    "Y11", "Y12", "Y13",
-    "Y22", "Y23", "Y33", "",    "Z11", "Z12", "Z13", "Z22", "Z23", "Z33",
-};
 
 inline constexpr box::Tran8z kTran8z{
     .heading = kTran8zHeading,
     .common = kTran8zCommon,
     .itrans = msg::gen3d::kTransformation,
     .refused_itrans = {},
-    .full_map = kFullMap,
-    .full_map_subject = "X,Y,Z,X1,...",
-    .map_only_subject = "X,Y,Z",
     .tail = "",
 };
 

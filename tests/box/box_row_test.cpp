@@ -1,7 +1,8 @@
 // What a box row computes from its number of directions: the periodicities
 // IPERDC takes and refuses, the values copied out of uu8z, the partial
-// derivatives asked, the arrays pmod8z replaces and the output bounds, each
-// against the lists the two classes' programs have.
+// derivatives asked, the arrays pmod8z replaces, the output bounds and the
+// names of the transformation, each against the lists the two classes'
+// programs have.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +21,10 @@ struct Case {
   std::vector<std::string> f, g;      // "label+suffix column-offset"
   std::vector<std::string> replaced;
   std::vector<std::string> bounds;
-  std::vector<std::string> map;  // asked for ITRANS = -3
+  std::vector<std::string> map;       // asked for ITRANS = -3
+  std::string map_subject;
+  std::vector<std::string> full_map;  // asked for ITRANS = 3, "" a spacer
+  std::string full_map_subject;
 };
 
 const Case kCases[] = {
@@ -32,7 +36,10 @@ const Case kCases[] = {
      {"G -9", "Gx -8", "Gy -7"},
      {"UPRINT", "UXPRINT", "UYPRINT"},
      {"P1A", "P1B", "P2A", "P2B"},
-     {"X", "Y"}},
+     {"X", "Y"},
+     "X,Y",
+     {"X", "Y", "", "X1", "X2", "", "Y1", "Y2", "", "X11", "X12", "X22", "", "Y11", "Y12", "Y22"},
+     "X,Y,X1,..."},
     {3,
      7,
      {},
@@ -42,7 +49,12 @@ const Case kCases[] = {
      {"G -9", "Gx -8", "Gy -7", "Gz -6"},
      {"UPRINT", "UXPRINT", "UYPRINT", "UZPRINT"},
      {"P1A", "P1B", "P2A", "P2B", "P3A", "P3B"},
-     {"X", "Y", "Z"}},
+     {"X", "Y", "Z"},
+     "X,Y,Z",
+     {"X",   "Y",   "Z",   "",    "X1",  "X2",  "X3",  "",    "Y1",  "Y2",  "Y3",  "",    "Z1",
+      "Z2",  "Z3",  "",    "X11", "X12", "X13", "X22", "X23", "X33", "",    "Y11", "Y12", "Y13",
+      "Y22", "Y23", "Y33", "",    "Z11", "Z12", "Z13", "Z22", "Z23", "Z33"},
+     "X,Y,Z,X1,..."},
 };
 
 std::vector<std::string> strings(std::span<const std::string_view> names) { return {names.begin(), names.end()}; }
@@ -74,6 +86,9 @@ TEST(BoxRow, WhatFollowsFromTheDirections) {
     EXPECT_EQ(strings(row.replaced()), c.replaced);
     EXPECT_EQ(strings(row.bounds()), c.bounds);
     EXPECT_EQ(strings(row.map_only()), c.map);
+    EXPECT_EQ(row.map_only_subject(), c.map_subject);
+    EXPECT_EQ(row.full_map(), c.full_map);
+    EXPECT_EQ(row.full_map_subject(), c.full_map_subject);
   }
 }
 

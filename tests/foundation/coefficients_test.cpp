@@ -168,5 +168,36 @@ TEST(Matfun, PromptMarkerAndBranch) {
   EXPECT_EQ(r.unread(), "");
 }
 
+// In a single precision program a coefficient whose known value is past the
+// REAL range (a DOUBLE PRECISION constant) is asked again with the reason,
+// at a function and at a derivative; a double precision program takes it.
+TEST(Coefficients, AValuePastTheRealRangeOfASinglePrecisionProgramIsAskedAgain) {
+  for (const bool dbl : {false, true}) {
+    Rig r("1D300\n1.0\n-2D39*1\n2.0\n");
+    r.s.out.dbl = dbl;
+    r.s.out.streams.select(Stream::routines);
+    vecfun(r.s, "F", 1, 1, 1, "yd8z", Kind::required, "i8z");
+    matfun(r.s, "F", 1, 1, "U", 1, 1, "yd8z", false);
+    std::vector<std::string> reasons;
+    for (const std::string& l : r.screen_lines()) {
+      if (l.starts_with("|     ")) reasons.push_back(l);
+    }
+    if (dbl) {
+      EXPECT_TRUE(reasons.empty());
+      EXPECT_EQ(r.unread(), "-2D39*1\n2.0\n");
+    } else {
+      EXPECT_EQ(reasons, (std::vector<std::string>{
+                             "|     F = 1.0D300 does not fit F, a REAL of this single precision program: at",
+                             "|     most 3.4E38",
+                             "|     F.U = -2.0D39 does not fit F.U, a REAL of this single precision program:",
+                             "|     at most 3.4E38"}));
+      EXPECT_EQ(r.unread(), "");
+      const std::vector<std::string> routine = r.routines();
+      ASSERT_GE(routine.size(), 3u);
+      EXPECT_EQ(routine[2], "     & " + pad("1.0", 65));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace talax::testing

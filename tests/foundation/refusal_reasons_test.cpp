@@ -263,6 +263,15 @@ TEST(RefusalReasons, YesNoTitlesAndExpressions) {
     EXPECT_EQ(reason_after(r.screen_lines(), kTooLong), "the answer has 45 characters; at most 40 fit");
   }
   {
+    // 21 letters of which 20 take 2 bytes: 41 columns of the program.
+    std::string accented = "T";
+    for (int k = 0; k < 20; ++k) accented += "\xc3\x89";
+    Rig r(accented + "\nOK\n");
+    instr(r.s, "TITLE", Blank::keeps_default);
+    EXPECT_EQ(reason_after(r.screen_lines(), kTooLong),
+              "the answer takes 41 columns, as a letter outside ASCII (such as an accent) takes 2 or more; at most 40 fit");
+  }
+  {
     // 40 columns, 20 apostrophes: 62 columns quoted, 58 left after "      TITLE = ".
     Rig r(std::string(20, '\'') + std::string(20, 'A') + "\nOK\n");
     instr(r.s, "TITLE", Blank::keeps_default);
