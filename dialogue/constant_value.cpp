@@ -490,12 +490,23 @@ struct Part {
   bool literal_integer = false;
   // Made of constants alone: the compiler computes it while it compiles.
   bool constant = false;
+  // The type where the value is not known, when the names it reads have
+  // types that the implicit statement gives for certain.
+  std::optional<ValueType> type;
+  std::optional<ValueType> known_type() const { return value ? std::optional(value->type) : type; }
 };
+
+// The type of a sum, product or power of two numbers of known types.
+std::optional<ValueType> combined(const Part& a, const Part& b) {
+  const auto x = a.known_type(), y = b.known_type();
+  if (!x || !y || *x == ValueType::logical || *y == ValueType::logical) return std::nullopt;
+  return wider(*x, *y);
+}
 
 class Evaluator {
  public:
-  Evaluator(const Squeezed& s, std::string_view answer, const Lookup& lookup, Evaluation& out)
-      : s_(s), answer_(answer), lookup_(lookup), out_(out) {}
+  Evaluator(const Squeezed& s, std::string_view answer, const Lookup& lookup, const TypeLookup& typing, Evaluation& out)
+      : s_(s), answer_(answer), lookup_(lookup), typing_(typing), out_(out) {}
 
   std::optional<Value> whole() {
     const Part p = equivalence();
@@ -550,6 +561,7 @@ class Evaluator {
       else return a;
       const Part b = disjunction();
       a.value = logic(a.value, b.value, [eqv](bool x, bool y) { return eqv ? x == y : x != y; });
+      a.type = ValueType::logical;
       a.to = b.to;
       a.constant = a.constant && b.constant;
     }
@@ -560,6 +572,7 @@ class Evaluator {
     while (take_dotted("OR")) {
       const Part b = conjunction();
       a.value = logic(a.value, b.value, [](bool x, bool y) { return x || y; });
+      a.type = ValueType::logical;
       a.to = b.to;
       a.constant = a.constant && b.constant;
     }
@@ -571,6 +584,7 @@ class Evaluator {
     while (take_dotted("AND")) {
       const Part b = negation();
       a.value = logic(a.value, b.value, [](bool x, bool y) { return x && y; });
+      a.type = ValueType::logical;
       a.to = b.to;
       a.constant = a.constant && b.constant;
     }
@@ -593,6 +607,7 @@ class Evaluator {
     } else {
       a.value.reset();
     }
+    a.type = ValueType::logical;
     a.literal_integer = false;
     return a;
   }
@@ -616,6 +631,7 @@ class Evaluator {
     if (op.empty()) return a;
     const Part b = sum();
     a.value = a.value && b.value ? compared(op, *a.value, *b.value) : std::nullopt;
+    a.type = ValueType::logical;
     a.to = b.to;
     a.constant = a.constant && b.constant;
     a.literal_integer = false;
@@ -643,6 +659,7 @@ class Evaluator {
       ++p_;
       const Part b = term();
       refuse_past_range(op, a, b);
+      a.type = combined(a, b);
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
       a.constant = a.constant && b.constant;
@@ -664,6 +681,7 @@ class Evaluator {
         }
       }
       refuse_past_range(op, a, b);
+      a.type = combined(a, b);
       a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
       a.to = b.to;
       a.constant = a.constant && b.constant;
@@ -676,27 +694,57 @@ class Evaluator {
     if (!out_.refused) out_.refused = std::move(why);
   }
 
-  // A call of constants, which the compiler computes: refused when an
-  // argument is of a type the function does not take, INTEGER and REAL
-  // arguments are mixed, or the function has no value there.
-  void refuse_call(const std::string& name, const Intrinsic& fn, const std::vector<Part>& args, const std::string& call) {
+  // A call whose arguments have known types: refused when an argument is
+  // of a type the function does not take, INTEGER and REAL arguments are
+  // mixed, REAL and DOUBLE PRECISION ones where the function needs one kind
+  // (SIGN, ATAN2); a call of constants, which the compiler computes, also
+  // where the function has no value.
+  void refuse_call(const std::string& name, const Intrinsic& fn, const std::vector<Part>& args, const std::string& call,
+                   bool constant) {
     // The character and complex functions are not judged.
     if (fn.accepts == 0 || name == "CMPLX") return;
-    if (args.empty() || !std::all_of(args.begin(), args.end(), [](const Part& a) { return a.value.has_value(); })) return;
-    bool integers = false, reals = false;
+    if (args.empty() || !std::all_of(args.begin(), args.end(), [](const Part& a) { return a.known_type().has_value(); })) {
+      return;
+    }
+    // The compiler takes either precision for a few specific names.
+    static constexpr std::string_view kEitherPrecision[] = {"SNGL", "AMAX1", "DMAX1", "MAX1", "AMIN1", "DMIN1", "MIN1"};
+    const bool either = std::find(std::begin(kEitherPrecision), std::end(kEitherPrecision), name) != std::end(kEitherPrecision);
+    const unsigned takes = either ? fn.accepts | kFloat : fn.accepts;
+    bool integers = false, reals = false, doubles = false;
     for (const Part& a : args) {
-      const ValueType t = a.value->type;
-      if (!(bit(t) & fn.accepts)) {
+      const ValueType t = *a.known_type();
+      if (!(bit(t) & takes)) {
         std::string why = call + " does not compile: " + name + " takes no " + type_name(t) + " argument";
-        if (a.literal_integer && (fn.accepts & kFloat)) why += "; write " + typed(a) + ".0 for " + typed(a);
+        if (a.literal_integer && (takes & kFloat)) why += "; write " + typed(a) + ".0 for " + typed(a);
         return refuse(why);
       }
-      (t == ValueType::integer ? integers : reals) = true;
+      (t == ValueType::integer ? integers : t == ValueType::real ? reals : doubles) = true;
     }
-    if (integers && reals) return refuse(call + " does not compile: the arguments of " + name + " mix INTEGER and REAL");
+    if (integers && (reals || doubles)) {
+      return refuse(call + " does not compile: the arguments of " + name + " mix INTEGER and REAL");
+    }
+    if (reals && doubles && (name == "SIGN" || name == "ATAN2")) {
+      return refuse(call + " does not compile: the arguments of " + name + " mix REAL and DOUBLE PRECISION");
+    }
+    if (!constant) return;
     if (const char* where = outside_domain(name, args)) {
       refuse(call + " does not compile: " + name + " has no value for " + where);
     }
+  }
+
+  // The type of a call's value where the value is not known: that of the
+  // function computed on ones of the arguments' types.
+  static std::optional<ValueType> result_type(const Intrinsic& fn, const std::vector<Part>& args) {
+    Args ones;
+    for (const Part& a : args) {
+      const auto t = a.known_type();
+      if (!t || *t == ValueType::logical) return std::nullopt;
+      ones.push_back(*t == ValueType::integer ? Value::of_integer(1)
+                     : *t == ValueType::real  ? Value::of_real(1)
+                                              : Value::of_double(1));
+    }
+    const Result r = call_intrinsic(fn, {ones.begin(), ones.end()});
+    return r ? std::optional(r->type) : std::nullopt;
   }
 
   // A call with fewer arguments than the function takes, or more: what
@@ -840,6 +888,7 @@ class Evaluator {
     const Part b = power();
     if (a.constant && b.constant && a.value && b.value) refuse_power(a, b);
     refuse_past_range('^', a, b);
+    a.type = combined(a, b);
     a.value = a.value && b.value ? arithmetic('^', *a.value, *b.value) : std::nullopt;
     a.to = b.to;
     a.constant = a.constant && b.constant;
@@ -933,6 +982,7 @@ class Evaluator {
       p.to = p_;
       p.value = lookup_ ? lookup_(Reference{name, {}}) : std::nullopt;
       if (!p.value) met(out_.unknown_names, name);
+      if (!p.value && typing_) p.type = typing_(name);
       return p;
     }
     std::vector<std::optional<Value>> args;
@@ -959,9 +1009,10 @@ class Evaluator {
     if (const Intrinsic* fn = intrinsic(name)) {
       refuse_count(*fn, parts.size(), typed(p));
       p.constant = std::all_of(parts.begin(), parts.end(), [](const Part& a) { return a.constant; });
-      if (p.constant) refuse_call(name, *fn, parts, typed(p));
+      refuse_call(name, *fn, parts, typed(p), p.constant);
       p.value = call_intrinsic(*fn, args);
       if (p.constant && !p.value) refuse_result(name, parts, typed(p));
+      if (!p.value) p.type = result_type(*fn, parts);
       return p;
     }
     std::vector<std::int32_t> subscripts;
@@ -980,6 +1031,7 @@ class Evaluator {
   const Squeezed& s_;
   std::string_view answer_;
   const Lookup& lookup_;
+  const TypeLookup& typing_;
   Evaluation& out_;
   std::size_t p_ = 0;
   int depth_ = 0;
@@ -996,12 +1048,12 @@ std::string shortest(T v) {
 
 constinit const std::span<const std::string_view> kIntrinsicFunctions = kIntrinsicNames;
 
-Evaluation evaluate(std::string_view expression, const Lookup& lookup) {
+Evaluation evaluate(std::string_view expression, const Lookup& lookup, const TypeLookup& typing) {
   Evaluation out;
   try {
     const Squeezed s = squeeze(expression);
     if (s.text.empty()) return out;
-    out.value = Evaluator(s, expression, lookup, out).whole();
+    out.value = Evaluator(s, expression, lookup, typing, out).whole();
     for_each_name(s.text, [&](std::string_view name) {
       if (std::find(out.names.begin(), out.names.end(), name) == out.names.end()) out.names.emplace_back(name);
     });

@@ -54,6 +54,9 @@ struct Reference {
 };
 // The value of a name where the expression stands, or nothing.
 using Lookup = std::function<std::optional<Value>(const Reference&)>;
+// The type of a name whose value is not known (upper case, no subscripts),
+// when it is certain where the expression stands, or nothing.
+using TypeLookup = std::function<std::optional<ValueType>(std::string_view)>;
 
 // An integer division whose operands are both known and whose result
 // drops a fraction: `left`/`right` as typed (blanks dropped), `value` what
@@ -90,7 +93,7 @@ struct Evaluation {
 // unknown. The intrinsic functions are computed without asking the lookup;
 // a caller that knows a name to hide one (an array of the user's own that
 // takes its name) finds it in `names`.
-Evaluation evaluate(std::string_view expression, const Lookup& lookup);
+Evaluation evaluate(std::string_view expression, const Lookup& lookup, const TypeLookup& typing = {});
 
 // The type of a name under the implicit statement of the generated program:
 // I to N integer, the rest real or double precision.

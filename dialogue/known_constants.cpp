@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/misused_names.h"
 #include "dialogue/names.h"
 #include "dialogue/session.h"
 #include "output/fortran_names.h"
@@ -99,7 +100,8 @@ std::optional<Value> KnownConstants::value(const Reference& r, Scope where) cons
   return std::nullopt;
 }
 
-Evaluation KnownConstants::evaluate(std::string_view expression, Scope where, const Lookup& first) const {
+Evaluation KnownConstants::evaluate(std::string_view expression, Scope where, const Lookup& first,
+                                    const TypeLookup& typing) const {
   // The program holds an answer up to its comment: a comment that would
   // reach a continuation line stands on comment lines after the statement,
   // so what follows the "!" is no code on any line of the program.
@@ -109,7 +111,7 @@ Evaluation KnownConstants::evaluate(std::string_view expression, Scope where, co
       if (auto v = first(r)) return v;
     }
     return value(r, where);
-  });
+  }, typing);
   for (const std::string& name : e.names) {
     if (hidden_.count(name)) {
       // The user's own declaration may have made it an array or a
@@ -149,7 +151,10 @@ Scope scope_here(const Session& s) {
 }
 
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first) {
-  return s.constants.evaluate(expression, scope_here(s), first);
+  return s.constants.evaluate(expression, scope_here(s), first, [&](std::string_view name) -> std::optional<ValueType> {
+    if (!number_here(s, name)) return std::nullopt;
+    return implicit_type(name, s.out.dbl);
+  });
 }
 
 }  // namespace talax

@@ -57,8 +57,10 @@ class KnownConstants {
   std::optional<Value> value(const Reference& r, Scope where) const;
   // The value of an expression there, up to its comment: `first` is asked
   // before the known constants (the caller's own bindings, such as P and Q
-  // of a mapping).
-  Evaluation evaluate(std::string_view expression, Scope where, const Lookup& first = {}) const;
+  // of a mapping). `typing` gives the types of names whose values are not
+  // known.
+  Evaluation evaluate(std::string_view expression, Scope where, const Lookup& first = {},
+                      const TypeLookup& typing = {}) const;
 
   // The variable or element a prompt's name stands for ("XGRID(NXGRID)" is
   // XGRID(11) when NXGRID is 11), or nothing when a subscript is unknown.
@@ -74,7 +76,8 @@ struct Session;
 // Where the dialogue writes now: a generated routine when its lines go to
 // the routines stream, the main program otherwise.
 Scope scope_here(const Session& s);
-// The value of an expression answered at the present prompt.
+// The value of an expression answered at the present prompt, with the
+// types of the names that are numbers there (misused_names.h).
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first = {});
 
 }  // namespace talax

@@ -116,6 +116,8 @@ std::optional<std::string> undefined_kind(const Session& s, std::string_view ans
   return std::nullopt;
 }
 
+bool number_here(const Session& s, std::string_view name) { return number_named(s, std::string(name)).has_value(); }
+
 std::optional<std::string> called_number(const Session& s, std::string_view answer) {
   if (answer.find('(') == std::string_view::npos) return std::nullopt;
   const std::string code = read_as_code(answer);

@@ -17,6 +17,11 @@ struct Session;
 // call of a function X that nothing defines. Why, or nothing.
 std::optional<std::string> called_number(const Session& s, std::string_view answer);
 
+// Whether the name (upper case) is such a number where the expression
+// stands: its type is then the one its first letter gives, as the user's
+// blocks cannot declare one.
+bool number_here(const Session& s, std::string_view name);
+
 // The kind of a constant named by a name that no line of the program unit
 // has (1.0_dp): the compiler knows only the kinds a PARAMETER defines.
 // Why, or nothing.

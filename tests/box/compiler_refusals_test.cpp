@@ -77,5 +77,29 @@ TEST(BoxCompilerRefusals, AKindNothingDefinesIsAskedAgain) {
   EXPECT_EQ(fortran_problems(o.mainf), "");
 }
 
+// The specific FORTRAN functions take one precision: in a double
+// precision program the coordinates, unknowns and global parameters are
+// double precision, in a single precision one REAL.
+TEST(BoxCompilerRefusals, ASpecificFunctionOfTheOtherPrecisionIsAskedAgain) {
+  BoxScript dbl = gen2dc_script();
+  dbl.equations = {"n", "Uxx+Uyy+ALOG(X+2.0)", "Uxx+Uyy+LOG(X+2.0)"};
+  dbl.boundary = {"SIGN(1.0,U)", "SIGN(1.0D0,U)", "U", "Ux", "Uy"};
+  BoxScript sgl = gen2dc_script();
+  sgl.precision = {"n"};
+  sgl.equations = {"n", "Uxx+Uyy+DSQRT(X+1.0)", "Uxx+Uyy+SQRT(X+1.0)"};
+  const Outcome d = run(dbl.terminal()), s = run(sgl.terminal());
+  ASSERT_EQ(d.status, 0) << d.diag;
+  ASSERT_EQ(s.status, 0) << s.diag;
+  EXPECT_TRUE(has_lines(d.screen, {"|---- Illegal input",
+                                   "|     ALOG(X+2.0) does not compile: ALOG takes no DOUBLE PRECISION argument"}));
+  EXPECT_TRUE(has_lines(d.screen, {"|---- Illegal input",
+                                   "|     SIGN(1.0,U) does not compile: the arguments of SIGN mix REAL and DOUBLE"}));
+  EXPECT_TRUE(has_lines(s.screen, {"|---- Illegal input",
+                                   "|     DSQRT(X+1.0) does not compile: DSQRT takes no REAL argument"}));
+  EXPECT_EQ(count_of(d.screen, "|---- Illegal input\n") + count_of(s.screen, "|---- Illegal input\n"), 3);
+  EXPECT_EQ(fortran_problems(d.mainf), "");
+  EXPECT_EQ(fortran_problems(s.mainf), "");
+}
+
 }  // namespace
 }  // namespace talax::testing

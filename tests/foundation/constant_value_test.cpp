@@ -558,3 +558,56 @@ TEST(KnownConstants, NoRefusalOfACallTheUsersOwnLinesMayHaveDeclared) {
 
 }  // namespace
 }  // namespace talax::testing
+
+namespace talax::testing {
+namespace {
+
+// Calls of names whose types are certain (the implicit statement's: X and
+// Y real or double precision, N integer) are judged by those types, in
+// both precisions, and gfortran agrees on each.
+TEST(ConstantValue, RefusesCallsOfNamesOfTypesTheFunctionDoesNotTake) {
+  const struct {
+    const char* expression;
+    bool in_double, in_single;  // refused
+  } cases[] = {
+      {"ALOG(X)", true, false},      {"ALOG10(X+1.0)", true, false}, {"AMAX1(X,Y)", false, false},
+      {"AMIN0(X,Y)", true, true},    {"DMIN1(X,1.0)", false, false},
+      {"IFIX(X)", true, false},      {"SNGL(X)", false, false},      {"DSQRT(X)", false, true},
+      {"DSIN(X*Y)", false, true},    {"SIGN(1.0,X)", true, false},   {"ATAN2(1.0,Y)", true, false},
+      {"SIGN(1.0D0,X)", false, true}, {"FLOAT(X)", true, true},      {"SQRT(N)", true, true},
+      {"EXP(2*N)", true, true},      {"MAX(N,X)", true, true},       {"X+SQRT(REAL(N)**2)", false, false},
+      {"SQRT(X)", false, false},     {"ABS(X-Y)", false, false},     {"MOD(X,1.0)", false, false},
+      {"MAX(1.0,X)", false, false},  {"DBLE(X)", false, false},      {"FLOAT(N)", false, false},
+      {"SQRT(X.GT.1.0)", true, true}, {"SQRT(Z)", false, false},
+  };
+  for (const bool dbl : {true, false}) {
+    const TypeLookup types = [dbl](std::string_view name) -> std::optional<ValueType> {
+      if (name == "X" || name == "Y" || name == "N") return implicit_type(name, dbl);
+      return std::nullopt;
+    };
+    std::vector<std::string> programs;
+    for (const auto& c : cases) {
+      const bool refused = dbl ? c.in_double : c.in_single;
+      const Evaluation e = evaluate(c.expression, {}, types);
+      EXPECT_EQ(e.refused.has_value(), refused) << c.expression << (dbl ? " in double" : " in single") << ": "
+                                                << e.refused.value_or("taken");
+      programs.push_back(std::string("      subroutine t(x,y,n)\n      implicit ") + (dbl ? "double precision" : "real") +
+                         " (a-h,o-z)\n      w =\n     & " + c.expression + "\n      end\n");
+    }
+    std::filesystem::path dir;
+    const auto problems = compile_all(programs, dbl ? "typed-calls-double" : "typed-calls-single", dir);
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+      const bool refused = dbl ? cases[k].in_double : cases[k].in_single;
+      EXPECT_EQ(problems.count(k) != 0, refused) << cases[k].expression << (dbl ? " in double" : " in single");
+    }
+    std::filesystem::remove_all(dir);
+  }
+  const TypeLookup double_x = [](std::string_view name) -> std::optional<ValueType> {
+    return name == "X" ? std::optional(ValueType::double_precision) : std::nullopt;
+  };
+  EXPECT_EQ(evaluate("ALOG(X)", {}, double_x).refused.value_or(""),
+            "ALOG(X) does not compile: ALOG takes no DOUBLE PRECISION argument");
+}
+
+}  // namespace
+}  // namespace talax::testing
