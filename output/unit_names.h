@@ -28,8 +28,11 @@ class UnitNames {
   bool knows(Stream where, std::string_view name) const;
   const std::set<std::string, std::less<>>& names(Stream where) const;
   // Whether the unit being written into `where` has begun its executable
-  // statements, after which a declaration may not stand.
-  bool executing(Stream where) const { return where == Stream::routines ? routine_executes_ : main_executes_; }
+  // statements, after which a declaration may not stand. The head holds the
+  // main program's declarations, before all of its body.
+  bool executing(Stream where) const {
+    return where == Stream::routines ? routine_executes_ : where == Stream::body && main_executes_;
+  }
 
  private:
   // The main program (the head and body streams) and the routine being

@@ -89,6 +89,30 @@ TEST(UnitNames, ANameThatAContinuationLineGoesOnWithIsOneName) {
   EXPECT_FALSE(u.knows(Stream::routines, "ABC"));
 }
 
+// A unit begins its executable statements at its first line that is none of
+// a heading, a declaration, DATA or FORMAT; a continuation line does not
+// begin them, and the head of the main program never does.
+TEST(UnitNames, TheExecutableStatementsBeginAtTheFirstExecutableLine) {
+  UnitNames u;
+  u.learn(Stream::body, "      dimension xgrid(nxgrid),xout8z(0:0),tout8z(0:nsave),uout(2,neqn,0:nsave)");
+  u.learn(Stream::body, "     &x = 1");
+  u.learn(Stream::body, "      character*40 title");
+  EXPECT_FALSE(u.executing(Stream::body));
+  u.learn(Stream::body, "      pi = 4.0*atan(1.d0)");
+  EXPECT_TRUE(u.executing(Stream::body));
+  EXPECT_FALSE(u.executing(Stream::head));
+  u.learn(Stream::routines, "      function u8z(i8z,x8z,t0)");
+  u.learn(Stream::routines, "      implicit double precision (a-h,o-z)");
+  u.learn(Stream::routines, "      common/parm8z/ pi");
+  u.learn(Stream::routines, "      data lun,lud/0,47/");
+  u.learn(Stream::routines, "   10 format (i8)");
+  EXPECT_FALSE(u.executing(Stream::routines));
+  u.learn(Stream::routines, "      if (itask.gt.0) return");
+  EXPECT_TRUE(u.executing(Stream::routines));
+  u.learn(Stream::routines, "      double precision function tb(x)");
+  EXPECT_FALSE(u.executing(Stream::routines));
+}
+
 // An expression answer in a routine whose heading names X and T, with a
 // global parameter ALPHA and an unknown U (derivative Ux) taken, and a user
 // block that set Q.
