@@ -83,7 +83,9 @@ Fields fields_of(const std::string& line) {
     }
   }
   f.statement = from < line.size() ? squeezed(std::string_view(line).substr(from)) : "";
-  if (f.statement.empty() && f.label.empty() && !f.continues) f.comment = true;  // blanks and a comment
+  // Blanks and a comment; not letters in columns 1-5, which the compiler
+  // reads as a label that is none.
+  if (f.statement.empty() && f.label.empty() && !f.continues && !f.bad_label) f.comment = true;
   return f;
 }
 

@@ -14,6 +14,7 @@
 #include "dialogue/session.h"
 #include "dialogue/undefined_names.h"
 #include "dialogue/value_checks.h"
+#include "output/fortran_names.h"
 #include "output/writer.h"
 
 namespace talax {

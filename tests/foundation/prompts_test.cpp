@@ -464,6 +464,10 @@ TEST(IaddLimits, BlockLinesThatWouldNotCompileAreRefused) {
       {"1a    q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"1a\"" + kNoLabel},
       {"D     q8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"D\"" + kNoLabel},
       {"-5", kLabelColumns, "|     columns 1-5 hold \"-5\"" + kNoLabel},
+      // a short statement typed from column 1, with nothing after column 6
+      {"X=1", kLabelColumns, "|     columns 1-5 hold \"X=1\"" + kNoLabel},
+      {"A = 1", kLabelColumns, "|     columns 1-5 hold \"A = 1\"" + kNoLabel},
+      {"NOUT", kLabelColumns, "|     columns 1-5 hold \"NOUT\"" + kNoLabel},
       {"1.5\tq8zq = 2.0", kLabelColumns, "|     columns 1-5 hold \"1.5\"" + kNoLabel},
       {"      q8zq = " + sum_of_ones(60), kPastColumn72, "|     the line reaches column 73" + kPastReason},
       {"C" + std::string(72, '-'), kPastColumn72, "|     the line reaches column 73" + kPastReason},
