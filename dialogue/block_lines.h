@@ -3,6 +3,7 @@
 // would change the program around it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,12 @@ struct BlockRefusal {
 class BlockLines {
  public:
   // `executing`: the routine has begun its executable statements, so that
-  // a declaration may not stand in the block.
-  explicit BlockLines(BlockPlace place, bool executing = false) : place_(place), executing_(executing) {}
+  // a declaration may not stand in the block. `routine_named`: whether a
+  // routine of the program has a name already, which a subprogram of the
+  // user's own after the last routine may not take.
+  explicit BlockLines(BlockPlace place, bool executing = false,
+                      std::function<bool(std::string_view)> routine_named = nullptr)
+      : place_(place), executing_(executing), routine_named_(std::move(routine_named)) {}
   // Why `line` is refused, or nothing when it is to be written.
   std::optional<BlockRefusal> refusal(const std::string& line) const;
   // A line that was written: a statement line counts, and an executable
@@ -35,9 +40,13 @@ class BlockLines {
   void taken(const std::string& line);
 
  private:
+  std::optional<BlockRefusal> own_unit_refusal(const std::string& statement) const;
+
   BlockPlace place_;
   bool executing_;
+  std::function<bool(std::string_view)> routine_named_;
   bool has_statement_ = false;
+  bool in_own_unit_ = false;  // after the last routine: inside a subprogram of the user's own
 };
 
 }  // namespace talax

@@ -611,19 +611,4 @@ std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer,
   }
 }
 
-std::size_t comment_start(std::string_view answer) {
-  char quote = 0;
-  for (std::size_t i = 0; i < answer.size(); ++i) {
-    const char c = answer[i];
-    if (quote) {
-      if (c == quote) quote = 0;  // a doubled quote closes and opens again
-    } else if (c == '!') {
-      return i;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    }
-  }
-  return std::string_view::npos;
-}
-
 }  // namespace talax

@@ -33,8 +33,4 @@ struct ExpressionFault {
 // the end of its line.
 std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer, int first = 65, int next = 66);
 
-// Where the comment of an answer begins: its first "!" outside quotes, or
-// npos when it has none.
-std::size_t comment_start(std::string_view answer);
-
 }  // namespace talax

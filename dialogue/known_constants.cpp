@@ -102,6 +102,10 @@ std::optional<Value> KnownConstants::value(const Reference& r, Scope where) cons
 
 Evaluation KnownConstants::evaluate(std::string_view expression, Scope where, const Lookup& first,
                                     const TypeLookup& typing) const {
+  // The program holds an answer up to its comment: a comment that would
+  // reach a continuation line stands on comment lines after the statement,
+  // so what follows the "!" is no code on any line of the program.
+  expression = expression.substr(0, comment_start(expression));
   Evaluation e = talax::evaluate(expression, [&](const Reference& r) -> std::optional<Value> {
     if (first) {
       if (auto v = first(r)) return v;

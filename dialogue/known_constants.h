@@ -55,9 +55,10 @@ class KnownConstants {
 
   // The value of a name where an expression stands, or nothing.
   std::optional<Value> value(const Reference& r, Scope where) const;
-  // The value of an expression there: `first` is asked before the known
-  // constants (the caller's own bindings, such as P and Q of a mapping).
-  // `typing` gives the types of names whose values are not known.
+  // The value of an expression there, up to its comment: `first` is asked
+  // before the known constants (the caller's own bindings, such as P and Q
+  // of a mapping). `typing` gives the types of names whose values are not
+  // known.
   Evaluation evaluate(std::string_view expression, Scope where, const Lookup& first = {},
                       const TypeLookup& typing = {}) const;
 

@@ -14,6 +14,7 @@
 #include "dialogue/session.h"
 #include "dialogue/undefined_names.h"
 #include "dialogue/value_checks.h"
+#include "output/fortran_names.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -186,7 +187,8 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
   }
   s.screen << " Remember to begin FORTRAN statements in column 7\n"
            << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
-  BlockLines lines(place, s.out.unit_names.executing(s.out.streams.current()));
+  BlockLines lines(place, s.out.unit_names.executing(s.out.streams.current()),
+                   [&s](std::string_view name) { return s.out.unit_names.has_unit(name); });
   for (;;) {
     const Answer a = readln(s, 72, true);
     if (a.blank) return written;

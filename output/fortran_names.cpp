@@ -40,16 +40,30 @@ std::optional<StatementField> statement_field(std::string_view line) {
   return f;
 }
 
+std::size_t comment_start(std::string_view code) {
+  char open = 0;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (open) {
+      if (c == open) open = 0;  // a doubled quote closes and opens again
+    } else if (c == '!') {
+      return i;
+    } else if (quote(c)) {
+      open = c;
+    }
+  }
+  return std::string_view::npos;
+}
+
 std::string fortran_code(std::string_view code, Blanks blanks, Strings strings) {
   std::string out;
   char open = 0;
-  for (char c : code) {
+  for (char c : code.substr(0, comment_start(code))) {
     if (open) {
-      if (c == open) open = 0;  // a doubled quote closes and opens again
+      if (c == open) open = 0;
       if (strings == Strings::kept) out += c;
       continue;
     }
-    if (c == '!') break;
     if (quote(c)) {
       open = c;
       if (strings == Strings::kept) out += c;

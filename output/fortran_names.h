@@ -25,11 +25,15 @@ struct StatementField {
 // character that is not blank in columns 1 to 5.
 std::optional<StatementField> statement_field(std::string_view line);
 
+// Where the comment of a piece of FORTRAN begins: its first "!" outside
+// quotes ('...' or "..."), or npos when it has none.
+std::size_t comment_start(std::string_view code);
+
 // How blanks and character constants count in a piece of FORTRAN.
 enum class Blanks { part_words, ignored };
 enum class Strings { kept, dropped };
 
-// The code up to a "!" outside quotes ('...' or "..."). With Blanks::ignored
+// The code up to its comment. With Blanks::ignored
 // the blanks outside quotes are gone, as FORTRAN reads an answer ("AL PHA"
 // is ALPHA) or a statement; with Strings::dropped so are the character
 // constants, quotes and all.

@@ -36,7 +36,13 @@ void UnitNames::learn(Stream where, std::string_view line) {
     tail = {};
     executes = false;
   }
-  if (!continues && executable(upper_name(fortran_code(statement, Blanks::ignored)))) executes = true;
+  if (!continues) {
+    const std::string squeezed = upper_name(fortran_code(statement, Blanks::ignored));
+    if (executable(squeezed)) executes = true;
+    if (where == Stream::routines) {
+      if (const auto unit = unit_name(squeezed); unit && !unit->empty()) units_.insert(*unit);
+    }
+  }
   std::string code = fortran_code(statement, Blanks::part_words);
   const std::size_t first = code.find_first_not_of(" \t");
   if (continues && !tail.name.empty() && first != std::string::npos && fortran_name_char(code[first])) {

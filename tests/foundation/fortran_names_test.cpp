@@ -101,5 +101,19 @@ TEST(KnownConstants, ACommentLineForgetsNothing) {
   EXPECT_EQ(fortran_text(*e.value), "2.0D0");
 }
 
+// The program holds an answer up to its comment, and a comment that would
+// reach a continuation line stands on comment lines after the statement:
+// what follows the "!" is no code, on whichever line of the program.
+TEST(KnownConstants, TheCommentOfAnAnswerRunsToItsEnd) {
+  KnownConstants k;
+  const std::string answer = "1.0 ! the scale" + std::string(51, ' ') + "/0";
+  const Evaluation e = k.evaluate(answer, Scope::main_program);
+  EXPECT_FALSE(e.refused);
+  ASSERT_TRUE(e.value);
+  EXPECT_EQ(fortran_text(*e.value), "1.0");
+  EXPECT_EQ(k.evaluate("2 ! 'it''s' /0", Scope::main_program).value, Value::of_integer(2));
+  EXPECT_EQ(comment_start("A // 'it''s ! no' // \"!\" ! yes"), 25u);
+}
+
 }  // namespace
 }  // namespace talax::testing
