@@ -182,13 +182,21 @@ std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
     if (place_ == BlockPlace::in_routine && std::stol(f.label) >= kProgramLabels) {
       return BlockRefusal{kNotAStatement, "the labels from 78753 on are the program's own"};
     }
+    if (unit_ && unit_->has_label(where_, std::stol(f.label))) {
+      return BlockRefusal{kNotAStatement, "label " + std::to_string(std::stol(f.label)) +
+                                              " stands already in this routine: a label stands once in a routine"};
+    }
   }
   if (place_ == BlockPlace::in_routine && !f.continues && unit_statement(f.statement)) {
     return BlockRefusal{kNotAStatement,
                         "END, SUBROUTINE, FUNCTION, PROGRAM, BLOCK DATA and ENTRY would end the "
                         "program's routine here or open another"};
   }
-  if (place_ == BlockPlace::in_routine && executing_ && !f.continues && declaration(f.statement)) {
+  if (place_ == BlockPlace::after_routines && !f.continues) {
+    if (auto r = own_unit_refusal(f.statement)) return r;
+  }
+  const bool executing = unit_ && unit_->executing(where_);
+  if (place_ == BlockPlace::in_routine && executing && !f.continues && declaration(f.statement)) {
     return BlockRefusal{kNotAStatement,
                         "a declaration (a type, DIMENSION, COMMON, PARAMETER ...) cannot stand here, after "
                         "the routine's first statements: name a variable by its first letter instead (I to N "
@@ -197,11 +205,37 @@ std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
   return std::nullopt;
 }
 
+// After the program's last routine every statement stands in a subprogram
+// of the user's own: one outside them would begin a second main program,
+// and a subprogram's name must be new to the program.
+std::optional<BlockRefusal> BlockLines::own_unit_refusal(const std::string& statement) const {
+  if (starts(statement, "PROGRAM") && !assigns(statement)) {
+    return BlockRefusal{kNotAStatement, "main.f has its main program already: begin a SUBROUTINE or FUNCTION"};
+  }
+  if (const auto name = unit_name(statement)) {
+    if (!name->empty() && unit_ && unit_->has_unit(*name)) {
+      return BlockRefusal{kNotAStatement, *name + " names a routine of main.f already: name yours otherwise"};
+    }
+    return std::nullopt;
+  }
+  if (!in_own_unit_) {
+    return BlockRefusal{kNotAStatement,
+                        "outside a SUBROUTINE or FUNCTION of your own, a statement here would begin a second main "
+                        "program"};
+  }
+  return std::nullopt;
+}
+
 void BlockLines::taken(const std::string& line) {
   const Fields f = fields_of(line);
   if (f.comment) return;
   has_statement_ = true;
-  if (!f.continues && executable(f.statement)) executing_ = true;
+  if (f.continues) return;
+  if (unit_name(f.statement)) in_own_unit_ = true;
+  if (f.statement == "END" || starts(f.statement, "ENDSUBROUTINE") || starts(f.statement, "ENDFUNCTION") ||
+      starts(f.statement, "ENDBLOCKDATA")) {
+    in_own_unit_ = false;
+  }
 }
 
 }  // namespace talax

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "output/unit_names.h"
+
 namespace talax {
 
 // Where the block stands: inside a routine of the program, or after its
@@ -25,9 +27,13 @@ struct BlockRefusal {
 // program's statement before it.
 class BlockLines {
  public:
-  // `executing`: the routine has begun its executable statements, so that
-  // a declaration may not stand in the block.
-  explicit BlockLines(BlockPlace place, bool executing = false) : place_(place), executing_(executing) {}
+  // `unit`: the names of the program unit that the block's lines go into
+  // (stream `where`), which learns each line taken: whether it has begun
+  // its executable statements (a declaration may not follow), its labels
+  // (one may not stand twice) and the routines of the program (a
+  // subprogram of the user's own may not take their names).
+  explicit BlockLines(BlockPlace place, const UnitNames* unit = nullptr, Stream where = Stream::routines)
+      : place_(place), unit_(unit), where_(where) {}
   // Why `line` is refused, or nothing when it is to be written.
   std::optional<BlockRefusal> refusal(const std::string& line) const;
   // A line that was written: a statement line counts, and an executable
@@ -35,9 +41,13 @@ class BlockLines {
   void taken(const std::string& line);
 
  private:
+  std::optional<BlockRefusal> own_unit_refusal(const std::string& statement) const;
+
   BlockPlace place_;
-  bool executing_;
+  const UnitNames* unit_;
+  Stream where_;
   bool has_statement_ = false;
+  bool in_own_unit_ = false;  // after the last routine: inside a subprogram of the user's own
 };
 
 }  // namespace talax

@@ -202,6 +202,8 @@ Reason take_function_name(Session& s, const std::string& answer, const NameKind&
     if (fortran.starts_with(library)) return name + " begins like a library routine (dqsv, qsv or mqsv)";
   }
   if (auto r = derived_refusal(s, {{name, fortran}}, reserved, {}, kind)) return r;
+  // A subprogram of the user's own, after the program's last routine.
+  if (s.out.unit_names.has_unit(fortran)) return name + " names a routine of main.f already";
   s.names.taken.emplace(fortran, taken_by(kind, name));
   return std::nullopt;
 }

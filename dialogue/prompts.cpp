@@ -187,7 +187,7 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
   }
   s.screen << " Remember to begin FORTRAN statements in column 7\n"
            << "|-----7-----Input FORTRAN now (type blank line to terminate)-----------|\n";
-  BlockLines lines(place, s.out.unit_names.executing(s.out.streams.current()));
+  BlockLines lines(place, &s.out.unit_names, s.out.streams.current());
   for (;;) {
     const Answer a = readln(s, 72, true);
     if (a.blank) return written;

@@ -55,6 +55,38 @@ bool declaration(std::string_view s) {
   return false;
 }
 
+std::optional<std::string> unit_name(std::string_view s) {
+  if (s.empty() || assigns(s)) return std::nullopt;
+  for (std::string_view prefix : {"RECURSIVE", "PURE", "ELEMENTAL"}) {
+    if (starts(s, prefix)) s.remove_prefix(prefix.size());
+  }
+  const auto name_after = [&](std::string_view head) {
+    std::string_view rest = s.substr(head.size());
+    std::size_t k = 0;
+    while (k < rest.size() && rest[k] != '(') ++k;
+    return std::string(rest.substr(0, k));
+  };
+  for (std::string_view head : {"SUBROUTINE", "ENTRY", "BLOCKDATA"}) {
+    if (starts(s, head)) return name_after(head);
+  }
+  // "FUNCTION F(X)"; with a type before it, "REAL FUNCTIONX(10)" declares an
+  // array instead, which a dimension that is a number tells apart.
+  std::string_view rest = s;
+  bool typed = false;
+  for (std::string_view type : kTypes) {
+    if (!starts(s, type) || !typed_function(s)) continue;
+    rest = s.substr(s.find("FUNCTION", type.size()));
+    typed = true;
+    break;
+  }
+  if (!starts(rest, "FUNCTION")) return std::nullopt;
+  const std::string_view after = rest.substr(8);
+  const auto open = after.find('(');
+  if (after.empty() || open == std::string_view::npos || open == 0) return std::nullopt;
+  if (typed && after.substr(open).find_first_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return std::string(after.substr(0, open));
+}
+
 bool executable(std::string_view s) {
   if (s.empty() || declaration(s) || typed_function(s)) return false;
   if (assigns(s)) return true;

@@ -4,6 +4,8 @@
 // statements of its program unit.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace talax {
@@ -17,6 +19,11 @@ bool assigns(std::string_view statement);
 // (INTEGER, REAL, DOUBLE PRECISION, COMPLEX, LOGICAL, CHARACTER). A typed
 // FUNCTION heading is none: it begins a unit.
 bool declaration(std::string_view statement);
+
+// The name that a heading gives its unit: SUBROUTINE, FUNCTION (typed or
+// not), ENTRY or BLOCK DATA and the name after it ("" for an unnamed BLOCK
+// DATA); nothing when the statement is no heading.
+std::optional<std::string> unit_name(std::string_view statement);
 
 // Whether the statement is executable: neither a declaration, nor DATA or
 // FORMAT (which may stand anywhere), nor the heading or end of a unit.

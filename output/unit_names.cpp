@@ -6,6 +6,16 @@ namespace talax {
 
 namespace {
 
+// The label in columns 1 to 5 (up to a tab), or 0 for none.
+long label_of(std::string_view line) {
+  long label = 0;
+  for (std::size_t k = 0; k < 5 && k < line.size() && line[k] != '\t'; ++k) {
+    if (line[k] >= '0' && line[k] <= '9') label = label * 10 + (line[k] - '0');
+    else if (line[k] != ' ') return 0;
+  }
+  return label;
+}
+
 bool unit_heading(std::string_view statement) {
   std::string s = upper_name(fortran_code(statement, Blanks::ignored));
   for (std::string_view type : {"DOUBLEPRECISION", "REAL", "INTEGER", "LOGICAL", "COMPLEX", "CHARACTER"}) {
@@ -31,12 +41,21 @@ void UnitNames::learn(Stream where, std::string_view line) {
   }
   auto& names = where == Stream::routines ? routine_ : main_;
   bool& executes = where == Stream::routines ? routine_executes_ : main_executes_;
+  auto& labels = where == Stream::routines ? routine_labels_ : main_labels_;
   if (where == Stream::routines && unit_heading(statement)) {
     names.clear();
     tail = {};
     executes = false;
+    labels.clear();
   }
-  if (!continues && executable(upper_name(fortran_code(statement, Blanks::ignored)))) executes = true;
+  if (const long label = label_of(line)) labels.insert(label);
+  if (!continues) {
+    const std::string squeezed = upper_name(fortran_code(statement, Blanks::ignored));
+    if (executable(squeezed)) executes = true;
+    if (where == Stream::routines) {
+      if (const auto unit = unit_name(squeezed); unit && !unit->empty()) units_.insert(*unit);
+    }
+  }
   std::string code = fortran_code(statement, Blanks::part_words);
   const std::size_t first = code.find_first_not_of(" \t");
   if (continues && !tail.name.empty() && first != std::string::npos && fortran_name_char(code[first])) {

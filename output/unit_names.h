@@ -27,6 +27,15 @@ class UnitNames {
   // (upper case).
   bool knows(Stream where, std::string_view name) const;
   const std::set<std::string, std::less<>>& names(Stream where) const;
+  // Whether a routine of the program, or an ENTRY, has `name` (upper case):
+  // the headings of the routines stream, the user's own among them.
+  bool has_unit(std::string_view name) const { return units_.find(name) != units_.end(); }
+  // Whether a statement line of the unit being written into `where` has
+  // the label `label`.
+  bool has_label(Stream where, long label) const {
+    const auto& labels = where == Stream::routines ? routine_labels_ : main_labels_;
+    return labels.find(label) != labels.end();
+  }
   // Whether the unit being written into `where` has begun its executable
   // statements, after which a declaration may not stand. The head holds the
   // main program's declarations, before all of its body.
@@ -46,6 +55,8 @@ class UnitNames {
   };
   Tail tails_[3];
   bool main_executes_ = false, routine_executes_ = false;
+  std::set<std::string, std::less<>> units_;
+  std::set<long> main_labels_, routine_labels_;
 };
 
 }  // namespace talax

@@ -93,6 +93,21 @@ void note_thinned(Picture& p, const std::vector<std::optional<double>>& all, std
                     std::to_string(shown) + " are drawn" + std::string(where) + ".");
 }
 
+// A label of a side or face; sides that the map lays on each other (the
+// two ends of the angle of a full ring) share one label, which names both.
+void put_label(Picture& p, Picture::Label label) {
+  const Point3& m = label.at;
+  const auto same = std::find_if(p.labels.begin(), p.labels.end(), [&](const Picture::Label& l) {
+    return l.kind == label.kind && std::abs(l.at.x - m.x) + std::abs(l.at.y - m.y) + std::abs(l.at.z - m.z) <=
+                                       1e-9 * (1 + std::abs(m.x) + std::abs(m.y) + std::abs(m.z));
+  });
+  if (same != p.labels.end()) {
+    same->text += " = " + label.text;
+  } else {
+    p.labels.push_back(std::move(label));
+  }
+}
+
 }  // namespace
 
 void draw_rectangle(Picture& p, const ParameterGrid& g, const RegionMap& map, const std::array<Side, 4>& sides) {
@@ -120,9 +135,7 @@ void draw_rectangle(Picture& p, const ParameterGrid& g, const RegionMap& map, co
     const std::string number = side.number ? std::to_string(*side.number) : "";
     add_line(p, side.kind, tone, from[k], to[k], samples, map, number);
     if (side.label.empty()) continue;
-    if (const auto m = middle(from[k], to[k], map)) {
-      p.labels.push_back({side.kind, tone, *m, side.label, centre});
-    }
+    if (const auto m = middle(from[k], to[k], map)) put_label(p, {side.kind, tone, *m, side.label, centre});
   }
 }
 
@@ -163,7 +176,7 @@ void draw_box(Picture& p, const ParameterGrid& g, const RegionMap& map) {
     add_line(p, Picture::Kind::face, Tone::outline, point(r[e1].lo, r[e2].hi), point(r[e1].lo, r[e2].lo), samples,
              map, number);
     if (const auto m = map(point((r[e1].lo + r[e1].hi) / 2, (r[e2].lo + r[e2].hi) / 2))) {
-      p.labels.push_back({Picture::Kind::face, Tone::neutral, *m, "face " + number});
+      put_label(p, {Picture::Kind::face, Tone::neutral, *m, "face " + number});
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/entry.h"
+#include "fixtures/box_script.h"
 #include "fixtures/triangles_script.h"
 #include "output/picture.h"
 #include "tests/support/harness.h"
@@ -259,6 +260,19 @@ TEST(RegionPictureShows, TheParametersWhenTheLibraryMapsThem) {
   EXPECT_NE(o.picture.find("The parameters: P1 and P2 grid lines"), std::string::npos);
   EXPECT_NE(o.picture.find(">P1</text>"), std::string::npos);
   EXPECT_EQ(texts_of(o.picture, "face"), (std::vector<std::string>{"face 1", "face 2", "face 3", "face 4"}));
+}
+
+// The sides of a full ring that the mapping lays on each other, the two
+// ends of its angle, share one label that names both.
+TEST(RegionPictureShows, SidesOnEachOtherUnderOneLabel) {
+  BoxScript d = gen2dc_script();
+  d.itrans = {"-3", "P1*COS(P2)", "P1*SIN(P2)"};
+  d.grids = {"3", "1.0", "", "2.0", "5", "0.0", "", "", "", "2*PI"};
+  d.periodicity = {"2"};
+  d.boundary = {"U", "U-1", "", ""};  // the periodic sides pause
+  const Outcome o = run(d.terminal());
+  ASSERT_EQ(o.status, 0) << o.diag;
+  EXPECT_EQ(texts_of(o.picture, "face"), (std::vector<std::string>{"face 1", "face 2", "face 3 = face 4"}));
 }
 
 // The values along an axis stand apart, however narrow the region: a

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogue/coefficients.h"
+#include "dialogue/name_refusals.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "tests/support/unit_session.h"
@@ -518,6 +519,7 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
   const char* kContinues = "the first statement line of a block may not continue";
   const char* kUnit = "END, SUBROUTINE, FUNCTION, PROGRAM, BLOCK DATA and ENTRY";
   const char* kDeclaration = "a declaration (a type, DIMENSION, COMMON, PARAMETER ...) cannot stand";
+  const char* kOutside = "outside a SUBROUTINE or FUNCTION of your own, a statement here would";
   const ChangingLineCase cases[] = {
       {{}, "     &+1", kContinues},
       {{}, "\t1+1", kContinues},
@@ -533,6 +535,11 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
       {{}, "78755 CONTINUE", "the labels from 78753 on"},
       {{}, "99999 CONTINUE", "the labels from 78753 on"},
       {{}, "78752 CONTINUE", nullptr},
+      {{"   10 CONTINUE"}, "   10 q8zq = 1.0", "label 10 stands already in this routine"},
+      {{"   10 CONTINUE"}, "00010 q8zq = 1.0", "label 10 stands already in this routine"},
+      {{"   10 CONTINUE"}, "   11 q8zq = 1.0", nullptr},
+      {{"      SUBROUTINE MINE6(X)", "   10 X = 1.0", "      END", "      SUBROUTINE MINE7(X)", "   10 X = 2.0"},
+       "      END", nullptr, BlockPlace::after_routines},
       {{}, "      END", kUnit},
       {{}, "      E N D", kUnit},
       {{}, "      end subroutine", kUnit},
@@ -564,6 +571,14 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
       {{"      SUBROUTINE MINE2(X)"}, "78755 X = 1.0", nullptr, BlockPlace::after_routines},
       {{"      SUBROUTINE MINE3(X)", "      X = 1.0"}, "      END", nullptr, BlockPlace::after_routines},
       {{}, "     &+1", kContinues, BlockPlace::after_routines},
+      // ... but no statement outside them, and no second main program.
+      {{}, "      X = 1.0", kOutside, BlockPlace::after_routines},
+      {{"C     mine"}, "   10 CONTINUE", kOutside, BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE4(X)", "      END"}, "      X = 1.0", kOutside, BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE5(X)", "      END", "      REAL FUNCTION F5(X)", "      F5 = X"}, "      END", nullptr,
+       BlockPlace::after_routines},
+      {{}, "      PROGRAM P2", "main.f has its main program already", BlockPlace::after_routines},
+      {{}, "      PROGRAMX = 1.0", kOutside, BlockPlace::after_routines},
   };
   std::string program;  // each block taken, in a subroutine of its own, or after one
   for (const auto& c : cases) {
@@ -596,6 +611,26 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
     EXPECT_EQ(r.unread(), "") << shown;
   }
   EXPECT_EQ(fortran_problems(program), "");
+}
+
+// After the program's last routine a subprogram of the user's own may not
+// take the name of one of the program's routines, nor may a table function
+// later take the name of the user's subprogram.
+TEST(IaddLimits, AnOwnSubprogramTakesANameNoRoutineHas) {
+  Rig r("      SUBROUTINE POSTPR(A)\n      subroutine rout(a)\n      a = 1.0\n      end\n\n");
+  r.s.out.streams.select(Stream::routines);
+  r.s.out.put_own("      subroutine postpr(tout,nsave,uout,neqn)");
+  r.s.out.put_own("      end");
+  iadd(r.s, 0, "", BlockPlace::after_routines);
+  const std::vector<std::string> screen = r.screen_lines();
+  ASSERT_GE(screen.size(), 4u);
+  EXPECT_EQ(screen[2], kLabelColumns);
+  EXPECT_EQ(screen[3], "|     POSTPR names a routine of main.f already: name yours otherwise");
+  const std::vector<std::string> routine = r.routines();
+  EXPECT_EQ(std::count(routine.begin(), routine.end(), pad("      subroutine rout(a)", 72)), 1);
+  EXPECT_EQ(take_function_name(r.s, "ROUT  ", kTableFunctionKind, "ABCDEFGHOPQRSTUVWXYZ", {}).value_or("taken"),
+            "ROUT names a routine of main.f already");
+  EXPECT_FALSE(take_function_name(r.s, "QTAB  ", kTableFunctionKind, "ABCDEFGHOPQRSTUVWXYZ", {}));
 }
 
 // A block that stands after the routine's own executable statements takes no
