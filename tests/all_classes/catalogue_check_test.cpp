@@ -122,6 +122,20 @@ Markers markers(const std::string& text) {
   return m;
 }
 
+// The region of the box classes is the image of the box the grid lines
+// bound; P1A to P3B are the range of the output points, asked later.
+TEST(ShippedCatalogue, TheBoxOfTheRegionIsBoundedByItsGridLines) {
+  const Shipped c = parse(shipped_text());
+  for (const int n : {280, 342}) {
+    std::string text;
+    for (const CatLine* l : c.message(n)) {
+      if (l->tag == ' ') text += rtrim(l->text) + " ";
+    }
+    EXPECT_NE(text.find("P1GRID(1) < P1 < P1GRID(NP1GRID)"), std::string::npos) << n << ": " << text;
+    EXPECT_EQ(text.find("P1A"), std::string::npos) << n << ": " << text;
+  }
+}
+
 TEST(ShippedCatalogue, LayoutNumbersTagsPlaceholderAndTerminator) {
   const Shipped c = parse(shipped_text());
   for (const std::string& f : c.faults) ADD_FAILURE() << f;
