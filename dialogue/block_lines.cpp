@@ -230,7 +230,7 @@ std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
                                "of this block"};
   }
   const bool executing = unit_ && unit_->executing(where_);
-  if (place_ == BlockPlace::in_routine && executing && !f.continues && declaration(f.statement)) {
+  if ((place_ == BlockPlace::in_routine || in_own_unit_) && executing && !f.continues && declaration(f.statement)) {
     return BlockRefusal{kNotAStatement,
                         "a declaration (a type, DIMENSION, COMMON, PARAMETER ...) cannot stand here, after "
                         "the routine's first statements: name a variable by its first letter instead (I to N "
