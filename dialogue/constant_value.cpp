@@ -206,30 +206,50 @@ unsigned bit(ValueType t) {
   }
 }
 
+// What the compiler takes of a function beyond the one type of its
+// arguments and their number.
+enum Traits : unsigned {
+  kEitherPrecision = 1,  // REAL and DOUBLE PRECISION arguments alike (SNGL, AMAX1 ...)
+  kOnePrecision = 2,     // not REAL and DOUBLE PRECISION arguments mixed (SIGN, ATAN2)
+  kMoreLater = 4,        // more arguments in later FORTRAN: a kind (INT(X,8)), the direction of INDEX, ATAN(Y,X)
+  kComplexValue = 8,     // a complex value: its calls are not judged (CMPLX)
+};
+
 // An intrinsic function: its name, the types of argument it takes, how
-// many arguments, and how its value is computed.
+// many arguments, how its value is computed, what else the compiler takes
+// of it, and where it has no value: the reason, or nullptr where it has one.
 struct Intrinsic {
   std::string_view name;
   unsigned accepts;
   int least, most;  // numbers of arguments
   Result (*compute)(const Args&);
+  unsigned traits = 0;
+  const char* (*outside)(const Args&) = nullptr;
 };
 
 // One argument function of a real or double argument, computed in its own
-// precision; `Domain` says where it has a value.
-template <float (*F)(float), double (*D)(double), bool (*Domain)(double)>
+// precision.
+template <float (*F)(float), double (*D)(double)>
 Result math(const Args& a) {
-  if (!Domain(a[0].number)) return std::nullopt;
   return without_underflow([&] {
     if (a[0].type == ValueType::real) return real_of(ValueType::real, F(f(a[0])));
     return real_of(ValueType::double_precision, D(a[0].number));
   });
 }
 
-bool anywhere(double) { return true; }
-bool not_negative(double x) { return x >= 0; }
-bool positive(double x) { return x > 0; }
-bool within_one(double x) { return x >= -1 && x <= 1; }
+// Where a function has no value, said as the end of "SQRT has no value
+// for ...".
+const char* negative(const Args& a) { return a[0].as_double() < 0 ? "a negative argument" : nullptr; }
+const char* not_positive(const Args& a) { return a[0].as_double() <= 0 ? "an argument of 0 or less" : nullptr; }
+const char* beyond_one(const Args& a) {
+  return std::fabs(a[0].as_double()) > 1 ? "an argument outside -1 to 1" : nullptr;
+}
+const char* second_zero(const Args& a) {
+  return a.size() == 2 && a[1].as_double() == 0 ? "a second argument of 0" : nullptr;
+}
+const char* both_zero(const Args& a) {
+  return a.size() == 2 && a[0].as_double() == 0 && a[1].as_double() == 0 ? "two arguments of 0" : nullptr;
+}
 
 float sqrt_f(float x) { return std::sqrt(x); }
 double sqrt_d(double x) { return std::sqrt(x); }
@@ -284,10 +304,8 @@ Result abs_of(const Args& a) {
 
 Result mod_of(const Args& a) {
   if (a[0].type == ValueType::integer) {
-    if (a[1].integer == 0) return std::nullopt;
     return Value::of_integer(static_cast<std::int32_t>(static_cast<long long>(a[0].integer) % a[1].integer));
   }
-  if (a[1].number == 0) return std::nullopt;
   return real_of(a[0].type, std::fmod(a[0].number, a[1].number));
 }
 
@@ -332,7 +350,6 @@ Result extreme_int(const Args& a) {
 }
 
 Result atan2_of(const Args& a) {
-  if (a[0].number == 0 && a[1].number == 0) return std::nullopt;
   if (a[0].type == ValueType::real) return real_of(ValueType::real, std::atan2(f(a[0]), f(a[1])));
   return real_of(a[0].type, std::atan2(a[0].number, a[1].number));
 }
@@ -347,32 +364,32 @@ constexpr int kAnyNumber = 1 << 20;  // of arguments: MAX and MIN take two or mo
 // here (accepts 0, or none to compute).
 constexpr Intrinsic kIntrinsics[] = {
     // type conversion
-    {"INT", kNumber, 1, 1, int_of},
+    {"INT", kNumber, 1, 1, int_of, kMoreLater},
     {"IFIX", kReal, 1, 1, int_of},
     {"IDINT", kDouble, 1, 1, int_of},
-    {"REAL", kNumber, 1, 1, real_conv},
+    {"REAL", kNumber, 1, 1, real_conv, kMoreLater},
     {"FLOAT", kInt, 1, 1, real_conv},
-    {"SNGL", kDouble, 1, 1, real_conv},
+    {"SNGL", kDouble, 1, 1, real_conv, kEitherPrecision},
     {"DBLE", kNumber, 1, 1, dble_conv},
-    {"CMPLX", kNumber, 1, 2, none},
-    {"ICHAR", 0, 1, 1, none},
-    {"CHAR", kInt, 1, 1, none},
+    {"CMPLX", kNumber, 1, 2, none, kMoreLater | kComplexValue},
+    {"ICHAR", 0, 1, 1, none, kMoreLater},
+    {"CHAR", kInt, 1, 1, none, kMoreLater},
     // truncation, nearest whole number and nearest integer
-    {"AINT", kFloat, 1, 1, math<trunc_f, trunc_d, anywhere>},
-    {"DINT", kDouble, 1, 1, math<trunc_f, trunc_d, anywhere>},
-    {"ANINT", kFloat, 1, 1, math<round_f, round_d, anywhere>},
-    {"DNINT", kDouble, 1, 1, math<round_f, round_d, anywhere>},
-    {"NINT", kFloat, 1, 1, nint_of},
+    {"AINT", kFloat, 1, 1, math<trunc_f, trunc_d>, kMoreLater},
+    {"DINT", kDouble, 1, 1, math<trunc_f, trunc_d>},
+    {"ANINT", kFloat, 1, 1, math<round_f, round_d>, kMoreLater},
+    {"DNINT", kDouble, 1, 1, math<round_f, round_d>},
+    {"NINT", kFloat, 1, 1, nint_of, kMoreLater},
     {"IDNINT", kDouble, 1, 1, nint_of},
     // absolute value, remaindering, transfer of sign, positive difference
     {"ABS", kNumber, 1, 1, abs_of},
     {"IABS", kInt, 1, 1, abs_of},
     {"DABS", kDouble, 1, 1, abs_of},
     {"CABS", 0, 1, 1, none},
-    {"MOD", kNumber, 2, 2, mod_of},
-    {"AMOD", kReal, 2, 2, mod_of},
-    {"DMOD", kDouble, 2, 2, mod_of},
-    {"SIGN", kNumber, 2, 2, sign_of},
+    {"MOD", kNumber, 2, 2, mod_of, 0, second_zero},
+    {"AMOD", kReal, 2, 2, mod_of, 0, second_zero},
+    {"DMOD", kDouble, 2, 2, mod_of, 0, second_zero},
+    {"SIGN", kNumber, 2, 2, sign_of, kOnePrecision},
     {"ISIGN", kInt, 2, 2, sign_of},
     {"DSIGN", kDouble, 2, 2, sign_of},
     {"DIM", kNumber, 2, 2, dim_of},
@@ -382,58 +399,58 @@ constexpr Intrinsic kIntrinsics[] = {
     // largest and smallest value
     {"MAX", kNumber, 2, kAnyNumber, extreme<true>},
     {"MAX0", kInt, 2, kAnyNumber, extreme<true>},
-    {"AMAX1", kReal, 2, kAnyNumber, extreme<true>},
-    {"DMAX1", kDouble, 2, kAnyNumber, extreme<true>},
+    {"AMAX1", kReal, 2, kAnyNumber, extreme<true>, kEitherPrecision},
+    {"DMAX1", kDouble, 2, kAnyNumber, extreme<true>, kEitherPrecision},
     {"AMAX0", kInt, 2, kAnyNumber, extreme_real<true>},
-    {"MAX1", kReal, 2, kAnyNumber, extreme_int<true>},
+    {"MAX1", kReal, 2, kAnyNumber, extreme_int<true>, kEitherPrecision},
     {"MIN", kNumber, 2, kAnyNumber, extreme<false>},
     {"MIN0", kInt, 2, kAnyNumber, extreme<false>},
-    {"AMIN1", kReal, 2, kAnyNumber, extreme<false>},
-    {"DMIN1", kDouble, 2, kAnyNumber, extreme<false>},
+    {"AMIN1", kReal, 2, kAnyNumber, extreme<false>, kEitherPrecision},
+    {"DMIN1", kDouble, 2, kAnyNumber, extreme<false>, kEitherPrecision},
     {"AMIN0", kInt, 2, kAnyNumber, extreme_real<false>},
-    {"MIN1", kReal, 2, kAnyNumber, extreme_int<false>},
+    {"MIN1", kReal, 2, kAnyNumber, extreme_int<false>, kEitherPrecision},
     // character length and index, complex parts
-    {"LEN", 0, 1, 1, none},
-    {"INDEX", 0, 2, 2, none},
+    {"LEN", 0, 1, 1, none, kMoreLater},
+    {"INDEX", 0, 2, 2, none, kMoreLater},
     {"AIMAG", 0, 1, 1, none},
     {"CONJG", 0, 1, 1, none},
     // square root, exponential, logarithms
-    {"SQRT", kFloat, 1, 1, math<sqrt_f, sqrt_d, not_negative>},
-    {"DSQRT", kDouble, 1, 1, math<sqrt_f, sqrt_d, not_negative>},
+    {"SQRT", kFloat, 1, 1, math<sqrt_f, sqrt_d>, 0, negative},
+    {"DSQRT", kDouble, 1, 1, math<sqrt_f, sqrt_d>, 0, negative},
     {"CSQRT", 0, 1, 1, none},
-    {"EXP", kFloat, 1, 1, math<exp_f, exp_d, anywhere>},
-    {"DEXP", kDouble, 1, 1, math<exp_f, exp_d, anywhere>},
+    {"EXP", kFloat, 1, 1, math<exp_f, exp_d>},
+    {"DEXP", kDouble, 1, 1, math<exp_f, exp_d>},
     {"CEXP", 0, 1, 1, none},
-    {"LOG", kFloat, 1, 1, math<log_f, log_d, positive>},
-    {"ALOG", kReal, 1, 1, math<log_f, log_d, positive>},
-    {"DLOG", kDouble, 1, 1, math<log_f, log_d, positive>},
+    {"LOG", kFloat, 1, 1, math<log_f, log_d>, 0, not_positive},
+    {"ALOG", kReal, 1, 1, math<log_f, log_d>, 0, not_positive},
+    {"DLOG", kDouble, 1, 1, math<log_f, log_d>, 0, not_positive},
     {"CLOG", 0, 1, 1, none},
-    {"LOG10", kFloat, 1, 1, math<log10_f, log10_d, positive>},
-    {"ALOG10", kReal, 1, 1, math<log10_f, log10_d, positive>},
-    {"DLOG10", kDouble, 1, 1, math<log10_f, log10_d, positive>},
+    {"LOG10", kFloat, 1, 1, math<log10_f, log10_d>, 0, not_positive},
+    {"ALOG10", kReal, 1, 1, math<log10_f, log10_d>, 0, not_positive},
+    {"DLOG10", kDouble, 1, 1, math<log10_f, log10_d>, 0, not_positive},
     // trigonometric and hyperbolic functions
-    {"SIN", kFloat, 1, 1, math<sin_f, sin_d, anywhere>},
-    {"DSIN", kDouble, 1, 1, math<sin_f, sin_d, anywhere>},
+    {"SIN", kFloat, 1, 1, math<sin_f, sin_d>},
+    {"DSIN", kDouble, 1, 1, math<sin_f, sin_d>},
     {"CSIN", 0, 1, 1, none},
-    {"COS", kFloat, 1, 1, math<cos_f, cos_d, anywhere>},
-    {"DCOS", kDouble, 1, 1, math<cos_f, cos_d, anywhere>},
+    {"COS", kFloat, 1, 1, math<cos_f, cos_d>},
+    {"DCOS", kDouble, 1, 1, math<cos_f, cos_d>},
     {"CCOS", 0, 1, 1, none},
-    {"TAN", kFloat, 1, 1, math<tan_f, tan_d, anywhere>},
-    {"DTAN", kDouble, 1, 1, math<tan_f, tan_d, anywhere>},
-    {"ASIN", kFloat, 1, 1, math<asin_f, asin_d, within_one>},
-    {"DASIN", kDouble, 1, 1, math<asin_f, asin_d, within_one>},
-    {"ACOS", kFloat, 1, 1, math<acos_f, acos_d, within_one>},
-    {"DACOS", kDouble, 1, 1, math<acos_f, acos_d, within_one>},
-    {"ATAN", kFloat, 1, 1, math<atan_f, atan_d, anywhere>},
-    {"DATAN", kDouble, 1, 1, math<atan_f, atan_d, anywhere>},
-    {"ATAN2", kFloat, 2, 2, atan2_of},
-    {"DATAN2", kDouble, 2, 2, atan2_of},
-    {"SINH", kFloat, 1, 1, math<sinh_f, sinh_d, anywhere>},
-    {"DSINH", kDouble, 1, 1, math<sinh_f, sinh_d, anywhere>},
-    {"COSH", kFloat, 1, 1, math<cosh_f, cosh_d, anywhere>},
-    {"DCOSH", kDouble, 1, 1, math<cosh_f, cosh_d, anywhere>},
-    {"TANH", kFloat, 1, 1, math<tanh_f, tanh_d, anywhere>},
-    {"DTANH", kDouble, 1, 1, math<tanh_f, tanh_d, anywhere>},
+    {"TAN", kFloat, 1, 1, math<tan_f, tan_d>},
+    {"DTAN", kDouble, 1, 1, math<tan_f, tan_d>},
+    {"ASIN", kFloat, 1, 1, math<asin_f, asin_d>, 0, beyond_one},
+    {"DASIN", kDouble, 1, 1, math<asin_f, asin_d>, 0, beyond_one},
+    {"ACOS", kFloat, 1, 1, math<acos_f, acos_d>, 0, beyond_one},
+    {"DACOS", kDouble, 1, 1, math<acos_f, acos_d>, 0, beyond_one},
+    {"ATAN", kFloat, 1, 1, math<atan_f, atan_d>, kMoreLater},
+    {"DATAN", kDouble, 1, 1, math<atan_f, atan_d>},
+    {"ATAN2", kFloat, 2, 2, atan2_of, kOnePrecision, both_zero},
+    {"DATAN2", kDouble, 2, 2, atan2_of, 0, both_zero},
+    {"SINH", kFloat, 1, 1, math<sinh_f, sinh_d>},
+    {"DSINH", kDouble, 1, 1, math<sinh_f, sinh_d>},
+    {"COSH", kFloat, 1, 1, math<cosh_f, cosh_d>},
+    {"DCOSH", kDouble, 1, 1, math<cosh_f, cosh_d>},
+    {"TANH", kFloat, 1, 1, math<tanh_f, tanh_d>},
+    {"DTANH", kDouble, 1, 1, math<tanh_f, tanh_d>},
     // lexical comparison
     {"LGE", 0, 2, 2, none},
     {"LGT", 0, 2, 2, none},
@@ -477,6 +494,7 @@ Result call_intrinsic(const Intrinsic& fn, const std::vector<std::optional<Value
   for (const Value& v : known) {
     if (!(bit(v.type) & fn.accepts) || v.type != known[0].type) return std::nullopt;
   }
+  if (fn.outside && fn.outside(known)) return std::nullopt;
   return fn.compute(known);
 }
 
@@ -702,14 +720,11 @@ class Evaluator {
   void refuse_call(const std::string& name, const Intrinsic& fn, const std::vector<Part>& args, const std::string& call,
                    bool constant) {
     // The character and complex functions are not judged.
-    if (fn.accepts == 0 || name == "CMPLX") return;
+    if (fn.accepts == 0 || (fn.traits & kComplexValue)) return;
     if (args.empty() || !std::all_of(args.begin(), args.end(), [](const Part& a) { return a.known_type().has_value(); })) {
       return;
     }
-    // The compiler takes either precision for a few specific names.
-    static constexpr std::string_view kEitherPrecision[] = {"SNGL", "AMAX1", "DMAX1", "MAX1", "AMIN1", "DMIN1", "MIN1"};
-    const bool either = std::find(std::begin(kEitherPrecision), std::end(kEitherPrecision), name) != std::end(kEitherPrecision);
-    const unsigned takes = either ? fn.accepts | kFloat : fn.accepts;
+    const unsigned takes = fn.traits & kEitherPrecision ? fn.accepts | kFloat : fn.accepts;
     bool integers = false, reals = false, doubles = false;
     for (const Part& a : args) {
       const ValueType t = *a.known_type();
@@ -723,13 +738,16 @@ class Evaluator {
     if (integers && (reals || doubles)) {
       return refuse(call + " does not compile: the arguments of " + name + " mix INTEGER and REAL");
     }
-    if (reals && doubles && (name == "SIGN" || name == "ATAN2")) {
+    if (reals && doubles && (fn.traits & kOnePrecision)) {
       return refuse(call + " does not compile: the arguments of " + name + " mix REAL and DOUBLE PRECISION");
     }
-    if (!constant) return;
-    if (const char* where = outside_domain(name, args)) {
-      refuse(call + " does not compile: " + name + " has no value for " + where);
+    if (!constant || !fn.outside) return;
+    Args values;
+    for (const Part& a : args) {
+      if (!a.value) return;
+      values.push_back(*a.value);
     }
+    if (const char* where = fn.outside(values)) refuse(call + " does not compile: " + name + " has no value for " + where);
   }
 
   // The type of a call's value where the value is not known: that of the
@@ -751,29 +769,13 @@ class Evaluator {
   // its arguments are does not matter. Later FORTRAN gives some functions
   // more: a kind (INT(X,8)), the direction of INDEX, ATAN(Y,X).
   void refuse_count(const Intrinsic& fn, std::size_t given, const std::string& call) {
-    static constexpr std::string_view kMoreLater[] = {"INT",  "REAL", "AINT", "ANINT", "NINT", "CMPLX",
-                                                      "CHAR", "ICHAR", "LEN", "INDEX", "ATAN"};
     const auto n = static_cast<int>(given);
-    const bool more_later = std::find(std::begin(kMoreLater), std::end(kMoreLater), fn.name) != std::end(kMoreLater);
-    if (n >= fn.least && (n <= fn.most || more_later)) return;
+    if (n >= fn.least && (n <= fn.most || (fn.traits & kMoreLater))) return;
     const std::string takes = fn.most == kAnyNumber ? "at least " + std::to_string(fn.least)
                               : fn.least == fn.most ? std::to_string(fn.least)
                                                     : std::to_string(fn.least) + " or " + std::to_string(fn.most);
     refuse(call + " does not compile: " + std::string(fn.name) + " takes " + takes +
            (takes == "1" ? " argument, not " : " arguments, not ") + std::to_string(n));
-  }
-
-  static const char* outside_domain(std::string_view name, const std::vector<Part>& args) {
-    const double x = args[0].value->as_double();
-    const auto is = [&](std::initializer_list<std::string_view> names) {
-      return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    if (is({"SQRT", "DSQRT"}) && x < 0) return "a negative argument";
-    if (is({"LOG", "ALOG", "DLOG", "LOG10", "ALOG10", "DLOG10"}) && x <= 0) return "an argument of 0 or less";
-    if (is({"ASIN", "DASIN", "ACOS", "DACOS"}) && std::fabs(x) > 1) return "an argument outside -1 to 1";
-    if (args.size() == 2 && is({"MOD", "AMOD", "DMOD"}) && args[1].value->as_double() == 0) return "a second argument of 0";
-    if (args.size() == 2 && is({"ATAN2", "DATAN2"}) && x == 0 && args[1].value->as_double() == 0) return "two arguments of 0";
-    return nullptr;
   }
 
   // A power of constants: 0 to a negative power, an INTEGER power past
