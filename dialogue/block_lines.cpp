@@ -91,42 +91,29 @@ Fields fields_of(const std::string& line) {
 
 bool starts(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
-bool name_start(std::string_view s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
+// The statements that open and close the block constructs of FORTRAN.
+bool block_if(std::string_view s) { return starts(s, "IF(") && s.ends_with(")THEN"); }
+bool else_if(std::string_view s) { return starts(s, "ELSEIF(") && s.ends_with(")THEN"); }
+bool end_if(std::string_view s) { return s == "ENDIF" || s == "ELSE" || else_if(s); }
 
-// The rest after a type of a function statement ("REAL", "CHARACTER*(*)",
-// "INTEGER*4", "REAL(8)"), or the statement itself when it has none.
-std::string_view after_type(std::string_view s) {
-  for (const std::string_view type :
-       {"INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"}) {
-    if (!starts(s, type)) continue;
-    std::string_view rest = s.substr(type.size());
-    if (starts(rest, "*(") || starts(rest, "(")) {
-      const auto close = rest.find(')');
-      return close == std::string_view::npos ? s : rest.substr(close + 1);
-    }
-    if (starts(rest, "*")) {
-      std::size_t k = 1;
-      while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
-      return rest.substr(k);
-    }
-    return rest;
+// "DO 10 I = 1, N" (the label, which ends the loop), "DO I = 1, N" and "DO
+// WHILE (...)" (0: the loop ends at END DO); nothing for another statement,
+// as "DO10I = 1.5", which assigns.
+std::optional<long> do_loop(std::string_view s) {
+  if (!starts(s, "DO")) return std::nullopt;
+  if (starts(s, "DOWHILE(")) return 0;
+  std::size_t k = 2;
+  long label = 0;
+  while (k < s.size() && s[k] >= '0' && s[k] <= '9') label = label * 10 + (s[k++] - '0');
+  if (k < s.size() && s[k] == ',') ++k;
+  const auto equals = s.find('=', k);
+  if (k >= s.size() || !(s[k] >= 'A' && s[k] <= 'Z') || equals == std::string_view::npos) return std::nullopt;
+  int depth = 0;
+  for (std::size_t i = equals; i < s.size(); ++i) {
+    depth += s[i] == '(' ? 1 : s[i] == ')' ? -1 : 0;
+    if (s[i] == ',' && depth == 0) return label;
   }
-  return s;
-}
-
-// "FUNCTION F(X, Y)": a name, then names in parentheses or none. A type
-// before it makes the form a declaration as well ("REAL FUNCTIONX(10)"),
-// which a dimension that is a number tells apart.
-bool function_statement(std::string_view s, bool typed) {
-  if (!starts(s, "FUNCTION")) return false;
-  const std::string_view rest = s.substr(8);
-  const auto open = rest.find('(');
-  if (!name_start(rest) || open == std::string_view::npos) return false;
-  if (!typed) return true;
-  for (const char c : rest.substr(open)) {
-    if (c >= '0' && c <= '9') return false;
-  }
-  return true;
+  return std::nullopt;
 }
 
 // Whether the statement would end the routine the block stands in or open
@@ -140,12 +127,7 @@ bool unit_statement(std::string_view s) {
   for (const std::string_view prefix : {"RECURSIVE", "PURE", "ELEMENTAL"}) {
     if (starts(s, prefix)) s.remove_prefix(prefix.size());
   }
-  if (starts(s, "SUBROUTINE") || starts(s, "PROGRAM") || starts(s, "ENTRY") || starts(s, "BLOCKDATA") ||
-      starts(s, "MODULE")) {
-    return true;
-  }
-  const std::string_view rest = after_type(s);
-  return function_statement(rest, rest.size() != s.size());
+  return starts(s, "PROGRAM") || starts(s, "MODULE") || unit_name(s).has_value();
 }
 
 }  // namespace
@@ -195,8 +177,17 @@ std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
   if (place_ == BlockPlace::after_routines && !f.continues) {
     if (auto r = own_unit_refusal(f.statement)) return r;
   }
+  if (!f.continues && ((end_if(f.statement) && open_ifs_ == 0) || (f.statement == "ENDDO" && open_dos_ == 0))) {
+    if (f.statement == "ENDDO") {
+      return BlockRefusal{kNotAStatement, "END DO here would end a DO of the program's: it ends only a DO of this block"};
+    }
+    const std::string word = f.statement == "ENDIF" ? "END IF" : f.statement == "ELSE" ? "ELSE" : "ELSE IF";
+    return BlockRefusal{kNotAStatement,
+                        word + " here would go on with an IF of the program's: it goes only with an IF ... THEN "
+                               "of this block"};
+  }
   const bool executing = unit_ && unit_->executing(where_);
-  if (place_ == BlockPlace::in_routine && executing && !f.continues && declaration(f.statement)) {
+  if ((place_ == BlockPlace::in_routine || in_own_unit_) && executing && !f.continues && declaration(f.statement)) {
     return BlockRefusal{kNotAStatement,
                         "a declaration (a type, DIMENSION, COMMON, PARAMETER ...) cannot stand here, after "
                         "the routine's first statements: name a variable by its first letter instead (I to N "
@@ -230,12 +221,30 @@ void BlockLines::taken(const std::string& line) {
   const Fields f = fields_of(line);
   if (f.comment) return;
   has_statement_ = true;
+  if (!f.label.empty()) std::erase(do_labels_, std::stol(f.label));
   if (f.continues) return;
+  if (block_if(f.statement)) ++open_ifs_;
+  if (f.statement == "ENDIF") --open_ifs_;
+  if (const auto label = do_loop(f.statement)) {
+    if (*label == 0) ++open_dos_;
+    else do_labels_.push_back(*label);
+  }
+  if (f.statement == "ENDDO") --open_dos_;
   if (unit_name(f.statement)) in_own_unit_ = true;
   if (f.statement == "END" || starts(f.statement, "ENDSUBROUTINE") || starts(f.statement, "ENDFUNCTION") ||
       starts(f.statement, "ENDBLOCKDATA")) {
     in_own_unit_ = false;
   }
+}
+
+std::optional<std::string> BlockLines::unclosed() const {
+  if (open_ifs_ > 0) return "the block leaves an IF ... THEN open, which would take in the program's lines after it: type its END IF, then the empty line";
+  if (open_dos_ > 0) return "the block leaves a DO open, which would take in the program's lines after it: type its END DO, then the empty line";
+  if (!do_labels_.empty()) {
+    return "the block leaves its DO " + std::to_string(do_labels_.back()) + " open: type the line with label " +
+           std::to_string(do_labels_.back()) + " that ends it, then the empty line";
+  }
+  return std::nullopt;
 }
 
 }  // namespace talax

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/unit_names.h"
 
@@ -36,9 +37,12 @@ class BlockLines {
       : place_(place), unit_(unit), where_(where) {}
   // Why `line` is refused, or nothing when it is to be written.
   std::optional<BlockRefusal> refusal(const std::string& line) const;
-  // A line that was written: a statement line counts, and an executable
-  // one ends the declarations.
+  // A line that was written: a statement line counts, and one that opens
+  // or closes an IF ... THEN or a DO is followed.
   void taken(const std::string& line);
+  // Why the block may not end here, or nothing: an IF ... THEN or a DO of
+  // the block still open would take in the program's lines after it.
+  std::optional<std::string> unclosed() const;
 
  private:
   std::optional<BlockRefusal> own_unit_refusal(const std::string& statement) const;
@@ -48,6 +52,9 @@ class BlockLines {
   Stream where_;
   bool has_statement_ = false;
   bool in_own_unit_ = false;  // after the last routine: inside a subprogram of the user's own
+  int open_ifs_ = 0;          // IF ... THEN of the block without their END IF
+  int open_dos_ = 0;          // DO of the block without a label, without their END DO
+  std::vector<long> do_labels_;  // the labels that end the block's open DO loops
 };
 
 }  // namespace talax

@@ -190,7 +190,12 @@ std::vector<std::string> iadd(Session& s, int mode, std::string_view what, Block
   BlockLines lines(place, &s.out.unit_names, s.out.streams.current());
   for (;;) {
     const Answer a = readln(s, 72, true);
-    if (a.blank) return written;
+    if (a.blank) {
+      const auto open = lines.unclosed();
+      if (!open) return written;
+      say_added(s.screen, *open);
+      continue;
+    }
     if (const auto refusal = lines.refusal(a.line)) {
       s.screen << refusal->line << '\n';
       say_added(s.screen, refusal->reason);

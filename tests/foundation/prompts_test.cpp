@@ -554,7 +554,17 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
       {{}, "      FUNCTIONX = 1.0", nullptr},
       {{}, "      REAL FUNCTIONX(10)", nullptr},
       {{}, "      ENTRYX = 2.0", nullptr},
-      {statement, "      IF (q8zq .GT. 0.0) THEN", nullptr},
+      {{"      IF (q8zq .GT. 0.0) THEN"}, "      END IF", nullptr},
+      // A block's IF ... THEN and DO loops are its own: it closes them, and
+      // closes nothing of the program's.
+      {{}, "      END IF", "END IF here would go on with an IF of the program's"},
+      {{}, "      ELSE", "ELSE here would go on with an IF of the program's"},
+      {{}, "      ELSE IF (q8zq .GT. 1.0) THEN", "ELSE IF here would go on with an IF of the program's"},
+      {{}, "      END DO", "END DO here would end a DO of the program's"},
+      {{"      IF (q8zq .GT. 0.0) THEN", "      q8zq = 1.0", "      ELSE", "      q8zq = 2.0"}, "      END IF", nullptr},
+      {{"      DO 10 I = 1, 3", "      q8zq = q8zq + 1.0"}, "   10 CONTINUE", nullptr},
+      {{"      DO I = 1, 3", "      q8zq = q8zq + 1.0"}, "      END DO", nullptr},
+      {{}, "      DO10I = 1.5", nullptr},
       // A declaration only before the first executable statement.
       {{}, "      DOUBLE PRECISION QQ", nullptr},
       {{"      DIMENSION W(3)"}, "      W(1) = 1.0", nullptr},
@@ -578,6 +588,8 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
       {{"      SUBROUTINE MINE5(X)", "      END", "      REAL FUNCTION F5(X)", "      F5 = X"}, "      END", nullptr,
        BlockPlace::after_routines},
       {{}, "      PROGRAM P2", "main.f has its main program already", BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE8(X)", "      X = 1.0"}, "      REAL Y8", kDeclaration, BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE9(X)", "      REAL Y9"}, "      Y9 = X", nullptr, BlockPlace::after_routines},
       {{}, "      PROGRAMX = 1.0", kOutside, BlockPlace::after_routines},
   };
   std::string program;  // each block taken, in a subroutine of its own, or after one
@@ -603,7 +615,7 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
       for (const auto& l : written) block += l + "\n";
       const std::string name = "      subroutine t" + std::to_string(program.size()) + "(q8zq)\n";
       if (c.place == BlockPlace::in_routine) {
-        program += name + block + (block.find("THEN") != std::string::npos ? "      END IF\n" : "") + "      end\n";
+        program += name + block + "      end\n";
       } else {
         program += name + "      end\n" + block + (block.find("      END ") == std::string::npos ? "      end\n" : "");
       }
@@ -631,6 +643,32 @@ TEST(IaddLimits, AnOwnSubprogramTakesANameNoRoutineHas) {
   EXPECT_EQ(take_function_name(r.s, "ROUT  ", kTableFunctionKind, "ABCDEFGHOPQRSTUVWXYZ", {}).value_or("taken"),
             "ROUT names a routine of main.f already");
   EXPECT_FALSE(take_function_name(r.s, "QTAB  ", kTableFunctionKind, "ABCDEFGHOPQRSTUVWXYZ", {}));
+}
+
+// A block may not end with an IF ... THEN or a DO of its own open, which
+// would take in the program's lines after it: the empty line is refused with
+// the reason, and the block goes on.
+TEST(IaddLimits, ABlockEndsWithItsConstructsClosed) {
+  const struct {
+    std::string typed;
+    const char* reason;
+  } cases[] = {
+      {"      IF (q8zq .GT. 0.0) THEN\n      q8zq = 1.0\n\n      END IF\n\n", "the block leaves an IF ... THEN open"},
+      {"      DO 20 I = 1, 3\n\n   20 q8zq = q8zq + 1.0\n\n", "the block leaves its DO 20 open: type the line with label 20"},
+      {"      DO WHILE (q8zq .LT. 1.0)\n\n      q8zq = 2.0*q8zq\n      END DO\n\n", "the block leaves a DO open"},
+  };
+  for (const auto& c : cases) {
+    Rig r(c.typed);
+    r.s.out.streams.select(Stream::routines);
+    iadd(r.s, 0, "");
+    const std::vector<std::string> screen = r.screen_lines();
+    ASSERT_GE(screen.size(), 3u) << c.typed;
+    EXPECT_TRUE(screen[2].starts_with(std::string("|     ") + c.reason)) << c.typed << screen[2];
+    EXPECT_EQ(r.unread(), "") << c.typed;
+    std::string program = "      subroutine t8z(q8zq)\n";
+    for (const std::string& l : r.routines()) program += l + "\n";
+    EXPECT_EQ(fortran_problems(program + "      end\n"), "") << c.typed;
+  }
 }
 
 // A block that stands after the routine's own executable statements takes no
