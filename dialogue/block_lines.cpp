@@ -96,44 +96,6 @@ std::optional<long> do_loop(std::string_view s) {
   return std::nullopt;
 }
 
-bool name_start(std::string_view s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
-
-// The rest after a type of a function statement ("REAL", "CHARACTER*(*)",
-// "INTEGER*4", "REAL(8)"), or the statement itself when it has none.
-std::string_view after_type(std::string_view s) {
-  for (const std::string_view type :
-       {"INTEGER", "REAL", "DOUBLEPRECISION", "DOUBLECOMPLEX", "COMPLEX", "LOGICAL", "CHARACTER"}) {
-    if (!starts(s, type)) continue;
-    std::string_view rest = s.substr(type.size());
-    if (starts(rest, "*(") || starts(rest, "(")) {
-      const auto close = rest.find(')');
-      return close == std::string_view::npos ? s : rest.substr(close + 1);
-    }
-    if (starts(rest, "*")) {
-      std::size_t k = 1;
-      while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
-      return rest.substr(k);
-    }
-    return rest;
-  }
-  return s;
-}
-
-// "FUNCTION F(X, Y)": a name, then names in parentheses or none. A type
-// before it makes the form a declaration as well ("REAL FUNCTIONX(10)"),
-// which a dimension that is a number tells apart.
-bool function_statement(std::string_view s, bool typed) {
-  if (!starts(s, "FUNCTION")) return false;
-  const std::string_view rest = s.substr(8);
-  const auto open = rest.find('(');
-  if (!name_start(rest) || open == std::string_view::npos) return false;
-  if (!typed) return true;
-  for (const char c : rest.substr(open)) {
-    if (c >= '0' && c <= '9') return false;
-  }
-  return true;
-}
-
 // Whether the statement would end the routine the block stands in or open
 // another program unit.
 bool unit_statement(std::string_view s) {
@@ -145,12 +107,7 @@ bool unit_statement(std::string_view s) {
   for (const std::string_view prefix : {"RECURSIVE", "PURE", "ELEMENTAL"}) {
     if (starts(s, prefix)) s.remove_prefix(prefix.size());
   }
-  if (starts(s, "SUBROUTINE") || starts(s, "PROGRAM") || starts(s, "ENTRY") || starts(s, "BLOCKDATA") ||
-      starts(s, "MODULE")) {
-    return true;
-  }
-  const std::string_view rest = after_type(s);
-  return function_statement(rest, rest.size() != s.size());
+  return starts(s, "PROGRAM") || starts(s, "MODULE") || unit_name(s).has_value();
 }
 
 }  // namespace
@@ -210,7 +167,7 @@ std::optional<BlockRefusal> BlockLines::refusal(const std::string& line) const {
                                "of this block"};
   }
   const bool executing = unit_ && unit_->executing(where_);
-  if (place_ == BlockPlace::in_routine && executing && !f.continues && declaration(f.statement)) {
+  if ((place_ == BlockPlace::in_routine || in_own_unit_) && executing && !f.continues && declaration(f.statement)) {
     return BlockRefusal{kNotAStatement,
                         "a declaration (a type, DIMENSION, COMMON, PARAMETER ...) cannot stand here, after "
                         "the routine's first statements: name a variable by its first letter instead (I to N "

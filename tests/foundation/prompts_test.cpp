@@ -588,6 +588,8 @@ TEST(IaddLimits, BlockLinesThatWouldChangeTheProgramAreRefused) {
       {{"      SUBROUTINE MINE5(X)", "      END", "      REAL FUNCTION F5(X)", "      F5 = X"}, "      END", nullptr,
        BlockPlace::after_routines},
       {{}, "      PROGRAM P2", "main.f has its main program already", BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE8(X)", "      X = 1.0"}, "      REAL Y8", kDeclaration, BlockPlace::after_routines},
+      {{"      SUBROUTINE MINE9(X)", "      REAL Y9"}, "      Y9 = X", nullptr, BlockPlace::after_routines},
       {{}, "      PROGRAMX = 1.0", kOutside, BlockPlace::after_routines},
   };
   std::string program;  // each block taken, in a subroutine of its own, or after one
