@@ -63,6 +63,10 @@ Reason placement_refusal(std::string_view answer, const NameKind& kind, bool who
     return std::string(name.substr(first)) + " begins in column " + std::to_string(first + 1) +
            "; a name begins in column 1";
   }
+  // "ALPHA = 0.1" on one line: the value has its own prompt.
+  if (kind.noun == kParameterKind.noun && name.find('=') != std::string_view::npos) {
+    return std::string(name) + " holds =: type the name alone, from column 1; its value is asked next";
+  }
   if (name.size() > kind.longest) {
     const std::string most = with_article(kind.noun) + "'s name has at most " + std::to_string(kind.longest);
     if (!whole) return std::string(name) + " is too long: " + most + " characters";

@@ -114,7 +114,7 @@ int globp(Session& s, const NameTables& t, NameCounts c, std::span<const std::st
     }
     invar(s, name, Blank::refused);
     s.names.globals.push_back("," + name);
-    s.names.taken.emplace(fortran_name(name), taken_by(kParameterKind, name.substr(0, name.find_last_not_of(' ') + 1)));
+    s.names.taken.emplace(fortran_name(name), taken_by(kParameterKind, shown));
     if (count == 176) {
       s.screen << " Limit on number of global parameters reached\n";
       return count;

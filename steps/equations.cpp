@@ -79,7 +79,7 @@ void partials(Session& s, std::span<const Partial> kinds, std::string_view lhs, 
 void coefficients(Session& s, const ProblemSettings& p, bool derivatives, const EquationForm& f) {
   const int neqn = p.neqn;
   text(s.out, "                    else");
-  const Message& explanation = p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message;
+  const Message& explanation = p.by_type(f.eigen_message, f.steady_message, f.transient_message);
   mess(s, Show::both, explanation[p.variant()]);
   iadd(s, 2, "these coefficients");
   print(s.out, R"(
@@ -128,7 +128,7 @@ void initial_values(Session& s, const ProblemSettings& p, const InitialForm& f) 
     text(s.out, "RESTRT = .FALSE.");
     text(s.out, f.grid_message.none() ? "gridid = .true." : "GRIDID = .TRUE.");
   } else {
-    mess(s, Show::both, p.eigen() ? f.eigen_message : p.transient() ? f.transient_message : f.steady_message);
+    mess(s, Show::both, p.by_type(f.eigen_message, f.steady_message, f.transient_message));
     iadd(s, 3, "the initial values");
     for (std::size_t j = 0; j < s.names.unknowns.size(); ++j) {
       if (!p.eigen()) gui(s.out);

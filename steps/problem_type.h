@@ -26,6 +26,11 @@ struct ProblemSettings {
   bool eigen() const { return type == ProblemType::eigen; }
   bool transient() const { return type == ProblemType::transient; }
   bool steady() const { return type == ProblemType::steady; }
+  // The one of three (messages, most often) that the problem type picks.
+  template <class T>
+  const T& by_type(const T& for_eigen, const T& for_steady, const T& for_transient) const {
+    return eigen() ? for_eigen : transient() ? for_transient : for_steady;
+  }
   // The partial derivatives are asked unless the problem is linear or the
   // library differences them.
   bool derivatives() const { return !linear && !fdiff; }

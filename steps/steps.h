@@ -1,6 +1,8 @@
-// Steps that several classes write the same way: routine openings, the
-// finite-difference question, the work-array sizes, the saved solutions,
-// the convergence tests after the solver call.
+// Steps that several classes write the same way: the finite-difference
+// question, the work-array sizes, the saved solutions, the convergence tests
+// after the solver call, the copies of the unknowns, the integrals, the
+// time coefficients and RHO, the dummy routines, and the postprocessor's
+// declarations and plot-file example.
 #pragma once
 
 #include <cstddef>

@@ -91,7 +91,7 @@ void transformation(Run& r) {
   }
   if (!map.empty()) {
     r.map.emplace(s);
-    for (std::size_t d = 0; d < map.size(); ++d) r.map->add(std::string(1, "XYZ"[d]), map[d].line);
+    for (std::size_t d = 0; d < map.size(); ++d) r.map->add(std::string(r.b.map_only()[d]), map[d].line);
   }
   print(s.out, r.b.tran8z.tail);
 }

@@ -65,8 +65,9 @@ struct Output3d {
     text(s.out, "ics8z = $k$", {{"k", std::to_string(ics)}});
     mess(s, Show::both, msg::gen3d::kSectionValues.choice(ics));
     gui(s.out);
-    const int count = iread(s, "N" + p + "VALS", 1, 100);
-    invec(s, p + "CROSS", 1, count, Blank::refused);
+    const box::SectionDirection& d = box::kDirections[ics - 1];  // NP1VALS, P1CROSS ...
+    const int count = iread(s, d.count, 1, 100);
+    invec(s, d.values, 1, count, Blank::refused);
     int plot = 0;
     if (itplot) {
       mess(s, Show::both, msg::gen3d::kPlotAxes.choice(ics));

@@ -14,6 +14,7 @@
 #include "steps/delta.h"
 #include "steps/frame.h"
 #include "steps/library.h"
+#include "steps/output_pieces.h"
 #include "steps/problem_type.h"
 #include "steps/steps.h"
 #include "classes/oned/gen1dg_text.h"
@@ -35,10 +36,8 @@ struct Run {
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  mess(s, Show::both, r.p.eigen()                           ? msg::gen1dg::kSymmetryEigen
-                      : r.p.steady() ? msg::gen1dg::kSymmetrySteady
-                                                        : msg::gen1dg::kSymmetryTransient);
-  text(s.out, ifyes(s) ? "SYMM = .TRUE." : "SYMM = .FALSE.");
+  yes_no_setting(s, r.p.by_type(msg::gen1dg::kSymmetryEigen, msg::gen1dg::kSymmetrySteady, msg::gen1dg::kSymmetryTransient),
+                 "SYMM");
 }
 
 // The equations in weak form, each given by F and A, their integrals and

@@ -2,7 +2,7 @@
 // program up to the x-grid, the integrals of the equation routine, the
 // coefficient and boundary cascades, the initial values, and the close of
 // the program from the output grid to the table functions. Each class passes
-// what it writes differently: its message numbers and its fixed lines.
+// what it writes differently: its messages and its fixed lines.
 #pragma once
 
 #include <functional>

@@ -54,9 +54,8 @@ void unknowns(Run& r) {
 
 void symmetry(Run& r) {
   Session& s = r.s;
-  const Message& symmetry = r.p.eigen()       ? msg::gen2dg::kSymmetryEigen
-                           : r.p.transient() ? msg::gen2dg::kSymmetryTransient
-                                           : msg::gen2dg::kSymmetrySteady;
+  const Message& symmetry =
+      r.p.by_type(msg::gen2dg::kSymmetryEigen, msg::gen2dg::kSymmetrySteady, msg::gen2dg::kSymmetryTransient);
   yes_no_setting(s, symmetry[r.p.variant()], "SYMM");
 }
 

@@ -109,6 +109,8 @@ TEST(RefusalReasons, GlobalParameterNames) {
       {{}, "SQRT", "SQRT is a FORTRAN function: a global parameter of that name would hide it"},
       {{}, "alog10", "alog10 is a FORTRAN function: a global parameter of that name would hide it"},
       {{"SRC"}, "src", "src is taken: it names the global parameter SRC"},
+      {{}, "ALPHA = 0.1", "ALPHA = holds =: type the name alone, from column 1; its value is asked next"},
+      {{}, "RK=2", "RK=2 holds =: type the name alone, from column 1; its value is asked next"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refused);
