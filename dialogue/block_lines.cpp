@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "output/fortran_names.h"
 #include "output/statement_kinds.h"
 
 namespace talax {
@@ -46,43 +47,22 @@ std::string squeezed(std::string_view text) {
   return out;
 }
 
-// A leading tab stands for columns 1 to 6, as the compiler reads it, and a
-// tab after a label likewise begins the statement; after such a tab a digit
-// other than 0 marks a continuation line.
+// The fields as every reader of a line tells them apart, with the label
+// field's digits.
 Fields fields_of(const std::string& line) {
   Fields f;
-  const char c = line.empty() ? ' ' : line[0];
-  if (c == 'C' || c == 'c' || c == '*' || c == '!') {
+  const auto field = statement_field(line);
+  if (!field) {
     f.comment = true;
     return f;
   }
-  std::size_t k = 0;
-  for (; k < 5 && k < line.size() && line[k] != '\t'; ++k) {
+  for (std::size_t k = 0; k < 5 && k < line.size() && line[k] != '\t'; ++k) {
     const char l = line[k];
-    if (l == '!' && line.find_first_not_of(' ') == k) {
-      f.comment = true;
-      return f;
-    }
     if (l >= '0' && l <= '9') f.label += l;
     else if (l != ' ') f.bad_label = true;
   }
-  std::size_t from;
-  if (k < line.size() && line[k] == '\t') {
-    from = k + 1;
-    if (from < line.size() && line[from] >= '1' && line[from] <= '9') {
-      f.continues = true;
-      ++from;
-    }
-  } else {
-    const char mark = line.size() > 5 ? line[5] : ' ';
-    if (mark == '\t') {
-      from = 6;
-    } else {
-      f.continues = mark != ' ' && mark != '0';
-      from = 6;
-    }
-  }
-  f.statement = from < line.size() ? squeezed(std::string_view(line).substr(from)) : "";
+  f.continues = field->continues;
+  f.statement = squeezed(field->text);
   // Blanks and a comment; not letters in columns 1-5, which the compiler
   // reads as a label that is none.
   if (f.statement.empty() && f.label.empty() && !f.continues && !f.bad_label) f.comment = true;

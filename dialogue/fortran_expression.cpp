@@ -364,6 +364,8 @@ class Parser {
   void whole() {
     const int column = lx_.peek().column;
     const Kind kind = expr();
+    // "F = Uxx": the prompt writes the name and its "=" itself.
+    if (lx_.peek().kind == T::assign) fail("expected an operator or the end: type the value alone, not NAME =");
     if (lx_.peek().kind != T::end) fail(kOperator);
     numeric(kind, column);
   }

@@ -169,20 +169,23 @@ double upward(double) { return 14; }
 
 class Page {
  public:
-  explicit Page(const Picture& p) : p_(p) {
+  explicit Page(const Picture& p) : p_(p), notes_(p.notes) {
     Extent e;
+    bool dropped = false;
     auto take = [&](const Point3& q) {
+      if (!usable(q)) {
+        dropped = true;
+        return;
+      }
       e.add(project(p, q));
       bounds_.add(q);
     };
     for (const auto& l : p.lines) {
-      for (const auto& q : l.points) {
-        if (usable(q)) take(q);
-      }
+      for (const auto& q : l.points) take(q);
     }
-    for (const auto& d : p.dots) {
-      if (usable(d.at)) take(d.at);
-    }
+    for (const auto& d : p.dots) take(d.at);
+    // A point the page cannot show is left out; the picture says so.
+    if (dropped) notes_.push_back("Not drawn: points whose coordinates lie past 1E30 or are no numbers.");
     if (!e.any) take({});
     for (int i = 0; i < 3; ++i) widen(bounds_.lo[i], bounds_.hi[i]);
     // The axes run along edges of the bounding box: all its corners are
@@ -210,9 +213,9 @@ class Page {
     // size a character.
     std::size_t longest = p.title.size() * 16 / 12;
     for (const auto& k : p.legend) longest = std::max(longest, k.text.size() + 4);
-    for (const auto& n : p.notes) longest = std::max(longest, n.size());
+    for (const auto& n : notes_) longest = std::max(longest, n.size());
     width_ = std::max({kLeft + draw_w_ + kRight + depth_room_, 560.0, kLeft + kRight + 7.2 * static_cast<double>(longest)});
-    height_ = kTop + draw_h_ + kBelowAxes + kTextLine * static_cast<double>(p.legend.size() + p.notes.size()) + 10;
+    height_ = kTop + draw_h_ + kBelowAxes + kTextLine * static_cast<double>(p.legend.size() + notes_.size()) + 10;
   }
 
   std::string svg() const {
@@ -370,7 +373,7 @@ class Page {
       out += text_at(kLeft + 36, y, k.text, "legend", "12", "start");
       y += kTextLine;
     }
-    for (const auto& n : p_.notes) {
+    for (const auto& n : notes_) {
       out += text_at(kLeft, y, n, "note", "12", "start");
       y += kTextLine;
     }
@@ -378,6 +381,7 @@ class Page {
   }
 
   const Picture& p_;
+  std::vector<std::string> notes_;  // the picture's, and what the page leaves out
   Extent extent_;
   Bounds bounds_;
   double su_ = 1, sv_ = 1, draw_w_ = 0, draw_h_ = 0, width_ = 0, height_ = 0;

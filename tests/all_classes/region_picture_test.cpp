@@ -347,6 +347,11 @@ TEST(RegionPictureDocument, AnEmptyOrDegenerateDrawingStillOpens) {
   wild.dots.push_back({Picture::Kind::vertex, {INFINITY, 0, 0}, "2"});
   const std::string svg = svg_of(wild);
   for (const char* absent : {"nan", "inf", "e+300"}) EXPECT_EQ(svg.find(absent), std::string::npos) << absent;
+  // What the page leaves out, it names; a drawing with nothing left out
+  // has no such line.
+  EXPECT_EQ(texts_of(svg, "note"),
+            (std::vector<std::string>{"Not drawn: points whose coordinates lie past 1E30 or are no numbers."}));
+  EXPECT_EQ(texts_of(svg_of(point), "note"), std::vector<std::string>{});
   EXPECT_EQ(picture_problems({{"nothing", svg_of(nothing)}, {"point", svg_of(point)}, {"flat", svg_of(flat)},
                               {"wild", svg}}),
             "");

@@ -343,7 +343,7 @@ TEST(ReadexCheck, NotAnExpressionIsRefusedWithAPointer) {
   const NotExpressionCase cases[] = {
       {"X+", {"|     X+", "|       ^ expected a constant, a name or ("}},
       {"(A+B", {"|     (A+B", "|         ^ expected an operator or )"}},
-      {"A = 2", {"|     A = 2", "|       ^ expected an operator or the end"}},
+      {"A = 2", {"|     A = 2", "|       ^ expected an operator or the end: type the value alone, not NAME ="}},
       {"sin(x", {"|     sin(x", "|          ^ expected , or )"}},
       {"'HEAT", {"|     'HEAT", "|          ^ expected ' to close the character constant"}},
       {"  U.EQ 1", {"|       U.EQ 1", "|            ^ expected . to close the operator"}},
