@@ -70,7 +70,9 @@ void transformation(Run& r) {
   parm8z(s);
   mess(s, Show::both, r.b.tran8z.itrans);
   r.itrans = iread_except(s, "ITRANS", -3, 3, r.b.tran8z.refused_itrans, "this class's transformations");
-  // X, Y (and Z), the coordinates the picture maps the grid to.
+  // The prompts X =, Y = (and Z =) of the user's transformation: with ITRANS
+  // 3 followed by their derivatives X1 =, ... (Box::full_map), with ITRANS -3
+  // alone (Box::map_only). X, Y (and Z) are what the picture maps the grid to.
   std::vector<Expression> map;
   if (r.itrans == 3) {
     iadd(s, 3, r.b.full_map_subject());
