@@ -52,6 +52,9 @@ struct Output {
   // and the bytes of one.
   std::string_view real() const { return dbl ? "double precision" : "real"; }
   int real_bytes() const { return dbl ? 8 : 4; }
+  // A real zero of that type, for a DATA statement, which converts no
+  // constant: "0.0d0" or "0.0".
+  std::string_view real_zero() const { return dbl ? "0.0d0" : "0.0"; }
 };
 
 }  // namespace talax

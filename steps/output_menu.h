@@ -38,7 +38,7 @@ void output_menu(Session& s, Run& r, MessageId menu, std::type_identity_t<std::s
   const auto fits = [&](int answer) -> std::optional<std::string> {
     if (answer == 0) return std::nullopt;
     const MenuEntry<Run>& e = entries[static_cast<std::size_t>(answer) - 1];
-    if (auto refused = labels_refusal(s, e.labels)) return refused;
+    if (auto refused = labels_refusal(s.out, e.labels)) return refused;
     return unless(!e.allowed || e.allowed(r), e.not_allowed);
   };
   for (;;) {

@@ -118,7 +118,7 @@ void table_functions(Session& s, const TableFunctionForm& f) {
       dimension work(nwork)
       character*40 fname
 )");
-    text(s.out, s.out.dbl ? "data work(1) /0.0d0/" : "data work(1) /0.0/");
+    text(s.out, "data work(1) /$zero$/", {{"zero", std::string(s.out.real_zero())}});
     mess(s, Show::both, f.fname_message);
     instr(s, "FNAME", Blank::refused);
     mess(s, Show::both, msg::kTableSet);

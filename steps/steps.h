@@ -51,7 +51,7 @@ inline constexpr std::string_view kNotDeclarable =
 
 // The reason that refuses an output section whose loops need `needed`
 // statement labels when fewer are left, or nothing.
-std::optional<std::string> labels_refusal(const Session& s, int needed);
+std::optional<std::string> labels_refusal(const Output& s, int needed);
 
 // The tests after the solver call that skip the postprocessing of a problem
 // that did not converge. An eigenvalue problem first jumps past the
