@@ -16,8 +16,11 @@ void say_added(std::ostream& screen, std::string_view text) {
       const auto blank = text.rfind(' ', room);
       k = blank == std::string_view::npos || blank == 0 ? room : blank;
     }
-    std::string_view piece = text.substr(0, k);
-    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    std::string piece(text.substr(0, k));
+    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+    // A tab of an answer quoted in the text shows as one blank, so that
+    // the line keeps its width.
+    std::replace(piece.begin(), piece.end(), '\t', ' ');
     say(screen, {kAddedLead, piece, "\n"});
     text.remove_prefix(k);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

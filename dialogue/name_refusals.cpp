@@ -81,6 +81,7 @@ Reason fortran_name_refusal(std::string_view name) {
   if (!fortran_letter(name.front())) return std::string(name) + " is not a FORTRAN name: a name begins with a letter";
   for (char c : name) {
     if (c != ' ' && !fortran_name_char(c)) {
+      if (c == '\t') return std::string(name) + " is not a FORTRAN name: a tab is not a letter, digit or underscore";
       return std::string(name) + " is not a FORTRAN name: '" + c + "' is not a letter, digit or underscore";
     }
   }

@@ -41,5 +41,10 @@ TEST(AddedLine, WordLongerThanALineIsCut) {
   EXPECT_EQ(added(word), "|     " + word.substr(0, 73) + "\n|     " + word.substr(73) + "\n");
 }
 
+// A tab of a quoted answer shows as a blank: a terminal would widen it.
+TEST(AddedLine, ATabShowsAsABlank) {
+  EXPECT_EQ(added("U\tV is not a FORTRAN name"), "|     U V is not a FORTRAN name\n");
+}
+
 }  // namespace
 }  // namespace talax::testing
