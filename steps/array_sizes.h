@@ -8,7 +8,6 @@
 namespace talax {
 
 struct Output;
-struct Session;
 
 // "      parameter (neqnmx=  99)" (and the others of that form).
 void size_parameter(Output& s, std::string_view name, int value);

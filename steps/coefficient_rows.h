@@ -10,7 +10,6 @@
 
 namespace talax {
 
-struct Output;
 struct Session;
 
 // One set of integrals of the equation routine: interior ones (sign 1,

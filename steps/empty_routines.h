@@ -9,7 +9,6 @@
 namespace talax {
 
 struct Output;
-struct Session;
 
 // A routine of another class that the library may name: its heading and
 // the value it returns, "" for none.

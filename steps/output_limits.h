@@ -12,7 +12,6 @@
 namespace talax {
 
 struct Output;
-struct Session;
 
 // Whether an array of `values` reals in the run's precision, in a COMMON
 // block of the main program, can be declared: 2^62 bytes at the most, well

@@ -7,7 +7,6 @@
 
 namespace talax {
 
-struct Output;
 struct Session;
 
 // The lines that copy each unknown U out of uu8z, unknown by unknown: U,
