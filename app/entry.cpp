@@ -3,10 +3,12 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "app/registry.h"
+#include "app/run_files.h"
 #include "dialogue/added_line.h"
 #include "dialogue/answers.h"
 #include "dialogue/back.h"
@@ -170,112 +172,53 @@ int put_picture(PendingFile& drawn, const std::string& written, std::ostream& di
   return 1;
 }
 
-}  // namespace
-
-int run_program(Disk& disk, Console& c, CatalogueFile cat) {
-  // A run that cannot start changes no file.
+// The catalogue of the run, or nothing when it cannot be read (said on
+// diag).
+std::optional<Catalogue> load_catalogue(CatalogueFile& cat, std::ostream& diag) {
   Catalogue catalogue;
   try {
     if (!cat.stream || !*cat.stream) {
       const std::string& why = cat.why.empty() ? cat.advice : cat.why;
-      c.diag << "talax: cannot open the message catalogue " << cat.name << (why.empty() ? "" : ": ") << why << '\n';
-      return 1;
+      diag << "talax: cannot open the message catalogue " << cat.name << (why.empty() ? "" : ": ") << why << '\n';
+      return std::nullopt;
     }
     catalogue.load(*cat.stream, cat.name);
     catalogue.require_shown(last_message(), cat.name);
   } catch (const CatalogueError& e) {
-    c.diag << "talax: " << e.what() << '\n';
-    return 1;
+    diag << "talax: " << e.what() << '\n';
+    return std::nullopt;
   }
   cat.stream.reset();
+  return catalogue;
+}
 
-  // One run at a time in a directory: a second one would write main.f and
-  // echo.out of two different runs.
-  const std::string mainf = "main.f", log_shown = "echo.out";
-  if (const std::string why = disk.lock_directory(mainf); !why.empty()) {
-    c.diag << "talax: cannot start: " << why << '\n';
-    return 1;
-  }
-  // The files the names lead to: a link to a file is followed, and stays.
-  const std::string main_file = disk.target(mainf), log_name = disk.target(log_shown), kept_log = log_name + "~";
-  if (const std::string why = disk.replaceable(main_file); !why.empty()) {
-    c.diag << "talax: cannot replace " << mainf << ": " << why << '\n';
-    return 1;
-  }
-  if (const std::string why = disk.writable(log_name); !why.empty()) {
-    c.diag << "talax: cannot replace " << log_shown << ": " << why << '\n';
-    return 1;
-  }
-  PendingFile program(disk, main_file, mainf);
-  std::string reason;
-  auto head_file = program.open(reason);
-  if (!head_file) {
-    c.diag << "talax: " << reason << '\n';
-    return 1;
-  }
-  // The log of the run before is kept, so that a start by mistake does
-  // not destroy the one record of its answers.
-  if (disk.holds_bytes(log_name)) {
-    if (const std::string why = disk.rename(log_name, kept_log); !why.empty()) {
-      head_file->close();
-      c.diag << "talax: cannot keep the last " << log_name << " as " << kept_log << ": " << why << '\n';
-      return 1;
-    }
-  }
-  auto log_file = disk.create(log_name, reason);
-  if (!log_file) {
-    head_file->close();
-    c.diag << "talax: cannot create echo.out: " << reason << '\n';
-    return 1;
-  }
-  auto head_buf = std::make_unique<FileBuf>(std::move(head_file), program.temp());
-  // echo.out never ends inside a line, even after a failed write.
-  auto log_of = [&](std::unique_ptr<WriteFile> file) {
-    auto buf = std::make_unique<FileBuf>(std::move(file), log_shown);
-    buf->keep_whole_lines();
-    return buf;
-  };
-  auto log_buf = log_of(std::move(log_file));
-  std::ostream head(head_buf.get()), log(log_buf.get());
-  // A back starts the new main.f and echo.out afresh.
-  auto afresh = [&]() -> std::string {
-    head_buf->finish();
-    log_buf->finish();
-    std::string why;
-    auto new_head = program.open(why);
-    if (!new_head) return why;
-    head_buf = std::make_unique<FileBuf>(std::move(new_head), program.temp());
-    head.rdbuf(head_buf.get());
-    auto new_log = disk.create(log_name, why);
-    if (!new_log) return "cannot create " + log_shown + ": " + why;
-    log_buf = log_of(std::move(new_log));
-    log.rdbuf(log_buf.get());
-    return "";
-  };
+// The dialogue of the run, its first session and each after a back; the
+// ending, and the SVG text of the region's picture if the run drew one.
+Ending converse_on(RunFiles& files, Disk& disk, Console& c, Catalogue catalogue, std::string& picture) {
   // What every session of the run is given, the first and each after a back.
   auto setup = [&](Session& s) {
-    s.out.streams.spill_to([&](std::string& why) { return disk.scratch(main_file, why); });
+    s.out.streams.spill_to([&](std::string& why) { return disk.scratch(files.main_file(), why); });
     s.choices.picture = c.picture;
   };
-  Ending ending;
-  std::string picture;  // the SVG text of the region's picture, if the run drew one
-  {
-    auto first = std::make_unique<Session>(c.terminal, c.screen, log, head, c.open_replay);
-    Session& s = *first;
-    s.input.answer_buffered = c.answer_buffered;
-    s.input.stop = c.stop;
-    if (c.replay_given) replay_from_start(s);
-    s.catalogue = std::move(catalogue);
-    setup(s);
-    ending = converse_going_back(s, std::move(first), {afresh, setup});
-    if (ending.status == 0 && ending.picture) picture = svg_of(*ending.picture);
-  }
+  auto first = std::make_unique<Session>(c.terminal, c.screen, files.log(), files.head(), c.open_replay);
+  Session& s = *first;
+  s.input.answer_buffered = c.answer_buffered;
+  s.input.stop = c.stop;
+  if (c.replay_given) replay_from_start(s);
+  s.catalogue = std::move(catalogue);
+  setup(s);
+  const Ending ending = converse_going_back(s, std::move(first), {[&] { return files.afresh(); }, setup});
+  if (ending.status == 0 && ending.picture) picture = svg_of(*ending.picture);
+  return ending;
+}
 
-  // Every end of the run: what the screen and echo.out hold is written out.
+// Every end of the run: what the screen and echo.out hold is written out,
+// and a complete run puts main.f (and its picture) in place; the status.
+int finish_run(RunFiles& files, Disk& disk, Console& c, Ending ending, const std::string& picture) {
   c.screen.flush();
   const std::string screen_failure = failure_of(c.screen, "standard output");
-  const std::string log_failure = log_buf->finish();
-  const std::string head_failure = head_buf->finish();
+  const std::string log_failure = files.finish_log();
+  const std::string head_failure = files.finish_head();
   // A signal decides how the run ended, whatever failed because of it.
   if (c.stop && *c.stop) ending = {128 + *c.stop, Interrupted(*c.stop).what()};
   for (const std::string* failure : {&screen_failure, &log_failure, &head_failure}) {
@@ -286,13 +229,29 @@ int run_program(Disk& disk, Console& c, CatalogueFile cat) {
     // takes the place of the earlier picture after it.
     PendingFile drawn(disk, disk.target(kPictureFile), kPictureFile);
     const std::string picture_failure = picture.empty() ? "" : drawn.write(picture);
-    const std::string why = program.commit();
+    const std::string why = files.program().commit();
     if (why.empty()) return picture.empty() ? 0 : put_picture(drawn, picture_failure, c.diag);
     ending = {1, why};
   }
   // One line says why, however many outputs failed with it.
-  c.diag << "talax: " << ending.why << "; " << mainf << " was not written\n";
+  c.diag << "talax: " << ending.why << "; " << RunFiles::kMainShown << " was not written\n";
   return ending.status;
+}
+
+}  // namespace
+
+int run_program(Disk& disk, Console& c, CatalogueFile cat) {
+  // A run that cannot start changes no file.
+  std::optional<Catalogue> catalogue = load_catalogue(cat, c.diag);
+  if (!catalogue) return 1;
+  RunFiles files(disk);
+  if (const std::string why = files.open(); !why.empty()) {
+    c.diag << "talax: " << why << '\n';
+    return 1;
+  }
+  std::string picture;
+  const Ending ending = converse_on(files, disk, c, std::move(*catalogue), picture);
+  return finish_run(files, disk, c, ending, picture);
 }
 
 }  // namespace talax

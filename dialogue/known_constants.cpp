@@ -146,12 +146,12 @@ std::optional<Target> KnownConstants::target(std::string_view prompt_name, Scope
   return t;
 }
 
-Scope scope_here(const Session& s) {
-  return s.out.streams.current() == Stream::routines ? Scope::routine : Scope::main_program;
+Scope scope_here(const Output& out) {
+  return out.streams.current() == Stream::routines ? Scope::routine : Scope::main_program;
 }
 
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first) {
-  return s.constants.evaluate(expression, scope_here(s), first, [&](std::string_view name) -> std::optional<ValueType> {
+  return s.constants.evaluate(expression, scope_here(s.out), first, [&](std::string_view name) -> std::optional<ValueType> {
     if (!number_here(s, name)) return std::nullopt;
     return implicit_type(name, s.out.dbl);
   });

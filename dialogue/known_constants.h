@@ -75,11 +75,12 @@ class KnownConstants {
   std::set<std::string, std::less<>> hidden_, common_names_;
 };
 
+struct Output;
 struct Session;
 
 // Where the dialogue writes now: a generated routine when its lines go to
 // the routines stream, the main program otherwise.
-Scope scope_here(const Session& s);
+Scope scope_here(const Output& out);
 // The value of an expression answered at the present prompt, with the
 // types of the names that are numbers there (misused_names.h).
 Evaluation evaluate_here(const Session& s, std::string_view expression, const Lookup& first = {});

@@ -105,10 +105,10 @@ std::vector<std::string> kind_names(const std::string& code) {
 
 }  // namespace
 
-std::optional<std::string> undefined_kind(const Session& s, std::string_view answer) {
+std::optional<std::string> undefined_kind(const Output& out, std::string_view answer) {
   if (answer.find('_') == std::string_view::npos) return std::nullopt;
   for (const std::string& kind : kind_names(read_as_code(answer))) {
-    if (!s.out.unit_names.knows(s.out.streams.current(), kind)) {
+    if (!out.unit_names.knows(out.streams.current(), kind)) {
       return "the kind " + kind + " of a constant is not defined where this expression stands: write " +
              "the constant without _" + kind + " (1.0D0 for DOUBLE PRECISION)";
     }

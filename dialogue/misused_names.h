@@ -8,6 +8,7 @@
 
 namespace talax {
 
+struct Output;
 struct Session;
 
 // A name written with parentheses, as a function or an array, though it is
@@ -25,6 +26,6 @@ bool number_here(const Session& s, std::string_view name);
 // The kind of a constant named by a name that no line of the program unit
 // has (1.0_dp): the compiler knows only the kinds a PARAMETER defines.
 // Why, or nothing.
-std::optional<std::string> undefined_kind(const Session& s, std::string_view answer);
+std::optional<std::string> undefined_kind(const Output& out, std::string_view answer);
 
 }  // namespace talax

@@ -27,7 +27,7 @@ namespace {
 // and refuses (SQRT(2), 1/0, 1E38*10). Only calls and operations can be
 // wrong so.
 std::optional<std::string> refused_by_the_compiler(const Session& s, std::string_view line) {
-  if (auto why = undefined_kind(s, line)) return why;
+  if (auto why = undefined_kind(s.out, line)) return why;
   if (line.find_first_of("(/*+-") == std::string_view::npos) return std::nullopt;
   if (auto why = called_number(s, line)) return why;
   return evaluate_here(s, line).refused;

@@ -259,7 +259,7 @@ bool value_accepted(Session& s, std::string_view prompt_name, std::string_view l
   // An integer name takes the whole part anyway: a division that drops a
   // fraction there is meant (ISET2 = NSAVE/2).
   if (implicit_type(fortran_name(prompt_name.substr(0, 1)), s.out.dbl) != ValueType::integer) note_divisions(s, line);
-  const Scope where = scope_here(s);
+  const Scope where = scope_here(s.out);
   const auto target = s.constants.target(prompt_name, where);
   if (!target) return true;
   const Evaluation e = s.constants.evaluate(line, where);
@@ -297,7 +297,7 @@ bool coefficient_fits(Session& s, std::string_view label, std::string_view lhs, 
 }
 
 bool blank_accepted(Session& s, std::string_view prompt_name) {
-  const auto target = s.constants.target(prompt_name, scope_here(s));
+  const auto target = s.constants.target(prompt_name, scope_here(s.out));
   if (!target || target->subscripts.empty()) return true;
   std::string why;
   if (target->name == "IABC" && target->subscripts.size() == 2) {
@@ -317,7 +317,7 @@ void note_divisions(Session& s, std::string_view line) {
   if (line.find('/') == std::string_view::npos) return;
   const Evaluation e = evaluate_here(s, line);
   for (const TruncatedDivision& d : e.truncated) {
-    const std::string real = d.left_is_literal ? d.left + ".0" : (s.out.dbl ? "DBLE(" : "REAL(") + unwrapped(d.left) + ")";
+    const std::string real = d.left_is_literal ? d.left + ".0" : std::string(s.out.real_conversion()) + "(" + unwrapped(d.left) + ")";
     say_added(s.screen, "note: " + d.left + "/" + d.right + " is " + std::to_string(d.value) +
                             " (integer division); write " + real + "/" + d.right + " for the fraction");
   }

@@ -55,6 +55,8 @@ struct Output {
   // A real zero of that type, for a DATA statement, which converts no
   // constant: "0.0d0" or "0.0".
   std::string_view real_zero() const { return dbl ? "0.0d0" : "0.0"; }
+  // The intrinsic that converts to that type.
+  std::string_view real_conversion() const { return dbl ? "DBLE" : "REAL"; }
 };
 
 }  // namespace talax

@@ -12,7 +12,9 @@
 #include "output/short_text.h"
 #include "output/writer.h"
 #include "dialogue/messages.h"
-#include "steps/steps.h"
+#include "steps/array_sizes.h"
+#include "steps/coefficient_rows.h"
+#include "steps/unknown_copies.h"
 
 namespace talax {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "steps/steps.h"
+#include "steps/empty_routines.h"
 
 namespace talax::library {
 

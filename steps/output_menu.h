@@ -8,9 +8,10 @@
 #include <span>
 #include <type_traits>
 
+#include "dialogue/answers.h"
 #include "dialogue/messages.h"
 #include "dialogue/session.h"
-#include "steps/steps.h"
+#include "steps/output_limits.h"
 
 namespace talax {
 

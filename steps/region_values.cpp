@@ -102,7 +102,7 @@ struct Formulas::Known {
   bool dbl;
 };
 
-Formulas::Formulas(const Session& s) : known_(std::make_unique<Known>(Known{s.constants, scope_here(s), s.out.dbl})) {}
+Formulas::Formulas(const Session& s) : known_(std::make_unique<Known>(Known{s.constants, scope_here(s.out), s.out.dbl})) {}
 Formulas::~Formulas() = default;
 Formulas::Formulas(Formulas&&) noexcept = default;
 Formulas& Formulas::operator=(Formulas&&) noexcept = default;

@@ -11,12 +11,15 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/routine.h"
 #include "output/writer.h"
 #include "steps/equations.h"
 #include "steps/frame.h"
 #include "steps/library.h"
 #include "steps/output_pieces.h"
-#include "steps/steps.h"
+#include "steps/array_sizes.h"
+#include "steps/output_limits.h"
+#include "steps/solver_settings.h"
 
 namespace talax::box {
 

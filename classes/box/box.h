@@ -20,7 +20,7 @@
 #include "steps/library.h"
 #include "steps/problem_type.h"
 #include "steps/region_picture.h"
-#include "steps/steps.h"
+#include "steps/empty_routines.h"
 
 namespace talax {
 

@@ -16,7 +16,7 @@
 #include "dialogue/messages.h"
 #include "dialogue/names.h"
 #include "steps/equations.h"
-#include "steps/steps.h"
+#include "steps/solver_settings.h"
 
 namespace talax::box {
 

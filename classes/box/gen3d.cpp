@@ -10,11 +10,13 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/routine.h"
 #include "output/writer.h"
 #include "steps/library.h"
 #include "steps/output_menu.h"
 #include "steps/output_pieces.h"
-#include "steps/steps.h"
+#include "steps/empty_routines.h"
+#include "steps/plot_file.h"
 
 namespace talax {
 

@@ -16,7 +16,7 @@
 #include "output/writer.h"
 #include "steps/equations.h"
 #include "steps/problem_type.h"
-#include "steps/steps.h"
+#include "steps/empty_routines.h"
 
 namespace talax {
 

@@ -13,10 +13,10 @@
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
 #include "output/printer.h"
+#include "output/routine.h"
 #include "output/writer.h"
 #include "steps/output_pieces.h"
 #include "steps/region_picture.h"
-#include "steps/steps.h"
 #include "classes/triangles/gen2dg_text.h"
 #include "classes/triangles/triangles.h"
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "output/routine.h"
 #include "steps/galerkin_names.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
@@ -17,7 +18,7 @@
 #include "steps/delta.h"
 #include "steps/equations.h"
 #include "steps/output_pieces.h"
-#include "steps/steps.h"
+#include "steps/array_sizes.h"
 #include "classes/triangles/gen2dg_text.h"
 #include "classes/triangles/triangles.h"
 #include "classes/triangles/triangles_names.h"

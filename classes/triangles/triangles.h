@@ -14,7 +14,7 @@
 #include "output/picture.h"
 #include "steps/problem_type.h"
 #include "steps/region_picture.h"
-#include "steps/steps.h"
+#include "steps/output_limits.h"
 
 namespace talax {
 

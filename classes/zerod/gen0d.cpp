@@ -9,6 +9,7 @@
 #include "dialogue/names.h"
 #include "dialogue/prompts.h"
 #include "dialogue/session.h"
+#include "output/routine.h"
 #include "output/writer.h"
 #include "steps/frame.h"
 #include "steps/library.h"
@@ -19,7 +20,11 @@
 #include "steps/equations.h"
 #include "steps/output_menu.h"
 #include "steps/output_pieces.h"
-#include "steps/steps.h"
+#include "steps/array_sizes.h"
+#include "steps/empty_routines.h"
+#include "steps/plot_file.h"
+#include "steps/solver_settings.h"
+#include "steps/unknown_copies.h"
 
 namespace talax {
 

@@ -7,7 +7,7 @@
 #include "output/writer.h"
 #include "steps/library.h"
 #include "steps/equations.h"
-#include "steps/steps.h"
+#include "steps/empty_routines.h"
 
 namespace talax::gen0d_text {
 
