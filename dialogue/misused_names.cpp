@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "dialogue/known_constants.h"
 #include "dialogue/name_refusals.h"
 #include "dialogue/session.h"
 #include "output/fortran_characters.h"
@@ -132,6 +133,50 @@ std::optional<std::string> called_number(const Session& s, std::string_view answ
       }
     }
     at = end - 1;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The name a part of a complex constant is, a sign before it: "" when the
+// part is a number or anything else.
+std::string_view part_name(std::string_view part) {
+  if (!part.empty() && (part[0] == '+' || part[0] == '-')) part.remove_prefix(1);
+  if (part.empty() || !fortran_letter(part[0])) return {};
+  for (const char c : part) {
+    if (!fortran_name_char(c)) return {};
+  }
+  return part;
+}
+
+// Whether the name is certainly no named constant where the expression
+// stands.
+bool variable_here(const Session& s, std::string_view name) {
+  return number_here(s, name) || s.constants.common(name) || !s.out.unit_names.knows(s.out.streams.current(), name);
+}
+
+}  // namespace
+
+std::optional<std::string> complex_of_variables(const Session& s, std::string_view answer) {
+  if (answer.find(',') == std::string_view::npos) return std::nullopt;
+  const std::string code = read_as_code(answer);
+  // "(re,im)" where a parenthesis opens an operand, not a call or a
+  // subscript: after an operator, "(", "," or nothing.
+  for (std::size_t open = code.find('('); open != std::string::npos; open = code.find('(', open + 1)) {
+    if (open > 0 && (fortran_name_char(code[open - 1]) || code[open - 1] == ')' || code[open - 1] == '\'' || code[open - 1] == '"')) continue;
+    const std::size_t comma = code.find_first_of("(),", open + 1);
+    if (comma == std::string::npos || code[comma] != ',') continue;
+    const std::size_t close = code.find_first_of("(),", comma + 1);
+    if (close == std::string::npos || code[close] != ')') continue;
+    for (const std::string_view part : {std::string_view(code).substr(open + 1, comma - open - 1),
+                                        std::string_view(code).substr(comma + 1, close - comma - 1)}) {
+      const std::string_view name = part_name(part);
+      if (!name.empty() && variable_here(s, name)) {
+        return code.substr(open, close - open + 1) + " does not compile: " + std::string(name) +
+               " is no named constant here, and only constants make a complex constant";
+      }
+    }
   }
   return std::nullopt;
 }

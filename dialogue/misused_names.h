@@ -28,4 +28,10 @@ bool number_here(const Session& s, std::string_view name);
 // Why, or nothing.
 std::optional<std::string> undefined_kind(const Output& out, std::string_view answer);
 
+// A complex constant with a part named by a name that is certainly no
+// named constant where the expression stands ((X,Y)): a number of the
+// dialogue's, a name in COMMON, or one that no line of the program unit
+// has, where only a PARAMETER would make it a constant. Why, or nothing.
+std::optional<std::string> complex_of_variables(const Session& s, std::string_view answer);
+
 }  // namespace talax

@@ -23,13 +23,15 @@ namespace {
 
 // Why the compiler would refuse the answer, or misread it, for what the
 // dialogue knows of its names: a kind nothing defines (1.0_dp), a number
-// written as a function or an array (U(X,Y)), or a part made of constants alone that the compiler computes
+// written as a function or an array (U(X,Y)), a complex constant of
+// variables ((X,Y)), or a part made of constants alone that the compiler computes
 // and refuses (SQRT(2), 1/0, 1E38*10). Only calls and operations can be
 // wrong so.
 std::optional<std::string> refused_by_the_compiler(const Session& s, std::string_view line) {
   if (auto why = undefined_kind(s.out, line)) return why;
   if (line.find_first_of("(/*+-") == std::string_view::npos) return std::nullopt;
   if (auto why = called_number(s, line)) return why;
+  if (auto why = complex_of_variables(s, line)) return why;
   return evaluate_here(s, line).refused;
 }
 

@@ -101,5 +101,28 @@ TEST(BoxCompilerRefusals, ASpecificFunctionOfTheOtherPrecisionIsAskedAgain) {
   EXPECT_EQ(fortran_problems(s.mainf), "");
 }
 
+// A complex constant is made of constants: a coordinate, a global
+// parameter or a name no line of the routine has is none, in a program of
+// either precision; one of numbers is taken.
+TEST(BoxCompilerRefusals, AComplexConstantOfVariablesIsAskedAgain) {
+  for (const bool dbl : {true, false}) {
+    BoxScript d = gen2dc_script();
+    if (!dbl) d.precision = {"n"};
+    d.globals = {"AB", "(NEQNMX,2)", ""};  // a PARAMETER of the main program makes a constant
+    d.equations = {"n", "Uxx+Uyy+(X,Y)", "Uxx+Uyy+(-AB, 1.0)", "Uxx+Uyy+2*(1.0,QQ)", "Uxx+Uyy+(1.0,-2.0)"};
+    const Outcome o = run(d.terminal());
+    ASSERT_EQ(o.status, 0) << o.diag;
+    for (const char* why : {"|     (X,Y) does not compile: X is no named constant here, and only constants",
+                            "|     (-AB,1.0) does not compile: AB is no named constant here, and only",
+                            "|     (1.0,QQ) does not compile: QQ is no named constant here, and only"}) {
+      EXPECT_TRUE(has_lines(o.screen, {"|---- Illegal input", why})) << why;
+    }
+    EXPECT_EQ(count_of(o.screen, "|---- Illegal input\n"), 3);
+    EXPECT_NE(o.mainf.find("Uxx+Uyy+(1.0,-2.0)"), std::string::npos);
+    EXPECT_NE(o.mainf.find("(NEQNMX,2)"), std::string::npos);
+    EXPECT_EQ(fortran_problems(o.mainf), "");
+  }
+}
+
 }  // namespace
 }  // namespace talax::testing
