@@ -213,6 +213,9 @@ enum Traits : unsigned {
   kOnePrecision = 2,     // not REAL and DOUBLE PRECISION arguments mixed (SIGN, ATAN2)
   kMoreLater = 4,        // more arguments in later FORTRAN: a kind (INT(X,8)), the direction of INDEX, ATAN(Y,X)
   kComplexValue = 8,     // a complex value: its calls are not judged (CMPLX)
+  kCharacterValue = 16,  // a character value (CHAR)
+  kLogicalValue = 32,    // a logical value (LGE, LGT, LLE, LLT)
+  kInquiry = 64,         // of an array argument one value, not one for each element (LEN)
 };
 
 // An intrinsic function: its name, the types of argument it takes, how
@@ -373,7 +376,7 @@ constexpr Intrinsic kIntrinsics[] = {
     {"DBLE", kNumber, 1, 1, dble_conv},
     {"CMPLX", kNumber, 1, 2, none, kMoreLater | kComplexValue},
     {"ICHAR", 0, 1, 1, none, kMoreLater},
-    {"CHAR", kInt, 1, 1, none, kMoreLater},
+    {"CHAR", kInt, 1, 1, none, kMoreLater | kCharacterValue},
     // truncation, nearest whole number and nearest integer
     {"AINT", kFloat, 1, 1, math<trunc_f, trunc_d>, kMoreLater},
     {"DINT", kDouble, 1, 1, math<trunc_f, trunc_d>},
@@ -410,7 +413,7 @@ constexpr Intrinsic kIntrinsics[] = {
     {"AMIN0", kInt, 2, kAnyNumber, extreme_real<false>},
     {"MIN1", kReal, 2, kAnyNumber, extreme_int<false>, kEitherPrecision},
     // character length and index, complex parts
-    {"LEN", 0, 1, 1, none, kMoreLater},
+    {"LEN", 0, 1, 1, none, kMoreLater | kInquiry},
     {"INDEX", 0, 2, 2, none, kMoreLater},
     {"AIMAG", 0, 1, 1, none},
     {"CONJG", 0, 1, 1, none},
@@ -452,10 +455,10 @@ constexpr Intrinsic kIntrinsics[] = {
     {"TANH", kFloat, 1, 1, math<tanh_f, tanh_d>},
     {"DTANH", kDouble, 1, 1, math<tanh_f, tanh_d>},
     // lexical comparison
-    {"LGE", 0, 2, 2, none},
-    {"LGT", 0, 2, 2, none},
-    {"LLE", 0, 2, 2, none},
-    {"LLT", 0, 2, 2, none},
+    {"LGE", 0, 2, 2, none, kLogicalValue},
+    {"LGT", 0, 2, 2, none, kLogicalValue},
+    {"LLE", 0, 2, 2, none, kLogicalValue},
+    {"LLT", 0, 2, 2, none, kLogicalValue},
 };
 
 constexpr bool each_name_once() {
@@ -1049,6 +1052,15 @@ std::string shortest(T v) {
 }  // namespace
 
 constinit const std::span<const std::string_view> kIntrinsicFunctions = kIntrinsicNames;
+
+std::optional<IntrinsicCall> intrinsic_call(std::string_view name) {
+  const Intrinsic* fn = intrinsic(name);
+  if (!fn) return std::nullopt;
+  const IntrinsicCall::Value value = fn->traits & kCharacterValue ? IntrinsicCall::character
+                                     : fn->traits & kLogicalValue ? IntrinsicCall::logical
+                                                                  : IntrinsicCall::number;
+  return IntrinsicCall{value, !(fn->traits & kInquiry)};
+}
 
 Evaluation evaluate(std::string_view expression, const Lookup& lookup, const TypeLookup& typing) {
   Evaluation out;

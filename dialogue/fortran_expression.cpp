@@ -1,4 +1,5 @@
 #include "dialogue/fortran_expression.h"
+#include "dialogue/intrinsic_functions.h"
 #include "output/fortran_characters.h"
 
 #include <cctype>
@@ -76,7 +77,7 @@ std::vector<Char> squeeze(std::string_view answer, int first, int next, int& end
 }
 
 enum class T {
-  end, number, string, boz, logical, name, plus, minus, star, power, slash, concat, lparen, rparen, comma, colon,
+  end, number, string, boz, logical, hollerith, constructor, name, plus, minus, star, power, slash, concat, lparen, rparen, comma, colon,
   assign, percent, rel, not_, logic
 };
 
@@ -85,9 +86,21 @@ struct Token {
   int column;
 };
 
+// The kinds the compiler has for constants of a type, and what is
+// expected where another stands.
+struct KindsOf {
+  std::vector<std::string_view> kinds;
+  const char* expected;
+};
+const KindsOf kIntegerKinds{{"1", "2", "4", "8", "16"}, "expected an INTEGER kind: 1, 2, 4, 8 or 16"};
+const KindsOf kRealKinds{{"4", "8", "10", "16"}, "expected a REAL kind: 4, 8, 10 or 16"};
+const KindsOf kLogicalKinds{{"1", "2", "4", "8", "16"}, "expected a LOGICAL kind: 1, 2, 4, 8 or 16"};
+const KindsOf kCharacterKinds{{"1", "4"}, "expected a CHARACTER kind: 1 or 4"};
+
 class Lexer {
  public:
-  Lexer(std::vector<Char> chars, int end_column) : v_(std::move(chars)), end_(end_column) {}
+  Lexer(std::string_view answer, std::vector<Char> chars, int end_column)
+      : answer_(answer), v_(std::move(chars)), end_(end_column) {}
 
   // The k-th token from the current one, read when first needed, so that a
   // fault before a form the check cannot judge is still found.
@@ -96,6 +109,15 @@ class Lexer {
     return tokens_[cur_ + k];
   }
   const Token& peek() { return at(0); }
+  // The current token's text in upper case, for a name.
+  std::string name_text() {
+    const Token& t = at(0);
+    std::size_t k = 0;
+    while (k < v_.size() && v_[k].column != t.column) ++k;
+    std::string name;
+    for (; k < v_.size() && fortran_name_char(v_[k].c); ++k) name += upper(v_[k].c);
+    return name;
+  }
   void advance() {
     at(0);
     ++cur_;
@@ -141,12 +163,27 @@ class Lexer {
     if (!valid) throw Fault{v_[from - 1].column, "expected the digits of a BOZ constant in its quotes"};
   }
 
-  // "_" and a kind (digits or a name) after a constant.
-  void kind() {
+  // "_" and a kind (digits or a name) after a constant. A kind in digits
+  // must be one the compiler has for the type of the constant; a name is
+  // not judged.
+  void kind(const KindsOf& kinds) {
     if (ch() != '_') return;
     ++p_;
     if (!fortran_name_char(ch()) || ch() == '_') throw Fault{col(), "expected a kind after _"};
+    const std::size_t from = p_;
     while (fortran_name_char(ch())) ++p_;
+    if (fortran_digit(v_[from].c)) known_kind(from, p_, kinds);
+  }
+
+  // The kind in digits at [from, to) of a constant that takes `kinds`.
+  void known_kind(std::size_t from, std::size_t to, const KindsOf& kinds) const {
+    const std::string digits = text(from, to);
+    const auto first = digits.find_first_not_of('0');
+    const std::string value = first == std::string::npos ? "0" : digits.substr(first);
+    for (std::string_view k : kinds.kinds) {
+      if (value == k) return;
+    }
+    throw Fault{v_[from].column, kinds.expected};
   }
 
   // An exponent letter with its digits, if one follows.
@@ -185,7 +222,8 @@ class Lexer {
         if (text(from, p_).find_first_not_of('0') == std::string::npos) {
           throw Fault{column, "expected a count of 1 or more before H"};
         }
-        throw Unsure{};
+        hollerith(text(from, p_));
+        return {T::hollerith, column};
       }
       // "1.EQ.2" is 1 .EQ. 2; "1.E5" and "1.D0" are real constants.
       if (ch() == '.' && !operator_letters(1)) {
@@ -194,17 +232,38 @@ class Lexer {
       }
     }
     while (fortran_digit(ch())) ++p_;
-    real = exponent() || real;
+    const std::size_t letter = p_;
+    const bool exponent_letter = exponent();
+    real = exponent_letter || real;
     if (ch() == '_' && !real && (ch(1) == '\'' || ch(1) == '"')) {  // 1_'text'
+      known_kind(from, p_, kCharacterKinds);
       ++p_;
       string_constant();
       return {T::string, column};
     }
+    // A D or Q exponent gives the kind itself.
+    if (ch() == '_' && exponent_letter && upper(v_[letter].c) != 'E') {
+      throw Fault{col(), "expected no kind after a D or Q exponent: write E for it"};
+    }
     // A constant of the default kinds must lie in their range; one of
     // another kind is not judged.
     if (ch() != '_') in_range(text(from, p_), real, column);
-    kind();
+    kind(real ? kRealKinds : kIntegerKinds);
     return {T::number, column};
+  }
+
+  // The characters of a Hollerith constant of `count` characters after its
+  // H, counted as typed, blanks among them. One whose characters run past
+  // the answer, or hold what the answer as read has taken apart (a quote,
+  // a "!", a tab), is not judged.
+  void hollerith(const std::string& count) {
+    const std::size_t h = static_cast<std::size_t>(v_[p_].column);  // the character after H, from 0
+    if (count.size() > 4 || h + std::stoul(count) > answer_.size()) throw Unsure{};
+    const std::string_view held = answer_.substr(h, std::stoul(count));
+    if (held.find_first_of("'\"!\t") != std::string_view::npos) throw Unsure{};
+    const int last = static_cast<int>(h + held.size());
+    ++p_;
+    while (p_ < v_.size() && v_[p_].column <= last) ++p_;
   }
 
   std::string text(std::size_t from, std::size_t to) const {
@@ -249,7 +308,7 @@ class Lexer {
     for (std::size_t k = 1; k <= n; ++k) word += upper(ch(k));
     p_ += n + 2;
     if (word == "TRUE" || word == "FALSE") {
-      kind();
+      kind(kLogicalKinds);
       return {T::logical, column};
     }
     if (word == "NOT") return {T::not_, column};
@@ -304,10 +363,10 @@ class Lexer {
         ++p_;
         return {T::slash, column};
       case '(':
-        if (ch(1) == '/') closed_constructor("/)");  // an array constructor (/ ... /)
+        if (ch(1) == '/') return constructor("/)", column);  // an array constructor (/ ... /)
         ++p_;
         return {T::lparen, column};
-      case '[': closed_constructor("]");
+      case '[': return constructor("]", column);
       case ')': ++p_; return {T::rparen, column};
       case ',': ++p_; return {T::comma, column};
       case ':': ++p_; return {T::colon, column};
@@ -319,16 +378,45 @@ class Lexer {
     }
   }
 
-  // An array constructor, which the check does not judge, once its end
-  // is seen to follow.
-  [[noreturn]] void closed_constructor(std::string_view close) const {
-    for (std::size_t k = p_ + 1; k + close.size() <= v_.size(); ++k) {
+  // An array constructor, up to the end that closes it: its values are not
+  // judged. Brackets and parentheses inside pair up; where they do not, the
+  // check cannot judge, unless no end follows at all.
+  Token constructor(std::string_view close, int column) {
+    std::vector<std::string_view> ends{close};
+    std::size_t k = p_ + close.size();
+    while (k < v_.size() && !ends.empty()) {
+      const char c = v_[k].c, next = k + 1 < v_.size() ? v_[k + 1].c : '\0';
+      if (c == '\'' || c == '"') {
+        for (++k; k < v_.size() && v_[k].c != c; ++k) {
+        }
+        ++k;
+      } else if (c == '[' || (c == '(' && next == '/')) {
+        ends.push_back(c == '[' ? "]" : "/)");
+        k += ends.back().size();
+      } else if (c == '(') {
+        ends.push_back(")");
+        ++k;
+      } else if (c == ']' || c == ')' || (c == '/' && next == ')')) {
+        const std::string_view end = c == '/' ? "/)" : c == ']' ? "]" : ")";
+        if (ends.back() != end) break;
+        ends.pop_back();
+        k += end.size();
+      } else {
+        ++k;
+      }
+    }
+    if (ends.empty()) {
+      p_ = k;
+      return {T::constructor, column};
+    }
+    for (k = p_ + 1; k + close.size() <= v_.size(); ++k) {
       if (v_[k].c == close[0] && (close.size() == 1 || v_[k + 1].c == close[1])) throw Unsure{};
     }
     throw Fault{end_, close == "]" ? "expected ] to close the array constructor"
                                    : "expected /) to close the array constructor"};
   }
 
+  std::string_view answer_;
   std::vector<Char> v_;
   int end_;
   std::size_t p_ = 0;
@@ -336,18 +424,32 @@ class Lexer {
   std::size_t cur_ = 0;
 };
 
-// What an expression or operand is, as far as its constants and operators
-// tell: a name's type is never known.
-enum class Kind { unknown, number, character, logical, boz };
+// What an expression or operand is, as far as its constants, operators and
+// intrinsic functions tell: a name's type is never known.
+enum class Kind { unknown, number, character, logical, boz, hollerith, array };
 
-// Why a value of `kind` cannot be computed with or assigned to a number, or
-// nothing when it may be a number.
-const char* not_a_number(Kind kind) {
+// Why a value of `kind` cannot be computed with (an `operand`) or assigned
+// to a number, or nothing when it may be a number. A Hollerith constant is
+// assigned as it stands, and an array constructor stands in arguments.
+const char* not_a_number(Kind kind, bool operand) {
   switch (kind) {
     case Kind::character: return "expected a number, not a character string";
     case Kind::logical: return "expected a number, not a logical value";
     case Kind::boz: return "expected a number: a BOZ constant stands only in INT, REAL, DBLE or CMPLX";
+    case Kind::hollerith: return operand ? "expected a number: a Hollerith constant is no operand" : nullptr;
+    case Kind::array: return "expected a number, not an array: [...] stands in SUM(...) and the like";
     default: return nullptr;
+  }
+}
+
+// The kind of a call of an intrinsic function: an array when it is
+// elemental and an argument is one.
+Kind call_kind(const IntrinsicCall& call, bool array_argument) {
+  if (array_argument && call.elemental) return Kind::array;
+  switch (call.value) {
+    case IntrinsicCall::character: return Kind::character;
+    case IntrinsicCall::logical: return Kind::logical;
+    default: return Kind::number;
   }
 }
 
@@ -357,7 +459,7 @@ const char* not_a_number(Kind kind) {
 // before every operand (the compiler takes A*-B).
 class Parser {
  public:
-  explicit Parser(Lexer& lexer) : lx_(lexer) {}
+  Parser(Lexer& lexer, const HiddenIntrinsic& hidden) : lx_(lexer), hidden_(hidden) {}
 
   // The answer is the value of a number: what its constants and operators
   // make certainly something else is refused at its first column.
@@ -367,13 +469,13 @@ class Parser {
     // "F = Uxx": the prompt writes the name and its "=" itself.
     if (lx_.peek().kind == T::assign) fail("expected an operator or the end: type the value alone, not NAME =");
     if (lx_.peek().kind != T::end) fail(kOperator);
-    numeric(kind, column);
+    numeric(kind, column, false);
   }
 
  private:
   [[noreturn]] void fail(const char* expected) { throw Fault{lx_.peek().column, expected}; }
-  static void numeric(Kind kind, int column) {
-    if (const char* expected = not_a_number(kind)) throw Fault{column, expected};
+  static void numeric(Kind kind, int column, bool operand = true) {
+    if (const char* expected = not_a_number(kind, operand)) throw Fault{column, expected};
   }
   bool is(T k) { return lx_.peek().kind == k; }
   void expect(T k, const char* expected) {
@@ -454,30 +556,51 @@ class Parser {
     }
   }
 
+  // What a constant of one token is, or nothing for another token.
+  static std::optional<Kind> constant_kind(T token) {
+    switch (token) {
+      case T::number: return Kind::number;
+      case T::logical: return Kind::logical;
+      case T::boz: return Kind::boz;
+      case T::hollerith: return Kind::hollerith;
+      case T::constructor: return Kind::array;
+      default: return std::nullopt;
+    }
+  }
+
   Kind operand() {
+    if (const auto kind = constant_kind(lx_.peek().kind)) {
+      lx_.advance();
+      return *kind;
+    }
     switch (lx_.peek().kind) {
-      case T::number:
-        lx_.advance();
-        return Kind::number;
-      case T::logical:
-        lx_.advance();
-        return Kind::logical;
-      case T::boz:
-        lx_.advance();
-        return Kind::boz;
       case T::string:
         lx_.advance();
         if (is(T::lparen)) arguments();  // a substring of a constant
         return Kind::character;
       case T::name:
-        lx_.advance();
-        designator_tail();
-        return Kind::unknown;
+        return named();
       case T::lparen:
         return parenthesis();
       default:
         fail(kOperand);
     }
+  }
+
+  // A name, with what follows it; the call of an intrinsic function gives
+  // what the function gives (and takes no substring or component), unless
+  // a declaration of the user's may have taken its name.
+  Kind named() {
+    const std::string name = lx_.name_text();
+    lx_.advance();
+    if (is(T::lparen)) {
+      if (const auto call = intrinsic_call(name); call && !(hidden_ && hidden_(name))) {
+        const bool array_argument = arguments();
+        return call_kind(*call, array_argument);
+      }
+    }
+    designator_tail();
+    return Kind::unknown;
   }
 
   // Array elements, function arguments, substrings and components.
@@ -494,45 +617,49 @@ class Parser {
     }
   }
 
-  void arguments() {
+  // Whether an argument is certainly an array.
+  bool arguments() {
     Deeper guard(depth_);
     lx_.advance();  // "("
+    bool array = false;
     if (is(T::rparen)) {
       lx_.advance();
-      return;
+      return array;
     }
     for (;;) {
-      argument();
+      array = argument() == Kind::array || array;
       if (is(T::comma)) {
         lx_.advance();
         continue;
       }
       expect(T::rparen, "expected , or )");
-      return;
+      return array;
     }
   }
 
   // An argument, subscript or substring range: [KEYWORD =] an expression
   // or a section [lo] : [hi] [: stride]; or %VAL(...) and the like.
-  void argument() {
+  // What it is, when it is an expression.
+  Kind argument() {
     if (is(T::percent)) {
       lx_.advance();
       expect(T::name, "expected a name");
       if (!is(T::lparen)) fail("expected (");
       arguments();
-      return;
+      return Kind::unknown;
     }
     if (is(T::name) && lx_.at(1).kind == T::assign) {
       lx_.advance();
       lx_.advance();
     }
-    if (!is(T::colon)) expr();
-    if (!is(T::colon)) return;
+    const Kind kind = is(T::colon) ? Kind::unknown : expr();
+    if (!is(T::colon)) return kind;
     lx_.advance();
     if (!is(T::comma) && !is(T::rparen) && !is(T::colon)) expr();
-    if (!is(T::colon)) return;
+    if (!is(T::colon)) return Kind::unknown;
     lx_.advance();
     expr();
+    return Kind::unknown;
   }
 
   // A part of a complex constant: a signed constant or named constant. The
@@ -563,6 +690,7 @@ class Parser {
   }
 
   Lexer& lx_;
+  const HiddenIntrinsic& hidden_;
   int depth_ = 0;
 };
 
@@ -595,7 +723,8 @@ bool plain_operand(std::string_view answer) {
 
 }  // namespace
 
-std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer, int first, int next) {
+std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer, int first, int next,
+                                                       const HiddenIntrinsic& hidden) {
   if (plain_operand(answer)) return std::nullopt;
   try {
     int end_column = 1;
@@ -603,8 +732,8 @@ std::optional<ExpressionFault> fortran_expression_fault(std::string_view answer,
     // A comment after the expression is not part of it: the end is the
     // column after the last character the compiler reads.
     end_column = chars.empty() ? 1 : chars.back().column + 1;
-    Lexer lexer(std::move(chars), end_column);
-    Parser(lexer).whole();
+    Lexer lexer(answer, std::move(chars), end_column);
+    Parser(lexer, hidden).whole();
     return std::nullopt;
   } catch (const Fault& f) {
     return ExpressionFault{f.column, f.expected};

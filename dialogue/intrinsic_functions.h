@@ -8,11 +8,24 @@
 // so no unknown, name derived from one, global parameter or function may.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace talax {
 
 extern const std::span<const std::string_view> kIntrinsicFunctions;
+
+// What a call of an intrinsic function gives: a number (complex ones
+// among them), a character string or a logical value; and whether it is
+// elemental, an array argument giving an array of values (every function
+// but LEN).
+struct IntrinsicCall {
+  enum Value { number, character, logical } value;
+  bool elemental;
+};
+// The call of the intrinsic function of that name (upper case), or nothing
+// when no function has it.
+std::optional<IntrinsicCall> intrinsic_call(std::string_view name);
 
 }  // namespace talax

@@ -53,6 +53,10 @@ class KnownConstants {
   // known, and a CALL may change any COMMON name.
   void user_line(std::string_view line);
 
+  // Whether a declaration of the user's may have taken the name of the
+  // intrinsic function `name`.
+  bool hides(std::string_view name) const { return hidden_.count(name) != 0; }
+
   // The value of a name where an expression stands, or nothing.
   std::optional<Value> value(const Reference& r, Scope where) const;
   // The value of an expression there, up to its comment: `first` is asked

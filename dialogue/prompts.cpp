@@ -52,7 +52,8 @@ Expression readex(Session& s, Blank flag, Asked asked) {
     if (!a.blank) {
       // A comment runs to the end of the answer: put_expression writes it
       // off the statement.
-      if (const auto fault = fortran_expression_fault(a.line, 0, 0)) {
+      const auto hidden = [&](std::string_view name) { return s.constants.hides(name); };
+      if (const auto fault = fortran_expression_fault(a.line, 0, 0, hidden)) {
         s.screen << "|----Not a FORTRAN expression. Re-enter-------------------------|\n";
         say_pointed(s.screen, a.line, static_cast<std::size_t>(fault->column), fault->expected);
         continue;

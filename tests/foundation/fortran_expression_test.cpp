@@ -36,8 +36,9 @@ TEST(FortranExpression, TakesEveryFormTheCompilerReads) {
       "f(a>=b)", "f(a.eq.-b)", "f(a.lt.b.and.c.gt.d)", "f(.not.l)", "f(l.and..not.m)", "f(.not.a.eq.b)",
       "f(l.eqv.m.neqv.n)", "f(l.xor.m)", "f(1.eq.2)", "f(1.0.eq.2.0)", "f(1..eq.2)", "f(1.e5.gt.x)",
       "merge(a, b, x.lt.1.and.y)",
-      // forms the check cannot judge
-      "(/1,2/)", "[1,2]",
+      // array constructors in arguments, Hollerith constants alone or as arguments
+      "SUM((/1,2/))", "SUM([1,2])", "SUM([(i, i=1,3)])", "SUM([[1,2],3])", "LEN(['ab','cd'])", "f([1,2])",
+      "c([1,2])", "4Ha bc", "f(4Habcd)",
       // blanks do not count outside quotes; case does not count
       "S I N ( X ) * * 2", "1 . 5 E 3", "f(a . e q . b)", "X*EXP(-T)", "Sin(x)+cOs(x)",
       // a comment after the expression
@@ -159,11 +160,17 @@ const char* const kSubroutineHead =
     "      dimension c(10)\n"
     "      external f\n";
 
-std::string subroutine(int k, const std::string& expression) {
+// A subroutine that assigns the expression to x; in a program of DOUBLE
+// PRECISION, under its implicit statement, one line more.
+std::string subroutine(int k, const std::string& expression, bool dbl = false) {
   char head[512];
   std::snprintf(head, sizeof head, kSubroutineHead, k);
-  return std::string(head) + "      x = " + expression + "\n      end\n";
+  std::string text = head;
+  if (dbl) text.insert(text.find('\n') + 1, "      implicit double precision (a-h,o-z)\n");
+  return text + "      x = " + expression + "\n      end\n";
 }
+// The line of the assignment of the k-th of such subroutines in a program.
+int assignment_line(std::size_t k, bool dbl) { return static_cast<int>(dbl ? 9 * k + 8 : 8 * k + 7); }
 
 // The lines of a compiler's output that an error names.
 std::set<int> error_lines(const std::string& out) {
@@ -206,8 +213,9 @@ TEST(FortranExpression, EveryRandomExpressionItRefusesGfortranRejects) {
   }
 }
 
-// Constants the compiler rejects by their value or their form, beside
-// their neighbours it takes, each judged by gfortran as well.
+// Constants the compiler rejects by their value, their form or their kind,
+// beside their neighbours it takes, each judged by gfortran as well, in a
+// program of REAL and one of DOUBLE PRECISION.
 TEST(FortranExpression, ConstantsOutOfRangeAndUnclosedFormsAsGfortranJudgesThem) {
   const struct {
     const char* expression;
@@ -225,33 +233,48 @@ TEST(FortranExpression, ConstantsOutOfRangeAndUnclosedFormsAsGfortranJudgesThem)
       {"3.40282357E38", true},      {"340282370000000000000000000000000000000.0", true},
       {"3.4028235E38", false},      {"1.0E-45", false},       {"1D309", true},
       {"X*1D309", true},            {"SNGL(1D300*0)", false}, {"1Q5000", true},
+      // kinds: INTEGER 1 2 4 8 16, REAL 4 8 10 16, LOGICAL as INTEGER, CHARACTER 1 4
+      {"1_3", true},                {"1_0", true},            {"ABS(1_5)", true},      {"1_1", false},
+      {"1_2", false},               {"1_16", false},          {"1_0004", false},       {"1.0_2", true},
+      {"1.0_3", true},              {"1.0_1", true},          {"(1.0_3,2.0)", true},   {"1.0_10", false},
+      {"1.0_16", false},            {"1E0_8", false},         {".5_8", false},         {"(1.0_4,2.0_8)", false},
+      {"1.0D0_8", true},            {"1D0_8", true},          {"1Q0_16", true},        {"F(.TRUE._3)", true},
+      {"F(.TRUE._1)", false},       {"F(.TRUE._16)", false},  {"LEN(2_'a')", true},    {"LEN(4_'a')", false},
+      // constructors and Hollerith constants where they stand, and what the
+      // intrinsic functions make of them
+      {"SUM([1.0,2.0])*2", false},  {"2*SUM((/1.0/))", false}, {"SUM([(1.0, i=1,3)])", false},
+      {"SUM((/ 1/(2) /))", false},  {"SUM([1,2])+", true},    {"[1,2](1)", true},      {"([1,2],3)", true},
+      {"LEN(['ab','cd'])", false},  {"4Habcd", false},        {"(4Habcd)", false},     {"F(4Habcd)", false},
+      {"ICHAR(CHAR(65))", false},   {"LEN(CHAR(65))", false}, {"CHAR(65)(1:1)", true}, {"SIN(X)(1)", true},
+      {"MERGE(1.0,2.0,LLT('a','b'))", false},
   };
-  std::string accepted, refused;
-  std::vector<std::string> refused_list;
-  int k = 0;
+  std::vector<std::string> accepted_list, refused_list;
   for (const auto& c : cases) {
     const auto fault = fortran_expression_fault(c.expression);
     EXPECT_EQ(fault.has_value(), c.refused) << "[" << c.expression << "]";
-    if (c.refused) {
-      refused_list.push_back(c.expression);
-    } else {
-      accepted += subroutine(k++, c.expression);
-    }
+    (c.refused ? refused_list : accepted_list).push_back(c.expression);
   }
-  EXPECT_EQ(fortran_problems(accepted), "");
-  std::string all_refused;
-  for (std::size_t i = 0; i < refused_list.size(); ++i) all_refused += subroutine(static_cast<int>(i), refused_list[i]);
-  const std::set<int> errors = error_lines(fortran_problems(all_refused));
-  for (std::size_t i = 0; i < refused_list.size(); ++i) {
-    if (errors.count(static_cast<int>(8 * i + 7))) continue;
-    EXPECT_NE(fortran_problems(subroutine(0, refused_list[i])), "") << "gfortran takes [" << refused_list[i] << "]";
+  for (const bool dbl : {false, true}) {
+    std::string accepted;
+    for (std::size_t i = 0; i < accepted_list.size(); ++i) accepted += subroutine(static_cast<int>(i), accepted_list[i], dbl);
+    // Hollerith constants are taken with a warning, which is no error.
+    EXPECT_TRUE(error_lines(fortran_problems(accepted)).empty()) << fortran_problems(accepted);
+    std::string all_refused;
+    for (std::size_t i = 0; i < refused_list.size(); ++i) all_refused += subroutine(static_cast<int>(i), refused_list[i], dbl);
+    const std::set<int> errors = error_lines(fortran_problems(all_refused));
+    for (std::size_t i = 0; i < refused_list.size(); ++i) {
+      if (errors.count(assignment_line(i, dbl))) continue;
+      EXPECT_NE(fortran_problems(subroutine(0, refused_list[i], dbl)), "") << "gfortran takes [" << refused_list[i] << "]";
+    }
   }
 }
 
-// Every answer is assigned to a number: what its constants and operators
-// make a character string, a logical value or a BOZ constant is refused at
-// its first column, or at the operand that an arithmetic operator cannot
-// take; gfortran rejects each of them as "x = expr".
+// Every answer is assigned to a number: what its constants, operators and
+// intrinsic functions make a character string, a logical value, a BOZ
+// constant or an array is refused at its first column, or at the operand
+// that an arithmetic operator cannot take (a Hollerith constant among
+// them); gfortran rejects each of them as "x = expr", in a program of REAL
+// and one of DOUBLE PRECISION.
 TEST(FortranExpression, RefusesWhatIsCertainlyNotANumber) {
   const Invalid not_numbers[] = {
       {"'text'", 1},       {"  \"quoted\"", 3}, {"'abc'(1:2)", 1},   {"1_'kind'", 1},    {"s//'x'", 1},
@@ -259,20 +282,41 @@ TEST(FortranExpression, RefusesWhatIsCertainlyNotANumber) {
       {".not.l", 1},       {"'a' .lt. 'b'", 1}, {"B'101'", 1},       {"Z\"FF\"", 1},     {"'FF'X", 1},
       {"-'abc'", 2},       {"2*'abc'", 3},      {"x + .true.", 5},   {"'a'**2", 1},      {"z'ff'+1", 1},
       {"x+(a.gt.b)", 3},
+      // intrinsic functions of character and logical values
+      {"CHAR(65)", 1},     {"char (65) ", 1},   {"LGE('A','B')", 1}, {"LLT('a','b')", 1}, {"lgt('a','b')+1", 1},
+      {"1+LLE('a','b')", 3}, {"2*CHAR(65)", 3}, {"CHAR(65)//'a'", 1},
+      // array constructors, and elemental functions of them
+      {"(/1,2/)", 1},      {"[1,2]", 1},        {"[1.0]", 1},        {"1+[1,2]", 3},     {"([1,2])", 1},
+      {"[real :: 1, 2]", 1}, {"SIN([1.0])", 1}, {"MAX([1,2],3)", 1}, {"ICHAR(['a'])", 1}, {"a*(/1.0/)", 3},
+      // Hollerith constants as operands
+      {"4Habcd+1", 1},     {"1+4Habcd", 3},     {"-4Habcd", 2},      {"2*4H a c", 3},    {"(4Habcd)+1", 1},
   };
-  std::string program;
+  std::string program[2];
   int k = 0;
   for (const auto& c : not_numbers) {
     const auto fault = fortran_expression_fault(c.expression);
     ASSERT_TRUE(fault) << "[" << c.expression << "] taken";
     EXPECT_EQ(fault->column, c.column) << "[" << c.expression << "] " << fault->expected;
     EXPECT_TRUE(fault->expected.starts_with("expected a number")) << fault->expected;
-    program += subroutine(k++, c.expression);
+    program[0] += subroutine(k, c.expression);
+    program[1] += subroutine(k++, c.expression, true);
   }
-  const std::set<int> errors = error_lines(fortran_problems(program));
-  for (int i = 0; i < k; ++i) {
-    EXPECT_TRUE(errors.count(8 * i + 7)) << "gfortran takes [" << not_numbers[i].expression << "]";
+  for (const bool dbl : {false, true}) {
+    const std::set<int> errors = error_lines(fortran_problems(program[dbl]));
+    for (int i = 0; i < k; ++i) {
+      EXPECT_TRUE(errors.count(assignment_line(i, dbl))) << "gfortran takes [" << not_numbers[i].expression << "]";
+    }
   }
+}
+
+// A declaration of the user's that may have taken the name of an intrinsic
+// function makes its calls those of an array or function of theirs.
+TEST(FortranExpression, AnIntrinsicNameTheUserTookIsNotJudged) {
+  const auto hidden = [](std::string_view name) { return name == "CHAR"; };
+  EXPECT_FALSE(fortran_expression_fault("CHAR(1)", 65, 66, hidden));
+  EXPECT_FALSE(fortran_expression_fault("2*char(1)", 65, 66, hidden));
+  EXPECT_TRUE(fortran_expression_fault("LGE('A','B')", 65, 66, hidden));
+  EXPECT_TRUE(fortran_expression_fault("CHAR(1)"));
 }
 
 }  // namespace
