@@ -1,6 +1,7 @@
 #include "classes/box/gen2dc.h"
 
 #include "classes/box/box.h"
+#include "classes/box/box_output.h"
 #include "classes/box/gen2dc_text.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"

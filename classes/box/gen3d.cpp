@@ -3,6 +3,7 @@
 #include <string>
 
 #include "classes/box/box.h"
+#include "classes/box/box_output.h"
 #include "classes/box/gen3d_text.h"
 #include "dialogue/answers.h"
 #include "dialogue/catalogue.h"
