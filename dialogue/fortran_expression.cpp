@@ -595,8 +595,10 @@ class Parser {
     lx_.advance();
     if (is(T::lparen)) {
       if (const auto call = intrinsic_call(name); call && !(hidden_ && hidden_(name))) {
-        const bool array_argument = arguments();
-        return call_kind(*call, array_argument);
+        const Arguments given = arguments();
+        // No intrinsic function takes a Hollerith constant.
+        if (given.hollerith) throw Fault{given.hollerith, "expected an argument of the function, not a Hollerith constant"};
+        return call_kind(*call, given.array);
       }
     }
     designator_tail();
@@ -617,23 +619,31 @@ class Parser {
     }
   }
 
-  // Whether an argument is certainly an array.
-  bool arguments() {
+  // What the arguments certainly are: whether one is an array, and the
+  // column of the first that is a Hollerith constant (0 for none).
+  struct Arguments {
+    bool array = false;
+    int hollerith = 0;
+  };
+  Arguments arguments() {
     Deeper guard(depth_);
     lx_.advance();  // "("
-    bool array = false;
+    Arguments given;
     if (is(T::rparen)) {
       lx_.advance();
-      return array;
+      return given;
     }
     for (;;) {
-      array = argument() == Kind::array || array;
+      const int column = lx_.peek().column;
+      const Kind kind = argument();
+      given.array = given.array || kind == Kind::array;
+      if (kind == Kind::hollerith && !given.hollerith) given.hollerith = column;
       if (is(T::comma)) {
         lx_.advance();
         continue;
       }
       expect(T::rparen, "expected , or )");
-      return array;
+      return given;
     }
   }
 

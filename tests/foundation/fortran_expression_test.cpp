@@ -246,7 +246,8 @@ TEST(FortranExpression, ConstantsOutOfRangeAndUnclosedFormsAsGfortranJudgesThem)
       {"SUM((/ 1/(2) /))", false},  {"SUM([1,2])+", true},    {"[1,2](1)", true},      {"([1,2],3)", true},
       {"LEN(['ab','cd'])", false},  {"4Habcd", false},        {"(4Habcd)", false},     {"F(4Habcd)", false},
       {"ICHAR(CHAR(65))", false},   {"LEN(CHAR(65))", false}, {"CHAR(65)(1:1)", true}, {"SIN(X)(1)", true},
-      {"MERGE(1.0,2.0,LLT('a','b'))", false},
+      {"MERGE(1.0,2.0,LLT('a','b'))", false}, {"SIN(4Habcd)", true}, {"MAX(1,4Habcd)", true},
+      {"F(LEN(4Habcd))", true},     {"SQRT((4Habcd))", true}, {"F(ICHAR(1Ha))", true},
   };
   std::vector<std::string> accepted_list, refused_list;
   for (const auto& c : cases) {
@@ -315,6 +316,7 @@ TEST(FortranExpression, AnIntrinsicNameTheUserTookIsNotJudged) {
   const auto hidden = [](std::string_view name) { return name == "CHAR"; };
   EXPECT_FALSE(fortran_expression_fault("CHAR(1)", 65, 66, hidden));
   EXPECT_FALSE(fortran_expression_fault("2*char(1)", 65, 66, hidden));
+  EXPECT_FALSE(fortran_expression_fault("CHAR(4Habcd)", 65, 66, hidden));
   EXPECT_TRUE(fortran_expression_fault("LGE('A','B')", 65, 66, hidden));
   EXPECT_TRUE(fortran_expression_fault("CHAR(1)"));
 }
