@@ -679,14 +679,19 @@ class Evaluator {
       const char op = ch();
       ++p_;
       const Part b = term();
-      refuse_past_range(op, a, b);
-      a.type = combined(a, b);
-      a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
-      a.to = b.to;
-      a.constant = a.constant && b.constant;
-      a.literal_integer = false;
+      apply(op, a, b);
     }
     return a;
+  }
+
+  // a becomes a op b, for the four arithmetic operators.
+  void apply(char op, Part& a, const Part& b) {
+    refuse_past_range(op, a, b);
+    a.type = combined(a, b);
+    a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
+    a.to = b.to;
+    a.constant = a.constant && b.constant;
+    a.literal_integer = false;
   }
 
   Part term() {
@@ -701,12 +706,7 @@ class Evaluator {
           refuse(typed(a) + "/" + typed(b) + " does not compile: a division by zero");
         }
       }
-      refuse_past_range(op, a, b);
-      a.type = combined(a, b);
-      a.value = a.value && b.value ? arithmetic(op, *a.value, *b.value) : std::nullopt;
-      a.to = b.to;
-      a.constant = a.constant && b.constant;
-      a.literal_integer = false;
+      apply(op, a, b);
     }
     return a;
   }
