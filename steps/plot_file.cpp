@@ -7,6 +7,7 @@
 #include "dialogue/session.h"
 #include "output/output.h"
 #include "output/printer.h"
+#include "output/routine.h"
 #include "output/writer.h"
 
 namespace talax {
@@ -70,6 +71,17 @@ C!$l$ continue
 C!$f$ format (e16.8)
 )",
         {{"l", label(times_label)}, {"f", format}});
+}
+
+void postprocessor(Session& s, const PostprocessorForm& f) {
+  Routine routine(s.out, f.heading);
+  postprocessor_declarations(s, f.declarations);
+  print(s.out, f.uout);
+  plot_file_opening(s.out, f.file_label);
+  print(s.out, f.rest);
+  if (!f.solutions) return;
+  plot_file_solutions(s.out, *f.solutions);
+  print(s.out, f.end);
 }
 
 }  // namespace talax

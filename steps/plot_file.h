@@ -3,6 +3,7 @@
 // commented-out example that writes the plot files talax.m and talax.rdm.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,5 +34,20 @@ struct SolutionLoops {
   std::string_view subscript;                // the point indices of uout: "i,j"
 };
 void plot_file_solutions(Output& s, const SolutionLoops& f);
+
+// The user's postprocessor as a routine of its own: its heading, its
+// opening (postprocessor_declarations), what uout holds, the example's
+// opening of the plot files (its loop at `file_label`), `rest`; with
+// `solutions`, the example's loop over the saved solutions and `end`.
+struct PostprocessorForm {
+  std::string_view heading;
+  std::string_view declarations;
+  std::string_view uout;
+  int file_label = 78753;
+  std::string_view rest;
+  std::optional<SolutionLoops> solutions = std::nullopt;
+  std::string_view end = {};
+};
+void postprocessor(Session& s, const PostprocessorForm& f);
 
 }  // namespace talax

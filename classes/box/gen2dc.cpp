@@ -105,18 +105,6 @@ void output_menu(Run& r) {
   output_menu(r.s, r, msg::gen2dc::kOutputMenu, kMenu, r.np2 == 0 ? 1 : std::size(kMenu));
 }
 
-// The user's postprocessor, with an example that writes the output points
-// and every saved solution into talax.rdm.
-void postprocessor(Session& s) {
-  Routine postpr(s.out, kPostprocessorHeading);
-  postprocessor_declarations(s, kPostprocessorDimensions);
-  print(s.out, kPostprocessorUout);
-  plot_file_opening(s.out);
-  print(s.out, kPlotFileRest);
-  plot_file_solutions(s.out, {.first_label = 78757, .values = 3, .points = kPlotFileIndices, .subscript = "i,j"});
-  print(s.out, kPlotFileEnd);
-}
-
 // axis8z, complete before the menu; the menu; the dummy routines and postpr.
 void output_section(Run& r) {
   Session& s = r.s;
@@ -127,7 +115,15 @@ void output_section(Run& r) {
   output_menu(r);
   StreamScope to(s.out, Stream::routines);
   empty_routines(s.out, box::kDummies);
-  postprocessor(s);
+  // The user's postprocessor, with an example that writes the output points
+  // and every saved solution into talax.rdm.
+  postprocessor(s, {.heading = kPostprocessorHeading,
+                    .declarations = kPostprocessorDimensions,
+                    .uout = kPostprocessorUout,
+                    .rest = kPlotFileRest,
+                    .solutions = SolutionLoops{.first_label = 78757, .values = 3, .points = kPlotFileIndices,
+                                               .subscript = "i,j"},
+                    .end = kPlotFileEnd});
 }
 
 // The two-dimensional row, part by part of the program.

@@ -224,18 +224,6 @@ void Output3d::menu() {
   output_menu(s(), *this, msg::gen3d::kOutputMenu, kMenu, r.np2 == 0 ? 1 : std::size(kMenu));
 }
 
-// The user's postprocessor, with an example that writes the grid points,
-// the output points and every saved set into talax.rdm.
-void postprocessor(Session& s) {
-  Routine postpr(s.out, kPostprocessorHeading);
-  postprocessor_declarations(s, kPostprocessorDimensions);
-  print(s.out, kPostprocessorUout);
-  plot_file_opening(s.out, kPlotFileLabel);
-  print(s.out, kPlotFileRest);
-  plot_file_solutions(s.out, {.first_label = 78758, .values = 4, .points = kPlotFileIndices, .subscript = "i,j,k"});
-  print(s.out, kPlotFileEnd);
-}
-
 // axis8z, the output menu, the dummy routines and postpr.
 void output_section(Run& r) {
   Session& s = r.s;
@@ -250,7 +238,16 @@ void output_section(Run& r) {
   }
   StreamScope to(s.out, Stream::routines);
   empty_routines(s.out, box::kDummies);
-  postprocessor(s);
+  // The user's postprocessor, with an example that writes the grid points,
+  // the output points and every saved set into talax.rdm.
+  postprocessor(s, {.heading = kPostprocessorHeading,
+                    .declarations = kPostprocessorDimensions,
+                    .uout = kPostprocessorUout,
+                    .file_label = kPlotFileLabel,
+                    .rest = kPlotFileRest,
+                    .solutions = SolutionLoops{.first_label = 78758, .values = 4, .points = kPlotFileIndices,
+                                               .subscript = "i,j,k"},
+                    .end = kPlotFileEnd});
 }
 
 // The three-dimensional row, part by part of the program.

@@ -226,11 +226,10 @@ void closing_routines(Run& r) {
   Session& s = r.s;
   static constexpr EmptyRoutine kAxis[] = {library::kEmptyAxis8z};
   empty_routines(s.out, kAxis);
-  Routine routine(s.out, "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)");
-  postprocessor_declarations(s, kPostprocessorHead);
-  print(s.out, kPostprocessorWhat);
-  plot_file_opening(s.out);
-  print(s.out, kPostprocessorSolution);
+  postprocessor(s, {.heading = "subroutine postpr(tout,nsave,xout,yout,inrg,nx,ny,uout,neqn)",
+                    .declarations = kPostprocessorHead,
+                    .uout = kPostprocessorWhat,
+                    .rest = kPostprocessorSolution});
 }
 
 }  // namespace talax::triangles

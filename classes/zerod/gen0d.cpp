@@ -105,11 +105,10 @@ void output_choices(Run& r) { output_menu(r.s, r, msg::zerod::kOutputChoice, kMe
 
 void dummies_and_postpr(Session& s) {
   empty_routines(s.out, kDummies);
-  Routine routine(s.out, "subroutine postpr(tout,nsave,uout,neqn)");
-  postprocessor_declarations(s, kPostprocessorHead);
-  print(s.out, kPostprocessorWhat);
-  plot_file_opening(s.out);
-  print(s.out, kPostprocessorSolution);
+  postprocessor(s, {.heading = "subroutine postpr(tout,nsave,uout,neqn)",
+                    .declarations = kPostprocessorHead,
+                    .uout = kPostprocessorWhat,
+                    .rest = kPostprocessorSolution});
 }
 
 }  // namespace
